@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace sof2 {
+
+// The modal boxes an operation may open. Texts are UTF-8; every box carries
+// the program's title, "name".
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A message with an OK button.
+    virtual void Message(const std::string& text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // A text prompt; empty text when the user cancels or closes it.
+    virtual std::string Prompt(const std::string& text, const std::string& defaultAnswer) = 0;
+};
+
+}  // namespace sof2

@@ -1,0 +1,130 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace sof2 {
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+bool IsRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Follows links so that the rename replaces the file they lead to.
+std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : resolved;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file gets the permissions any other program would give it.
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool IsOrdinaryFile(const std::filesystem::path& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
+    ReadOutcome out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.reason = Reason(errno);
+        return out;
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            out.reason = Reason(errno);
+            ::close(fd);
+            out.bytes.clear();
+            return out;
+        }
+        out.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out.ok = true;
+    return out;
+}
+
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    const auto target = ResolveLinks(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // No write bit at all is the read-only mark; it binds root too.
+    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {ReplaceStatus::ReadOnly, {}};
+
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        const int error = errno;
+        if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
+        return {ReplaceStatus::Failed, Reason(error)};
+    }
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return ReplaceOutcome{ReplaceStatus::Failed, Reason(error)};
+    };
+    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd, mode) != 0) return fail(errno);
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+        // Keep the owner where we may; a player's file stays theirs.
+        (void)!::fchown(fd, old.st_uid, old.st_gid);
+    }
+    if (!WriteAll(fd, bytes)) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return {ReplaceStatus::Failed, Reason(error)};
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
+        return {ReplaceStatus::Failed, Reason(error)};
+    }
+    SyncFolder(folder);
+    return {ReplaceStatus::Replaced, {}};
+}
+
+std::string DisplayPath(const std::filesystem::path& path) { return path.string(); }
+
+}  // namespace sof2

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "config/code_page.h"
+
+namespace sof2 {
+namespace {
+
+TEST(CodePage, EveryByteComesBackUnchanged) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
+}
+
+TEST(CodePage, ControlsAndAsciiAreThemselves) {
+    std::string controls;
+    for (int byte = 1; byte < 128; ++byte) controls += static_cast<char>(byte);
+    EXPECT_EQ(AnsiToUtf8(controls), controls);
+}
+
+#ifndef _WIN32
+TEST(CodePage, Windows1252Mapping) {
+    EXPECT_EQ(AnsiToUtf8("\x80"), "\u20AC");
+    EXPECT_EQ(AnsiToUtf8("\x9F"), "\u0178");
+    EXPECT_EQ(AnsiToUtf8("\xE9"), "\u00E9");
+    // The unassigned bytes keep their value as C1 controls.
+    for (const unsigned char byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(AnsiToUtf8(one), std::string({static_cast<char>(0xC2), static_cast<char>(byte)}));
+    }
+}
+
+TEST(CodePage, CharactersOutsideBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToAnsi("a\u4E2D\u20ACb"), "a?\x80" "b");
+    EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");
+}
+#endif
+
+}  // namespace
+}  // namespace sof2

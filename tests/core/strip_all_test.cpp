@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "config/strip_all.h"
+
+namespace sof2 {
+namespace {
+
+TEST(StripAll, RemovesEveryOccurrenceAndKeepsTheRest) {
+    struct Case {
+        std::string text, pattern, expected;
+    };
+    const Case cases[] = {
+        {"\"Foo\"", "\"", "Foo"},
+        {"Foo", "\"", "Foo"},
+        {"", "\"", ""},
+        {"\"\"\"", "\"", ""},
+        {"a\"b\x01\"c", "\"", "ab\x01" "c"},
+        // Longer patterns drop only the first character of each match.
+        {"abcabc", "bc", "acac"},
+        {"xab", "abc", "xab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StripAll(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
+}
+
+TEST(StripAll, LeavesItsArgumentAlone) {
+    const std::string text = "\"x\"";
+    StripAll(text, "\"");
+    EXPECT_EQ(text, "\"x\"");
+}
+
+}  // namespace
+}  // namespace sof2

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/dialogs.h"
+
+namespace sof2::test {
+
+// Answers from a script and keeps a transcript: "message: ...",
+// "ask: ...", "prompt: ... [default]". Running out of answers is a test error.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::vector<std::string> transcript;
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::string> promptAnswers;
+
+    void Message(const std::string& text) override { transcript.push_back("message: " + text); }
+
+    bool AskYesNo(const std::string& text) override {
+        transcript.push_back("ask: " + text);
+        if (yesNoAnswers.empty()) throw std::logic_error("unexpected question: " + text);
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+
+    std::string Prompt(const std::string& text, const std::string& defaultAnswer) override {
+        transcript.push_back("prompt: " + text + " [" + defaultAnswer + "]");
+        if (promptAnswers.empty()) throw std::logic_error("unexpected prompt: " + text);
+        std::string answer = promptAnswers.front();
+        promptAnswers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace sof2::test
