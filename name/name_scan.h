@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "config/line_buffer.h"
+
+namespace sof2 {
+
+// The name of the last "seta name " in the lines: what follows the character
+// after it (the opening quote's place), double quotes removed. None when no
+// line holds it.
+std::optional<std::string> ScanName(const LineBuffer& lines);
+
+}  // namespace sof2
