@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace sof2 {
+
+// The program's view of HKEY_LOCAL_MACHINE, the only root key it uses.
+// Key paths, value names and texts are ANSI bytes.
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    // The value's text up to its first NUL, or empty text whenever there is
+    // none: a missing key or value, or a value that is not a string (REG_SZ).
+    virtual std::string ReadRegString(const std::string& subKey, const std::string& valueName) = 0;
+
+    // Stores text as a string value, creating missing keys; reports nothing.
+    virtual void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) = 0;
+};
+
+// The registry of this system: Windows' own, or the game's Wine prefix.
+std::unique_ptr<Registry> MakeSystemRegistry();
+
+}  // namespace sof2
