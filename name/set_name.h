@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "config/dialogs.h"
+#include "config/line_buffer.h"
+
+namespace sof2 {
+
+// Every line holding "seta name " becomes `seta name "<name>"`, except a line
+// where it stands only inside double quotes (a bind or alias that changes
+// names). name is ANSI bytes, written as they are.
+LineBuffer SetNamePass(const LineBuffer& lines, const std::string& name);
+
+// Rewrites configFile with the name and confirms only a save that succeeded.
+// An existing file that cannot be read is reported and left alone.
+void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs);
+
+}  // namespace sof2

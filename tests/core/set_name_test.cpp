@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "name/set_name.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace sof2 {
+namespace {
+
+using test::ReadBytes;
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::WriteBytes;
+
+TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
+    struct Case {
+        const char* what;
+        LineBuffer lines;
+        std::string name;
+        LineBuffer expected;
+    };
+    const std::string foo = "seta name \"Foo\"";
+    const Case cases[] = {
+        {"only the name line changes, empty lines kept",
+         {"seta snaps \"20\"", "", "seta name \"Old\"", "", "bind F5 \"say gg\""}, "Foo",
+         {"seta snaps \"20\"", "", foo, "", "bind F5 \"say gg\""}},
+        {"every match gets the same line", {"seta name \"A\"", "x", "seta name \"B\""}, "Foo", {foo, "x", foo}},
+        {"text around the search text goes with the line", {"  seta name \"A\" // mine", "xseta name y"}, "Foo", {foo, foo}},
+        {"near misses stay",
+         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""}, "Foo",
+         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""}},
+        {"no match adds nothing", {"a", ""}, "Foo", {"a", ""}},
+        {"no lines", {}, "Foo", {}},
+        {"empty name", {"seta name \"A\""}, "", {"seta name \"\""}},
+        {"a quote in the name is not escaped", {"seta name \"A\""}, "a\"b", {"seta name \"a\"b\""}},
+        {"control characters and high bytes as they are", {"seta name \"A\""}, "\x01^7\x1F\xE9", {"seta name \"\x01^7\x1F\xE9\""}},
+        {"only inside a quoted command: kept",
+         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""}, "Foo",
+         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""}},
+        {"one match outside quotes is enough",
+         {"bind F1 \"say hi\"; seta name \"X\"", "seta name \"X\" \"seta name Y\"", "\"a\" \"b\" seta name Z"}, "Foo",
+         {foo, foo, foo}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected) << c.what;
+}
+
+class SetMpNameTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    std::filesystem::path cfg = folder / "sof2mp.cfg";
+};
+
+TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
+    WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
+    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs);
+    EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
+}
+
+TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
+    SetMpName(cfg, "", dialogs);
+    EXPECT_TRUE(std::filesystem::exists(cfg));
+    EXPECT_EQ(ReadBytes(cfg), "");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to "});
+}
+
+TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {
+    WriteBytes(cfg, "seta name \"Old\"\r\n");
+    std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
+    SetMpName(cfg, "New", dialogs);
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
+}
+
+TEST_F(SetMpNameTest, UnreadableFileIsReportedAndNothingWritten) {
+    // Reading this ordinary file fails even for root.
+    std::filesystem::create_symlink("/proc/self/mem", cfg);
+    SetMpName(cfg, "New", dialogs);
+    EXPECT_TRUE(std::filesystem::is_symlink(cfg));
+    EXPECT_EQ(std::filesystem::read_symlink(cfg), "/proc/self/mem");
+    ASSERT_EQ(dialogs.transcript.size(), 1u);
+    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
+}
+
+}  // namespace
+}  // namespace sof2
