@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/dialogs.h"
+#include "config/line_buffer.h"
+
+namespace sof2 {
+
+// The viewer's items, ANSI bytes: "global: <message> bind: <key>" and
+// "team: <message> bind: <key>".
+struct BoundMessages {
+    std::vector<std::string> global;
+    std::vector<std::string> team;
+};
+
+// Every "say" in a line yields an item cut at fixed places, as the program's
+// own bind lines are laid out; other lines yield whatever the cuts give.
+BoundMessages ScanBoundMessages(const LineBuffer& lines);
+
+// Appends the items of configFile to lists, which grow on every call. An
+// existing file that cannot be read is reported, nothing is added, and the
+// result is false.
+bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists);
+
+// Texts above the two lists.
+std::string GlobalCountCaption(std::size_t count);
+std::string TeamCountCaption(std::size_t count);
+
+}  // namespace sof2

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "binds/viewer_scan.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace sof2 {
+namespace {
+
+using test::ScriptedDialogs;
+using test::TempFolder;
+using test::WriteBytes;
+using Items = std::vector<std::string>;
+
+TEST(ViewerScan, CutsEveryLineAtFixedPlaces) {
+    struct Case {
+        const char* what;
+        LineBuffer lines;
+        Items global;
+        Items team;
+    };
+    const Case cases[] = {
+        {"global bind", {"bind F5 \"say gg\""}, {"global: gg bind: F5"}, {}},
+        {"team bind", {"bind F5 \"say_team gg\""}, {}, {"team: gg bind: F5"}},
+        {"bare message", {"bind F5 \"gg\""}, {}, {}},
+        {"empty global message", {"bind F5 \"say \""}, {"global:  bind: F5"}, {}},
+        {"empty team message", {"bind F5 \"say_team\""}, {}, {"team:  bind: F5"}},
+        {"one item per say", {"bind F5 \"say essay\""}, {"global: essay bind: F5", "global: essay bind: F5"}, {}},
+        {"a team hit ends the line", {"bind F5 \"say_team say\""}, {}, {"team: say bind: F5"}},
+        {"team in the text", {"bind F5 \"say go team\""}, {}, {"team: am bind: F5"}},
+        {"Team is not team", {"bind F5 \"say_Team gg\""}, {"global: Team gg bind: F5"}, {}},
+        {"Say and SAY do not count", {"bind F5 \"Say x\"", "bind F5 \"SAY x\""}, {}, {}},
+        {"two spaces after bind", {"bind  F5 \"say hi\""}, {"global: ay hi bind: "}, {}},
+        {"not a bind line", {"seta greeting \"say hi\""}, {"global: hi bind: greeting"}, {}},
+        {"quotes in the message go", {"bind F5 \"say \"hi\" there\""}, {"global: hi there bind: F5"}, {}},
+        {"no space keeps the key of the previous hit",
+         {"bind F7 \"say_team a\"", "", "echo say"}, {"global:  bind: F7"}, {"team: a bind: F7"}},
+        {"no previous hit, no key", {"echo say"}, {"global:  bind: "}, {}},
+        {"a bare say line", {"bind F8 \"say b\"", "say"}, {"global: b bind: F8", "global:  bind: F8"}, {}},
+        {"control characters kept", {"bind F5 \"say \x01^1x\x1F\""}, {"global: \x01^1x\x1F bind: F5"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto found = ScanBoundMessages(c.lines);
+        EXPECT_EQ(found.global, c.global) << c.what;
+        EXPECT_EQ(found.team, c.team) << c.what;
+    }
+}
+
+class ViewBoundMessagesTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    ScriptedDialogs dialogs;
+    std::filesystem::path cfg = folder / "sof2mp.cfg";
+    BoundMessages lists;
+};
+
+TEST_F(ViewBoundMessagesTest, ListsGrowOnEveryRun) {
+    WriteBytes(cfg, "bind F5 \"say gg\"\r\nbind F6 \"say_team go\"\r\n");
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 1");
+    EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 1");
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    EXPECT_EQ(lists.global, (Items{"global: gg bind: F5", "global: gg bind: F5"}));
+    EXPECT_EQ(lists.team, (Items{"team: go bind: F6", "team: go bind: F6"}));
+    EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 2");
+    EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 2");
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
+    lists.global = {"global: old bind: F1"};
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    EXPECT_EQ(lists.global, Items{"global: old bind: F1"});
+    EXPECT_TRUE(lists.team.empty());
+    EXPECT_EQ(GlobalCountCaption(0), "global message: 0");
+    EXPECT_EQ(TeamCountCaption(0), "team message: 0");
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(ViewBoundMessagesTest, UnreadableFileIsReportedAndAddsNothing) {
+    // Reading this ordinary file fails even for root.
+    std::filesystem::create_symlink("/proc/self/mem", cfg);
+    lists.team = {"team: old bind: F1"};
+    EXPECT_FALSE(ViewBoundMessages(cfg, dialogs, lists));
+    EXPECT_TRUE(lists.global.empty());
+    EXPECT_EQ(lists.team, Items{"team: old bind: F1"});
+    ASSERT_EQ(dialogs.transcript.size(), 1u);
+    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
+}
+
+}  // namespace
+}  // namespace sof2
