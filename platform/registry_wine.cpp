@@ -30,6 +30,7 @@ public:
     }
 
     void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) override {
+        if (own_.path().empty()) return;
         WineRegistryText updated = own_.Current();
         updated.Set(ownRoot_ + '\\' + AnsiToUtf8(subKey), AnsiToUtf8(valueName), AnsiToUtf8(text));
         std::error_code ignored;
@@ -71,10 +72,11 @@ std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, 
 
 std::unique_ptr<Registry> MakeSystemRegistry() {
     const auto prefix = WinePrefix();
+    if (!prefix) return std::make_unique<MemoryRegistry>();
+    // Without a home for the record it is not kept, and the backup is made
+    // again on the next start.
     const auto ownFolder = OwnConfigFolder();
-    // Without a home there is nothing to read; the record then lasts one run.
-    if (!prefix || !ownFolder) return std::make_unique<MemoryRegistry>();
-    return MakeWineRegistry(*prefix, *ownFolder / "registry.reg");
+    return MakeWineRegistry(*prefix, ownFolder ? *ownFolder / "registry.reg" : std::filesystem::path());
 }
 
 }  // namespace sof2
