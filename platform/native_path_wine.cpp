@@ -1,0 +1,76 @@
+#include "platform/native_path_wine.h"
+
+#include "config/code_page.h"
+#include "platform/native_path.h"
+#include "platform/wine_prefix.h"
+
+namespace sof2 {
+namespace {
+
+// Windows-1252 letters in either case, as file names compare on Windows.
+std::string FoldAnsiCase(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
+            c = static_cast<char>(byte + 0x20);
+        else if (byte == 0x8A || byte == 0x8C || byte == 0x8E)
+            c = static_cast<char>(byte + 0x10);
+        else if (byte == 0x9F)
+            c = static_cast<char>(0xFF);
+    }
+    return text;
+}
+
+std::optional<std::filesystem::path> DriveFolder(const std::filesystem::path& prefix, char letter) {
+    std::error_code ec;
+    const std::string drive = FoldAnsiCase(std::string{letter, ':'});
+    const auto link = prefix / "dosdevices" / drive;
+    if (std::filesystem::is_directory(link, ec)) return link;
+    if (drive == "c:" && std::filesystem::is_directory(prefix / "drive_c", ec)) return prefix / "drive_c";
+    return std::nullopt;
+}
+
+// Wine's own rule: the exact name first, then the first entry in name order
+// that differs only in letter case. The part is ANSI bytes.
+std::filesystem::path Child(const std::filesystem::path& folder, const std::string& part) {
+    std::error_code ec;
+    const auto exact = folder / AnsiToUtf8(part);
+    if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
+    std::optional<std::filesystem::path> match;
+    const std::string wanted = FoldAnsiCase(part);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto& entry = it->path();
+        if (FoldAnsiCase(Utf8ToAnsi(entry.filename().string())) == wanted && (!match || entry < *match)) match = entry;
+    }
+    return match.value_or(exact);
+}
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix, const std::string& windowsText) {
+    const std::string& text = windowsText;
+    // Only absolute paths with a drive map: "C:\...". UNC, relative and
+    // drive-relative ("C:foo") paths do not.
+    if (text.size() < 2 || !IsDriveLetter(text[0]) || text[1] != ':') return std::nullopt;
+    if (text.size() > 2 && text[2] != '\\' && text[2] != '/') return std::nullopt;
+    auto path = DriveFolder(prefix, text[0]);
+    if (!path) return std::nullopt;
+    std::size_t start = 2;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\\/", start);
+        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!part.empty()) path = Child(*path, part);
+    }
+    return path;
+}
+
+std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText) {
+    const auto prefix = WinePrefix();
+    if (!prefix) return std::nullopt;
+    return ToNativePathIn(*prefix, windowsText);
+}
+
+}  // namespace sof2

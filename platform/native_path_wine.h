@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sof2 {
+
+// Where Windows path text lies inside the given Wine prefix: drive X: is
+// <prefix>/dosdevices/x:, or <prefix>/drive_c for C: without that link; each
+// part names a directory entry exactly or else without regard to case. Parts
+// that do not exist are kept as written.
+std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix, const std::string& windowsText);
+
+}  // namespace sof2

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace sof2 {
+
+// $WINEPREFIX when it is an absolute path, otherwise $HOME/.wine; none
+// without either.
+std::optional<std::filesystem::path> WinePrefix();
+
+// Where the program keeps its own record, outside any prefix:
+// $XDG_CONFIG_HOME/quorvane, by default $HOME/.config/quorvane.
+std::optional<std::filesystem::path> OwnConfigFolder();
+
+}  // namespace sof2

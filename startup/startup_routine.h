@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "config/dialogs.h"
+#include "config/line_buffer.h"
+#include "platform/registry.h"
+#include "startup/startup_view.h"
+
+namespace sof2 {
+
+// Where Windows path text lies on this system; none when it does not map.
+using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
+
+// Finds the game, makes the first-run backup and hands over to main. Runs on
+// every tick of the splash's timer until the hand-over.
+class StartupRoutine {
+public:
+    StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view, NativePathMapper toNative);
+    StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view);
+
+    // Timer1_Timer. A tick that comes during a run's pauses, or after the
+    // hand-over, does nothing.
+    void Tick();
+
+private:
+    void Run();
+    void MakeBackup(const std::string& configDir);
+
+    Registry& registry_;
+    Dialogs& dialogs_;
+    StartupView& view_;
+    NativePathMapper toNative_;
+    LineBuffer lines_;  // the splash's List1: the backup and the name scan read through it
+    bool running_ = false;
+    bool handedOver_ = false;
+};
+
+}  // namespace sof2

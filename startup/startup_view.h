@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace sof2 {
+
+// What the start-up routine does to the windows: the splash LoadUp and main.
+class StartupView {
+public:
+    virtual ~StartupView() = default;
+
+    // The splash's status label stat; UTF-8.
+    virtual void SetStatus(const std::string& text) = 0;
+    // The splash's hidden flag p becomes "1": a press on the splash now ends the program.
+    virtual void SetNotFound() = 0;
+    // Pause for the seconds, keeping the windows alive.
+    virtual void Pause(int seconds) = 0;
+    // SlideOut of the splash with the delay count 10000; the splash is hidden after.
+    virtual void SlideOutSplash() = 0;
+    // Shows main, which opens bindvalues with it.
+    virtual void ShowMain() = 0;
+    // The caption of sli on main; Windows path text in ANSI bytes.
+    virtual void SetConfigDir(const std::string& configDir) = 0;
+    // The whole text of the name box mpname; ANSI bytes.
+    virtual void SetName(const std::string& name) = 0;
+    // Stops Timer1.
+    virtual void StopTimer() = 0;
+};
+
+}  // namespace sof2

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/registry_wine.h"
+#include "platform/wine_prefix.h"
+#include "support/temp_folder.h"
+
+namespace sof2 {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+constexpr char kGameKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix";
+
+std::string SystemReg(const std::string& arch, const std::string& keys) {
+    return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=" + arch + "\n" + keys;
+}
+
+std::string GameKey(const std::string& keyPrefix, const std::string& installPath) {
+    return "\n[" + keyPrefix + "Activision\\\\Soldier of Fortune II - Double Helix] 1700000000\n#time=1da\n"
+           "\"InstallPath\"=\"" + installPath + "\"\n";
+}
+
+class WineRegistryTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::filesystem::path prefix = folder / "prefix";
+    std::filesystem::path ownFile = folder / "config" / "quorvane" / "registry.reg";
+
+    void SetUp() override { std::filesystem::create_directories(prefix); }
+    void WriteSystemReg(const std::string& text) { WriteBytes(prefix / "system.reg", text); }
+    std::string ReadInstallPath() { return MakeWineRegistry(prefix, ownFile)->ReadRegString(kGameKey, "InstallPath"); }
+};
+
+TEST_F(WineRegistryTest, FindsTheGameInBothKindsOfPrefix) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string installPath;
+    };
+    const Case cases[] = {
+        {"32-bit prefix", SystemReg("win32", GameKey("Software\\\\", "C:\\\\Games\\\\SOF2")), "C:\\Games\\SOF2"},
+        {"64-bit prefix, 32-bit view", SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2")), "C:\\SOF2"},
+        {"64-bit prefix, the 32-bit view wins",
+         SystemReg("win64", GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")),
+         "C:\\Wow"},
+        {"64-bit prefix, plain key when the 32-bit view lacks it",
+         SystemReg("win64", GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "")), "C:\\Plain"},
+        {"32-bit prefix has no 32-bit view", SystemReg("win32", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")), ""},
+        {"letter case of the key", SystemReg("win64", GameKey("SOFTWARE\\\\wow6432node\\\\", "C:\\\\SOF2")), "C:\\SOF2"},
+        {"text up to the first NUL", SystemReg("win32", GameKey("Software\\\\", "C:\\\\SOF2\\0junk")), "C:\\SOF2"},
+        {"characters in the code page", SystemReg("win32", GameKey("Software\\\\", "C:\\\\Jeux\\\\\\xe9t\\xe9")), "C:\\Jeux\\\xE9t\xE9"},
+        {"characters outside the code page", SystemReg("win32", GameKey("Software\\\\", "C:\\\\\\x65e5")), "C:\\?"},
+        {"garbled file", "\x7F" "ELF\x02\x01\x01" + std::string(40, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        WriteSystemReg(c.file);
+        EXPECT_EQ(ReadInstallPath(), c.installPath) << c.what;
+    }
+}
+
+TEST_F(WineRegistryTest, MissingOrUnreadableFileReadsAsNoValue) {
+    EXPECT_EQ(ReadInstallPath(), "");
+    // Reading this ordinary file fails even for root.
+    std::filesystem::create_symlink("/proc/self/mem", prefix / "system.reg");
+    EXPECT_EQ(ReadInstallPath(), "");
+}
+
+TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
+    const auto registry = MakeWineRegistry(prefix, ownFile);
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "");
+
+    WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\AAAA")));
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "C:\\AAAA") << "a new file is read";
+    const auto stamp = std::filesystem::last_write_time(prefix / "system.reg");
+
+    // Same size, same time: the parsed values are kept.
+    WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\BBBB")));
+    std::filesystem::last_write_time(prefix / "system.reg", stamp);
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "C:\\AAAA");
+
+    std::filesystem::last_write_time(prefix / "system.reg", stamp + std::chrono::seconds(1));
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "C:\\BBBB") << "a newer time is read";
+
+    WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\CCCCC")));
+    std::filesystem::last_write_time(prefix / "system.reg", stamp + std::chrono::seconds(1));
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "C:\\CCCCC") << "a new size is read";
+
+    std::filesystem::remove(prefix / "system.reg");
+    EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "") << "a removed file has no values";
+}
+
+TEST_F(WineRegistryTest, WrittenValuesLiveOutsideThePrefix) {
+    const std::string systemReg = SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2"));
+    WriteSystemReg(systemReg);
+    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+
+    EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix), {}), 1) << "nothing else is put in the prefix";
+    ASSERT_TRUE(std::filesystem::is_regular_file(ownFile));
+    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"), "Yes");
+}
+
+TEST_F(WineRegistryTest, EachPrefixKeepsItsOwnRecord) {
+    const auto other = folder / "other-prefix";
+    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    MakeWineRegistry(other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
+
+    EXPECT_EQ(MakeWineRegistry(prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Other");
+    EXPECT_EQ(MakeWineRegistry(folder / "third", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+}
+
+TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
+    // Left there by the Windows build of the program run under Wine.
+    WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
+    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+}
+
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(WinePrefix, ComesFromTheEnvironment) {
+    struct Case {
+        const char* winePrefix;
+        const char* xdgConfigHome;
+        const char* home;
+        std::optional<std::filesystem::path> prefix;
+        std::optional<std::filesystem::path> ownFolder;
+    };
+    const Case cases[] = {
+        {"/games/sof2", "/cfg", "/home/p", "/games/sof2", "/cfg/quorvane"},
+        {nullptr, nullptr, "/home/p", "/home/p/.wine", "/home/p/.config/quorvane"},
+        {"relative/prefix", "relative/cfg", "/home/p", "/home/p/.wine", "/home/p/.config/quorvane"},
+        {"", "", "/home/p", "/home/p/.wine", "/home/p/.config/quorvane"},
+        {nullptr, nullptr, nullptr, std::nullopt, std::nullopt},
+        {"/games/sof2", nullptr, nullptr, "/games/sof2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment winePrefix("WINEPREFIX", c.winePrefix);
+        ScopedEnvironment xdgConfigHome("XDG_CONFIG_HOME", c.xdgConfigHome);
+        ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(WinePrefix(), c.prefix) << (c.winePrefix ? c.winePrefix : "(unset)");
+        EXPECT_EQ(OwnConfigFolder(), c.ownFolder) << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)");
+    }
+}
+
+}  // namespace
+}  // namespace sof2
