@@ -1,6 +1,8 @@
 #include "app/window_layouts.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <functional>
 
 #include "app/ansi_text.h"
 #include "app/palettes.h"
@@ -40,9 +42,10 @@ Control Label(std::string name, QString text, TwipsRect rect, Colour ink, Align 
     return c;
 }
 
-Control ClickArea(std::string name, TwipsRect rect) {
+// A label without text: only its area takes the mouse.
+Control Area(std::string name, TwipsRect rect, Event event) {
     Control c = Make(std::move(name), Kind::Label, rect);
-    c.event = Event::Click;
+    c.event = event;
     return c;
 }
 
@@ -82,20 +85,36 @@ Control TextBox(std::string name, QString text, TwipsRect rect, bool multiLine) 
 
 Control ListBox(std::string name, TwipsRect rect) { return Make(std::move(name), Kind::ListBox, rect); }
 
+// "Label37" -> 37.
+int TrailingNumber(const std::string& name) {
+    const auto digits = name.find_last_not_of("0123456789") + 1;
+    return std::stoi(name.substr(digits));
+}
+
+// A palette group stands in the stack from its highest number down
+// ("Image24 to Image1"), which decides where neighbours overlap.
+template <typename Entry, typename Name>
+std::vector<const Entry*> FrontToBack(const auto& entries, Name name) {
+    std::vector<const Entry*> order;
+    for (const auto& e : entries) order.push_back(&e);
+    std::ranges::sort(order, std::greater{}, [&](const Entry* e) { return TrailingNumber(name(*e)); });
+    return order;
+}
+
 void AddColourClickAreas(std::vector<Control>& controls) {
-    for (const auto& e : ColourPalette())
-        controls.push_back(ClickArea(e.label, {e.labelLeft, e.labelTop, kSwatchWidth, kSwatchHeight}));
+    for (const auto* e : FrontToBack<ColourEntry>(ColourPalette(), [](const auto& e) { return e.label; }))
+        controls.push_back(Area(e->label, {e->labelLeft, e->labelTop, kSwatchWidth, kSwatchHeight}, Event::Click));
 }
 
 void AddColourSwatches(std::vector<Control>& controls) {
-    for (const auto& e : ColourPalette())
-        controls.push_back(Swatch(e.shape, {e.shapeLeft, e.shapeTop, kSwatchWidth, kSwatchHeight}, e.fill));
+    for (const auto* e : FrontToBack<ColourEntry>(ColourPalette(), [](const auto& e) { return e.shape; }))
+        controls.push_back(Swatch(e->shape, {e->shapeLeft, e->shapeTop, kSwatchWidth, kSwatchHeight}, e->fill));
 }
 
 void AddSymbolPictures(std::vector<Control>& controls) {
-    for (const auto& e : SymbolPalette())
-        controls.push_back(Picture(e.image, QString::fromStdString(SymbolPicturePath(e.code)),
-                                   {e.left, e.top, e.width, e.height}, Event::Click));
+    for (const auto* e : FrontToBack<SymbolEntry>(SymbolPalette(), [](const auto& e) { return e.image; }))
+        controls.push_back(Picture(e->image, QString::fromStdString(SymbolPicturePath(e->code)),
+                                   {e->left, e->top, e->width, e->height}, Event::Click));
 }
 
 }  // namespace
@@ -165,7 +184,7 @@ FormLayout ViewBindsLayout() {
             {
                 ListBox("tmes", {3270, 660, 3060, 1845}),
                 ListBox("mes", {150, 660, 3060, 1845}),
-                ClickArea("Label5", {-15, -15, 6465, 390}),
+                Area("Label5", {-15, -15, 6465, 390}, Event::Press),
                 Label("Label2", close, {5070, 2655, 915, 195}, kBlack, Align::Centred, Event::Click),
                 Label("Label1", close, {5085, 2670, 915, 195}, kWhite, Align::Centred),
                 Label("p3", team, {3240, 435, 1350, 195}, kBlack, Align::Left),
