@@ -46,6 +46,12 @@ protected:
 };
 
 }  // namespace
+}  // namespace sof2
+
+Q_DECLARE_METATYPE(std::function<void(sof2::AppWindows&)>)
+Q_DECLARE_METATYPE(std::function<sof2::FormWindow&(sof2::AppWindows&)>)
+
+namespace sof2 {
 
 class AppWindowsTest : public QObject {
     Q_OBJECT
@@ -296,9 +302,6 @@ private slots:
 };
 
 }  // namespace sof2
-
-Q_DECLARE_METATYPE(std::function<void(sof2::AppWindows&)>)
-Q_DECLARE_METATYPE(std::function<sof2::FormWindow&(sof2::AppWindows&)>)
 
 QTEST_MAIN(sof2::AppWindowsTest)
 #include "app_windows_test.moc"
