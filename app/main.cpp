@@ -1,10 +1,11 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "app/app_windows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("name"));
-    QLabel placeholder(QStringLiteral("sof2name"));
-    placeholder.show();
+    sof2::AppWindows windows;
+    windows.ShowMain();
     return app.exec();
 }
