@@ -1,11 +1,19 @@
 #include <QApplication>
 
 #include "app/app_windows.h"
+#include "app/file_operations.h"
+#include "app/qt_dialogs.h"
+#include "app/qt_startup.h"
+#include "platform/registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("name"));
     sof2::AppWindows windows;
-    windows.ShowMain();
+    sof2::QtDialogs dialogs;
+    const auto registry = sof2::MakeSystemRegistry();
+    sof2::WireFileOperations(windows, dialogs);
+    sof2::QtStartup startup(windows, *registry, dialogs);
+    startup.Start();
     return app.exec();
 }

@@ -7,18 +7,18 @@
 #include "app/app_windows.h"
 #include "app/frame.h"
 #include "app/name_composer.h"
+#include "support/twips_click.h"
 
 namespace sof2 {
 namespace {
 
-QPoint Pixel(int xTwips, int yTwips) { return {xTwips / 15, yTwips / 15}; }
+using test::Click;
+using test::Pixel;
 
 // Press points of the frame controls, in twips.
 const QPoint kMainStrip(1500, 100), kMainMinimise(4150, 100), kMainX(4300, 100), kClear(2400, 1000);
 const QPoint kViewerBand(100, 100), kViewerClose(5500, 2700);
 const QPoint kReferenceStrip(1000, 150), kReferenceMinimise(3150, 100), kReferenceX(3300, 100);
-
-void Click(QWidget& window, QPoint twips) { QTest::mouseClick(&window, Qt::LeftButton, {}, Pixel(twips.x(), twips.y())); }
 
 // Logs the windows being hidden, in order.
 class HideLog : public QObject {

@@ -13,6 +13,7 @@
 #include "app/window_font.h"
 #include "app/window_layouts.h"
 #include "binds/key_names.h"
+#include "support/twips_click.h"
 
 namespace sof2 {
 namespace {
@@ -32,7 +33,7 @@ std::unique_ptr<FormWindow> RecordingWindow(LayoutMaker make, QStringList& log) 
     return window;
 }
 
-QPoint Pixel(int xTwips, int yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
+using test::Pixel;
 
 // Text is antialiased, so its ink is looked for as a range of grey.
 bool AnyPixel(const QImage& image, QRect area, const std::function<bool(int grey)>& ink) {
