@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "binds/bind_message.h"
+#include "support/config_file_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -79,12 +80,7 @@ TEST(BindPass, AsksForEveryLineHoldingTheKeyAndReplacesInPlace) {
     }
 }
 
-class BindMessageTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    std::filesystem::path cfg = folder / "sof2mp.cfg";
-};
+using BindMessageTest = test::ConfigFileTest;
 
 TEST_F(BindMessageTest, EmptyAnswerAtEitherPromptAborts) {
     const std::string before = "bind F5 \"say hi\"\r\n";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "config/line_store.h"
+#include "support/config_file_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -22,12 +23,7 @@ std::size_t EntriesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-class LineStoreTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    std::filesystem::path cfg = folder / "sof2mp.cfg";
-};
+using LineStoreTest = test::ConfigFileTest;
 
 TEST_F(LineStoreTest, CrLfFileRoundTripsByteForByte) {
     const std::string bytes = "seta name \"^1Foo\x1C\"\r\n\r\nbind F5 \"say gg\"\r\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "name/set_name.h"
+#include "support/config_file_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -44,12 +45,7 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
     for (const auto& c : cases) EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected) << c.what;
 }
 
-class SetMpNameTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    std::filesystem::path cfg = folder / "sof2mp.cfg";
-};
+using SetMpNameTest = test::ConfigFileTest;
 
 TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
