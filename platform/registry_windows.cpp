@@ -36,8 +36,8 @@ std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const s
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
-    if (type != REG_SZ) return {};
-    // Room for an odd byte count; the value need not end with a NUL.
+    // Room for an odd byte count; the value need not end with a NUL. Its type
+    // is judged by the read that gives the data.
     std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
     if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
             ERROR_SUCCESS ||
