@@ -22,7 +22,7 @@ char LowerByte(char c) {
 
 }  // namespace
 
-std::string AnsiLower(std::string bytes) {
+std::string LowerAnsi(std::string bytes) {
     for (char& c : bytes) c = LowerByte(c);
     return bytes;
 }

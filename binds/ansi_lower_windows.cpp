@@ -5,7 +5,7 @@
 namespace sof2 {
 
 // The system's own code page decides which bytes are letters.
-std::string AnsiLower(std::string bytes) {
+std::string LowerAnsi(std::string bytes) {
     if (!bytes.empty()) CharLowerBuffA(bytes.data(), static_cast<DWORD>(bytes.size()));
     return bytes;
 }

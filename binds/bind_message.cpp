@@ -30,12 +30,12 @@ void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 }  // namespace
 
 std::optional<LineBuffer> BindPass(const LineBuffer& lines, const BindRequest& request, Dialogs& dialogs) {
-    const std::string pattern = "bind " + AnsiLower(request.key);
+    const std::string pattern = "bind " + LowerAnsi(request.key);
     LineBuffer out;
     out.reserve(lines.size() + 1);
     bool replaced = false;
     for (const auto& line : lines) {
-        if (AnsiLower(line).find(pattern) == std::string::npos) {
+        if (LowerAnsi(line).find(pattern) == std::string::npos) {
             out.push_back(line);
             continue;
         }

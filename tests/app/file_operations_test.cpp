@@ -7,6 +7,7 @@
 #include "support/game_prefix.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -80,12 +81,12 @@ private slots:
 
     void unreadableFileIsReportedAndNothingWritten() {
         Fixture f;
-        std::filesystem::create_symlink("/proc/self/mem", f.prefix.ConfigFile());
+        const test::UnreadableFile unreadable(f.prefix.ConfigFile());
         Click(f.windows.main(), kSetMpName);
         Click(f.windows.main(), kViewAll);
         QCOMPARE(f.dialogs.transcript.size(), std::size_t(2));
         for (const auto& line : f.dialogs.transcript) QVERIFY(line.starts_with("message: error: could not read the file"));
-        QVERIFY(std::filesystem::is_symlink(f.prefix.ConfigFile()));
+        QVERIFY(unreadable.Untouched());
         QCOMPARE(f.windows.mes()->count(), 0);
         QCOMPARE(f.windows.viewBinds().Caption("p1"), QStringLiteral("global message: 0"));
     }

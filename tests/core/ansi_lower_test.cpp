@@ -5,7 +5,7 @@
 namespace sof2 {
 namespace {
 
-TEST(AnsiLower, LowersTheLettersOfTheCodePageOnly) {
+TEST(LowerAnsi, LowersTheLettersOfTheCodePageOnly) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -18,7 +18,7 @@ TEST(AnsiLower, LowersTheLettersOfTheCodePageOnly) {
         {"multiplication sign, sharp s and small letters stay", "\xD7\xDF\xE0\x9A", "\xD7\xDF\xE0\x9A"},
         {"controls stay", std::string("\x00\x01\x1F^7", 5), std::string("\x00\x01\x1F^7", 5)},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnsiLower(c.bytes), c.lower) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(LowerAnsi(c.bytes), c.lower) << c.what;
 }
 
 }  // namespace

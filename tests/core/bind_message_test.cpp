@@ -4,6 +4,7 @@
 #include "support/config_file_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -144,11 +145,10 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
 }
 
 TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
-    // Reading this ordinary file fails even for root.
-    std::filesystem::create_symlink("/proc/self/mem", cfg);
+    const test::UnreadableFile unreadable(cfg);
     dialogs.promptAnswers = {"F5", "n"};
     BindMessage(cfg, "gg", dialogs);
-    EXPECT_EQ(std::filesystem::read_symlink(cfg), "/proc/self/mem");
+    EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 3u);
     EXPECT_TRUE(dialogs.transcript[2].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
 }

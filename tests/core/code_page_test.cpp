@@ -2,8 +2,29 @@
 
 #include "config/code_page.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace sof2 {
 namespace {
+
+// Off Windows the code page is always Windows-1252; on Windows it is the
+// system's, which is 1252 on western systems and under wine's defaults.
+bool AnsiIsWindows1252() {
+#ifdef _WIN32
+    return GetACP() == 1252;
+#else
+    return true;
+#endif
+}
+
+class Windows1252 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!AnsiIsWindows1252()) GTEST_SKIP() << "the system code page is not Windows-1252";
+    }
+};
 
 TEST(CodePage, EveryByteComesBackUnchanged) {
     std::string all;
@@ -17,8 +38,7 @@ TEST(CodePage, ControlsAndAsciiAreThemselves) {
     EXPECT_EQ(AnsiToUtf8(controls), controls);
 }
 
-#ifndef _WIN32
-TEST(CodePage, Windows1252Mapping) {
+TEST_F(Windows1252, Mapping) {
     EXPECT_EQ(AnsiToUtf8("\x80"), "\u20AC");
     EXPECT_EQ(AnsiToUtf8("\x9F"), "\u0178");
     EXPECT_EQ(AnsiToUtf8("\xE9"), "\u00E9");
@@ -29,11 +49,12 @@ TEST(CodePage, Windows1252Mapping) {
     }
 }
 
-TEST(CodePage, CharactersOutsideBecomeQuestionMarks) {
+TEST_F(Windows1252, CharactersOutsideBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToAnsi("a\u4E2D\u20ACb"), "a?\x80" "b");
     EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");
+    // No look-alike letter: what cannot be written shows as lost.
+    EXPECT_EQ(Utf8ToAnsi("\u0100\u0142"), "??");
 }
-#endif
 
 }  // namespace
 }  // namespace sof2

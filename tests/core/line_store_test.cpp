@@ -1,29 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "config/line_store.h"
-#include "support/config_file_test.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "line_store_fixture.h"
 
 namespace sof2 {
 namespace {
 
+using test::EntriesIn;
+using test::LineStoreTest;
 using test::ReadBytes;
-using test::ScriptedDialogs;
-using test::TempFolder;
 using test::WriteBytes;
-
-std::size_t EntriesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
-}
-
-using LineStoreTest = test::ConfigFileTest;
 
 TEST_F(LineStoreTest, CrLfFileRoundTripsByteForByte) {
     const std::string bytes = "seta name \"^1Foo\x1C\"\r\n\r\nbind F5 \"say gg\"\r\n";
@@ -80,58 +63,6 @@ TEST_F(LineStoreTest, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
-}
-
-TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
-    const auto real = folder / "real.cfg";
-    WriteBytes(real, "old\r\n");
-    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                           std::filesystem::perms::group_read);
-    std::filesystem::create_symlink(real, cfg);
-    ASSERT_TRUE(SaveLines({"new"}, cfg, dialogs));
-    EXPECT_TRUE(std::filesystem::is_symlink(cfg));
-    EXPECT_EQ(ReadBytes(real), "new\r\n");
-    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
-}
-
-TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
-    std::string old;
-    for (int i = 0; i < 2000; ++i) old += "seta line" + std::to_string(i) + "\r\n";
-    WriteBytes(cfg, old);
-    LineBuffer bigger;
-    for (int i = 0; i < 20000; ++i) bigger.push_back("bind x" + std::to_string(i));
-
-    // A child with a file-size limit runs out of room in the middle of the write.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        ScriptedDialogs childDialogs;
-        const bool saved = SaveLines(bigger, cfg, childDialogs);
-        const bool told = childDialogs.transcript.size() == 1 &&
-                          childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
-                          childDialogs.transcript[0].find("File too large") != std::string::npos;
-        _exit(!saved && told ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail and say which file and why";
-    EXPECT_EQ(ReadBytes(cfg), old);
-    EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left behind";
-}
-
-TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {
-    // Reading this ordinary file fails even for root.
-    std::filesystem::create_symlink("/proc/self/mem", cfg);
-    LineBuffer buffer{"kept"};
-    EXPECT_FALSE(LoadLines(buffer, cfg, dialogs));
-    EXPECT_EQ(buffer, LineBuffer{"kept"});
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
 }
 
 TEST_F(LineStoreTest, FileExistsOnlyForOrdinaryFiles) {

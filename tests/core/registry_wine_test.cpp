@@ -5,6 +5,7 @@
 #include "platform/registry_wine.h"
 #include "platform/wine_prefix.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -64,8 +65,7 @@ TEST_F(WineRegistryTest, FindsTheGameInBothKindsOfPrefix) {
 
 TEST_F(WineRegistryTest, MissingOrUnreadableFileReadsAsNoValue) {
     EXPECT_EQ(ReadInstallPath(), "");
-    // Reading this ordinary file fails even for root.
-    std::filesystem::create_symlink("/proc/self/mem", prefix / "system.reg");
+    const test::UnreadableFile unreadable(prefix / "system.reg");
     EXPECT_EQ(ReadInstallPath(), "");
 }
 

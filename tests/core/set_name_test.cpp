@@ -4,6 +4,7 @@
 #include "support/config_file_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -70,11 +71,9 @@ TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {
 }
 
 TEST_F(SetMpNameTest, UnreadableFileIsReportedAndNothingWritten) {
-    // Reading this ordinary file fails even for root.
-    std::filesystem::create_symlink("/proc/self/mem", cfg);
+    const test::UnreadableFile unreadable(cfg);
     SetMpName(cfg, "New", dialogs);
-    EXPECT_TRUE(std::filesystem::is_symlink(cfg));
-    EXPECT_EQ(std::filesystem::read_symlink(cfg), "/proc/self/mem");
+    EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
 }

@@ -7,6 +7,7 @@
 #include "startup/startup_routine.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -240,8 +241,7 @@ TEST_F(StartupTest, FailedCopyIsReportedAndStillRecorded) {
 }
 
 TEST_F(StartupTest, UnreadableConfigFileIsReportedAndNotBackedUp) {
-    // Reading this ordinary file fails even for root.
-    fs::create_symlink("/proc/self/mem", configFile);
+    const test::UnreadableFile unreadable(configFile);
     routine.Tick();
 
     ASSERT_EQ(dialogs.transcript.size(), 2u) << "once for the backup, once for the name";

@@ -3,6 +3,7 @@
 #include "binds/viewer_scan.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
@@ -78,8 +79,7 @@ TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
 }
 
 TEST_F(ViewBoundMessagesTest, UnreadableFileIsReportedAndAddsNothing) {
-    // Reading this ordinary file fails even for root.
-    std::filesystem::create_symlink("/proc/self/mem", cfg);
+    const test::UnreadableFile unreadable(cfg);
     lists.team = {"team: old bind: F1"};
     EXPECT_FALSE(ViewBoundMessages(cfg, dialogs, lists));
     EXPECT_TRUE(lists.global.empty());

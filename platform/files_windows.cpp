@@ -1,0 +1,150 @@
+#include "platform/files.h"
+
+#include <windows.h>
+
+#include "platform/wide_text.h"
+
+namespace sof2 {
+namespace {
+
+std::string Reason(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length == 0) return "system error " + std::to_string(error);
+    std::wstring message(text, length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' '))
+        message.pop_back();
+    return WideToUtf8(message);
+}
+
+bool IsRefusal(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT; }
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    bool Close() {
+        if (!valid()) return true;
+        const bool closed = CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// The file a symbolic link leads to, so that the link itself stays in place.
+std::wstring ResolveLink(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return path;
+    std::wstring target(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()), FILE_NAME_NORMALIZED);
+        if (length == 0) return path;
+        if (length < target.size()) {
+            target.resize(length);
+            return target;
+        }
+        target.resize(length);
+    }
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+        done += written;
+    }
+    return true;
+}
+
+ReplaceOutcome Refused(DWORD error) {
+    if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
+    return {ReplaceStatus::Failed, Reason(error)};
+}
+
+}  // namespace
+
+bool IsOrdinaryFile(const std::filesystem::path& path) {
+    if (path.empty()) return false;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                           FILE_ATTRIBUTE_DEVICE));
+}
+
+ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
+    ReadOutcome out;
+    // The game may hold the file open while it runs; reading beside it is fine.
+    Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.valid()) {
+        out.reason = Reason(GetLastError());
+        return out;
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) {
+            out.reason = Reason(GetLastError());
+            out.bytes.clear();
+            return out;
+        }
+        if (got == 0) break;
+        out.bytes.append(chunk, got);
+    }
+    out.ok = true;
+    return out;
+}
+
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path target = ResolveLink(path.wstring());
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}};
+
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(L".") : target.parent_path();
+    wchar_t temp[MAX_PATH + 1] = {};
+    if (GetTempFileNameW(folder.c_str(), L"sof", 0, temp) == 0) return Refused(GetLastError());
+
+    const auto fail = [&](DWORD error) {
+        DeleteFileW(temp);
+        return Refused(error);
+    };
+    {
+        Handle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.valid()) return fail(GetLastError());
+        if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+            const DWORD error = GetLastError();
+            file.Close();
+            return fail(error);
+        }
+        if (!file.Close()) return fail(GetLastError());
+    }
+    // ReplaceFileW keeps the old file's attributes and security; a new file
+    // has none to keep.
+    const bool replaced =
+        exists ? ReplaceFileW(target.c_str(), temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+               : MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!replaced) return fail(GetLastError());
+    return {ReplaceStatus::Replaced, {}};
+}
+
+std::string DisplayPath(const std::filesystem::path& path) { return WideToUtf8(path.wstring()); }
+
+}  // namespace sof2

@@ -1,0 +1,12 @@
+#include "platform/native_path.h"
+
+#include "platform/wide_text.h"
+
+namespace sof2 {
+
+// Windows takes the registry's text as it is; from here on the path is wide.
+std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText) {
+    return std::filesystem::path(AnsiToWide(windowsText));
+}
+
+}  // namespace sof2

@@ -1,0 +1,81 @@
+#include "platform/windows_registry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/wide_text.h"
+
+namespace sof2 {
+namespace {
+
+class OpenKey {
+public:
+    OpenKey() = default;
+    ~OpenKey() {
+        if (key_) RegCloseKey(key_);
+    }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    HKEY& out() { return key_; }
+    HKEY get() const { return key_; }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+bool IsBackupRecordKey(const std::string& subKey) {
+    static const std::string kKey = "software\\quorvane";
+    return std::ranges::equal(subKey, kKey, [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
+std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const std::wstring& valueName) {
+    OpenKey key;
+    if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE | view, &key.out()) != ERROR_SUCCESS) return {};
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
+    // Room for an odd byte count; the value need not end with a NUL. Its type
+    // is judged by the read that gives the data.
+    std::vector<wchar_t> data(size / sizeof(wchar_t) + 1, L'\0');
+    if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_SZ)
+        return {};
+    const auto end = std::find(data.begin(), data.begin() + size / sizeof(wchar_t), L'\0');
+    return WideToAnsi(std::wstring(data.begin(), end));
+}
+
+}  // namespace
+
+LSTATUS WindowsRegistry::CreateKeyForWriting(HKEY root, const std::wstring& subKey, REGSAM view, HKEY& key) {
+    return RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr, &key, nullptr);
+}
+
+std::string WindowsRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
+    const auto wideKey = AnsiToWide(subKey);
+    const auto wideValue = AnsiToWide(valueName);
+    auto text = ReadFrom(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, wideKey, wideValue);
+    if (text.empty() && IsBackupRecordKey(subKey)) text = ReadFrom(HKEY_CURRENT_USER, 0, wideKey, wideValue);
+    return text;
+}
+
+void WindowsRegistry::WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) {
+    const auto wideKey = AnsiToWide(subKey);
+    const auto wideValue = AnsiToWide(valueName);
+    const auto wideText = AnsiToWide(text);
+    const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
+    const auto writeTo = [&](HKEY root, REGSAM view) {
+        OpenKey key;
+        if (CreateKeyForWriting(root, wideKey, view, key.out()) != ERROR_SUCCESS) return false;
+        return RegSetValueExW(key.get(), wideValue.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wideText.c_str()),
+                              bytes) == ERROR_SUCCESS;
+    };
+    if (writeTo(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY)) return;
+    if (IsBackupRecordKey(subKey)) writeTo(HKEY_CURRENT_USER, 0);
+}
+
+std::unique_ptr<Registry> MakeSystemRegistry() { return std::make_unique<WindowsRegistry>(); }
+
+}  // namespace sof2

@@ -1,0 +1,138 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "line_store_fixture.h"
+#include "platform/wide_text.h"
+
+namespace sof2 {
+namespace {
+
+using test::EntriesIn;
+using test::LineStoreTest;
+using test::ReadBytes;
+using test::WriteBytes;
+
+std::string Utf8(const std::filesystem::path& path) { return WideToUtf8(path.wstring()); }
+
+// Wine's ReplaceFileW moves a held target aside to an empty "rf*.tmp" of its
+// own making and leaves that behind when the move fails; Windows does not.
+std::size_t WineReplaceLeftovers(const std::filesystem::path& folder) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename().wstring();
+        if (name.starts_with(L"rf") && name.ends_with(L".tmp") && entry.file_size() == 0) ++count;
+    }
+    return count;
+}
+
+// Holds a file open the way a running program may: shared with no one.
+class ExclusiveOpen {
+public:
+    explicit ExclusiveOpen(const std::filesystem::path& path)
+        : handle_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~ExclusiveOpen() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+// A folder whose name the ANSI code page cannot spell.
+class ForeignFolderTest : public LineStoreTest {
+protected:
+    void SetUp() override {
+        foreign = folder.path() / std::filesystem::path(L"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \u4e2d\u6587");
+        std::filesystem::create_directory(foreign);
+        cfg = foreign / "sof2mp.cfg";
+    }
+    std::filesystem::path foreign;
+};
+
+TEST_F(ForeignFolderTest, LoadAndSaveWork) {
+    WriteBytes(cfg, "seta name \"^1Foo\"\r\nbind F5 \"say gg\"");
+    LineBuffer buffer;
+    ASSERT_TRUE(LoadLines(buffer, cfg, dialogs));
+    EXPECT_EQ(buffer, (LineBuffer{"seta name \"^1Foo\"", "bind F5 \"say gg\""}));
+    buffer.push_back("bind F6 \"say \xE9\"");
+    ASSERT_TRUE(SaveLines(buffer, cfg, dialogs));
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"^1Foo\"\r\nbind F5 \"say gg\"\r\nbind F6 \"say \xE9\"\r\n");
+    EXPECT_EQ(EntriesIn(foreign), 1u) << "no temporary file is left behind";
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(ForeignFolderTest, ReadOnlyAttributeIsRefusedNamingTheFile) {
+    WriteBytes(cfg, "old\r\n");
+    ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + Utf8(cfg)});
+    EXPECT_EQ(ReadBytes(cfg), "old\r\n");
+    EXPECT_EQ(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
+    EXPECT_EQ(EntriesIn(foreign), 1u);
+}
+
+TEST_F(LineStoreTest, OnlyPlainFilesCount) {
+    const struct {
+        DWORD attributes;
+        bool counts;
+    } cases[] = {
+        {FILE_ATTRIBUTE_NORMAL, true},   {FILE_ATTRIBUTE_ARCHIVE, true}, {FILE_ATTRIBUTE_READONLY, true},
+        {FILE_ATTRIBUTE_HIDDEN, false},  {FILE_ATTRIBUTE_SYSTEM, false},
+        {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false},
+    };
+    WriteBytes(cfg, "x\r\n");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), c.attributes));
+        EXPECT_EQ(FileExists(cfg), c.counts) << std::hex << c.attributes;
+    }
+    SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
+    WriteBytes(cfg, "old\r\n");
+    {
+        ExclusiveOpen game(cfg);
+        ASSERT_TRUE(game.held());
+        LineBuffer buffer{"kept"};
+        EXPECT_FALSE(LoadLines(buffer, cfg, dialogs));
+        EXPECT_EQ(buffer, LineBuffer{"kept"});
+        EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+    }
+    ASSERT_EQ(dialogs.transcript.size(), 2u);
+    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+        << dialogs.transcript[0];
+    EXPECT_TRUE(dialogs.transcript[1].starts_with("message: error: could not write the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+        << dialogs.transcript[1];
+    EXPECT_EQ(ReadBytes(cfg), "old\r\n");
+    EXPECT_EQ(EntriesIn(folder.path()) - WineReplaceLeftovers(folder.path()), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(LineStoreTest, SavingIntoAMissingFolderSaysWhy) {
+    const auto lost = folder / "missing" / "sof2mp.cfg";
+    EXPECT_FALSE(SaveLines({"new"}, lost, dialogs));
+    ASSERT_EQ(dialogs.transcript.size(), 1u);
+    const std::string head = "message: error: could not write the file\r\n\r\n" + Utf8(lost) + "\r\n\r\n";
+    ASSERT_TRUE(dialogs.transcript[0].starts_with(head)) << dialogs.transcript[0];
+    const auto reason = dialogs.transcript[0].substr(head.size());
+    EXPECT_FALSE(reason.starts_with("\r\n")) << "the system's reason is given";
+    EXPECT_TRUE(reason.ends_with("\r\n\r\nThe file was left as it was."));
+    EXPECT_EQ(EntriesIn(folder.path()), 0u);
+}
+
+TEST_F(LineStoreTest, SavingThroughALinkReplacesItsTarget) {
+    const auto real = folder / "real.cfg";
+    WriteBytes(real, "old\r\n");
+    // Wine 8 reports success and makes no link.
+    if (!CreateSymbolicLinkW(cfg.c_str(), real.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        GetFileAttributesW(cfg.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "this system makes no symbolic links for us";
+    ASSERT_TRUE(SaveLines({"new"}, cfg, dialogs));
+    EXPECT_NE(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
+    EXPECT_EQ(ReadBytes(real), "new\r\n");
+    EXPECT_EQ(EntriesIn(folder.path()), 2u);
+}
+
+}  // namespace
+}  // namespace sof2
