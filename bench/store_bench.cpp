@@ -16,6 +16,10 @@ void SetUp(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
+// A fixed count: with manual time, a fast operation would otherwise run
+// until its own time adds up, paying a slow copy each round.
+void SetUpPaired(benchmark::internal::Benchmark* b) { SetUp(b->UseManualTime()->Iterations(40)); }
+
 double SecondsOf(void (*run)(std::size_t), std::size_t lines) {
     const auto start = Clock::now();
     run(lines);
@@ -59,7 +63,7 @@ void LoadOnly(std::size_t lines) {
     benchmark::DoNotOptimize(buffer.data());
 }
 void BM_LoadLines(benchmark::State& state) { Paired(state, LoadOnly); }
-BENCHMARK(BM_LoadLines)->Apply(SetUp)->UseManualTime();
+BENCHMARK(BM_LoadLines)->Apply(SetUpPaired);
 
 // The buffer is loaded once; only the save is timed.
 void SaveOnly(std::size_t lines) {
@@ -77,7 +81,7 @@ void BM_SaveLines(benchmark::State& state) {
     SaveOnly(static_cast<std::size_t>(state.range(0)));  // loads outside the timing
     Paired(state, SaveOnly);
 }
-BENCHMARK(BM_SaveLines)->Apply(SetUp)->UseManualTime();
+BENCHMARK(BM_SaveLines)->Apply(SetUpPaired);
 
 // The store's share of every pass that rewrites the file: read, then write back.
 void LoadThenSave(std::size_t lines) {
@@ -87,7 +91,7 @@ void LoadThenSave(std::size_t lines) {
     SaveLines(buffer, BenchFolder() / "rewritten.cfg", dialogs);
 }
 void BM_LoadThenSave(benchmark::State& state) { Paired(state, LoadThenSave); }
-BENCHMARK(BM_LoadThenSave)->Apply(SetUp)->UseManualTime();
+BENCHMARK(BM_LoadThenSave)->Apply(SetUpPaired);
 
 }  // namespace
 }  // namespace sof2::bench
