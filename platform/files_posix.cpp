@@ -152,9 +152,10 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
         if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
         return {ReplaceStatus::Failed, Reason(error)};
     }
+    // Unlinked while still ours: no clean-up elsewhere can meet it half-gone.
     const auto fail = [&](int error) {
-        ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
         return ReplaceOutcome{ReplaceStatus::Failed, Reason(error)};
     };
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
