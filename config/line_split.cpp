@@ -1,21 +1,27 @@
 #include "config/line_split.h"
 
+#include <algorithm>
+
 namespace sof2 {
 
 void AppendLines(LineBuffer& buffer, std::string_view bytes) {
+    // The next CR and the next LF are each found with one fast search and
+    // kept until passed, so every byte is looked at about once.
+    constexpr auto npos = std::string_view::npos;
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
+    std::size_t cr = bytes.find('\r');
+    std::size_t lf = bytes.find('\n');
+    while (start < bytes.size()) {
+        if (cr < start) cr = bytes.find('\r', start);
+        if (lf < start) lf = bytes.find('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == npos) {
+            buffer.emplace_back(bytes.substr(start));
+            return;
         }
-        buffer.emplace_back(bytes.substr(start, i - start));
-        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
+        buffer.emplace_back(bytes.substr(start, end - start));
+        start = end + (end == cr && lf == end + 1 ? 2 : 1);
     }
-    if (start < bytes.size()) buffer.emplace_back(bytes.substr(start));
 }
 
 std::string JoinLines(const LineBuffer& buffer) {

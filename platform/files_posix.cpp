@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,57 @@ mode_t CurrentUmask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;
+}
+
+// Our temporary files are named after the target with a tag no other program
+// uses, so that a save never mistakes someone else's file for its own.
+std::string TempPrefix(const std::filesystem::path& target) {
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += ".sof2name-";
+    return prefix;
+}
+
+bool IsOurTempName(const std::string& name, const std::string& prefix) {
+    constexpr std::size_t kUniquePart = 6;  // what mkstemp fills in
+    return name.size() == prefix.size() + kUniquePart && name.starts_with(prefix);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A save holds a lock on its temporary file until the rename. One that nobody
+// holds was left by a save that was killed, and goes.
+void RemoveStaleTemps(const std::filesystem::path& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsOurTempName(name, prefix)) continue;
+        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+            ::unlinkat(dirFd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Creates and locks a fresh temporary file; temp receives its name. A clean-up
+// by another save may remove the name between the two steps: then try again.
+int CreateLockedTemp(const std::filesystem::path& folder, const std::string& prefix, std::string& temp) {
+    for (;;) {
+        temp = (folder / (prefix + "XXXXXX")).string();
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0) return fd;
+        // Without lock support nobody can take the file for stale either.
+        if (::flock(fd, LOCK_EX) != 0) return fd;
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::stat(temp.c_str(), &named) == 0 && SameFile(held, named)) return fd;
+        ::close(fd);
+    }
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -90,16 +143,19 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
     if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {ReplaceStatus::ReadOnly, {}};
 
     const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    const std::string prefix = TempPrefix(target);
+    RemoveStaleTemps(folder, prefix);
+    std::string temp;
+    const int fd = CreateLockedTemp(folder, prefix, temp);
     if (fd < 0) {
         const int error = errno;
         if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
         return {ReplaceStatus::Failed, Reason(error)};
     }
+    // Unlinked while still ours: no clean-up elsewhere can meet it half-gone.
     const auto fail = [&](int error) {
-        ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
         return ReplaceOutcome{ReplaceStatus::Failed, Reason(error)};
     };
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
@@ -110,17 +166,13 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
     }
     if (!WriteAll(fd, bytes)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return {ReplaceStatus::Failed, Reason(error)};
-    }
+    // The file stays open, and so locked, until it has its final name.
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temp.c_str());
-        if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
-        return {ReplaceStatus::Failed, Reason(error)};
+        const auto failed = fail(error);
+        return IsRefusal(error) ? ReplaceOutcome{ReplaceStatus::ReadOnly, {}} : failed;
     }
+    ::close(fd);
     SyncFolder(folder);
     return {ReplaceStatus::Replaced, {}};
 }

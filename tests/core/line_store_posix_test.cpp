@@ -1,4 +1,7 @@
 #include <csignal>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +67,38 @@ TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {
     EXPECT_EQ(buffer, LineBuffer{"kept"});
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
+}
+
+TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
+    WriteBytes(cfg, "old\r\n");
+    const std::string stale = ".sof2mp.cfg.sof2name-Ab12Cd";
+    const std::string inUse = ".sof2mp.cfg.sof2name-Ef34Gh";
+    const std::vector<std::string> keptFiles = {
+        ".sof2mp.cfg.Ab12Cd",            // another program's temporary file (rsync names them so)
+        ".sof2mp.cfg.sof2name-Ab12Cd7",  // not a name mkstemp gives
+        ".other.cfg.sof2name-Ab12Cd",    // a save of another file
+        "sof2mp.cfg_old",
+    };
+    for (const auto& name : keptFiles) WriteBytes(folder / name, "theirs");
+    WriteBytes(folder / stale, "half a save");
+    WriteBytes(folder / inUse, "a save under way");
+    std::filesystem::create_directory(folder / ".sof2mp.cfg.sof2name-Dir123");
+    std::filesystem::create_symlink(folder / "sof2mp.cfg_old", folder / ".sof2mp.cfg.sof2name-Lnk123");
+    // A save in progress elsewhere holds the lock on its temporary file.
+    const int held = ::open((folder / inUse).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(SaveLines({"new"}, cfg, dialogs));
+    ::close(held);
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
+    std::set<std::string> expected(keptFiles.begin(), keptFiles.end());
+    expected.insert({"sof2mp.cfg", inUse, ".sof2mp.cfg.sof2name-Dir123", ".sof2mp.cfg.sof2name-Lnk123"});
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ReadBytes(cfg), "new\r\n");
+    for (const auto& name : keptFiles) EXPECT_EQ(ReadBytes(folder / name), "theirs") << name;
 }
 
 }  // namespace

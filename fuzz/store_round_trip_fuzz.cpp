@@ -1,0 +1,104 @@
+// Any bytes, read as lines and written back, give the same lines again; only
+// line ends change, and a file already in CR LF form comes back byte for byte.
+// The same holds through real files with LoadLines and SaveLines.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "config/line_split.h"
+#include "config/line_store.h"
+#include "platform/files.h"
+
+namespace {
+
+using namespace sof2;
+
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "round trip broken: %s\n", what);
+    std::abort();
+}
+
+class NoDialogs : public Dialogs {
+public:
+    void Message(const std::string& text) override { Require(false, text.c_str()); }
+    bool AskYesNo(const std::string&) override { std::abort(); }
+    std::string Prompt(const std::string&, const std::string&) override { std::abort(); }
+};
+
+std::string WithoutLineEnds(std::string_view bytes) {
+    std::string kept;
+    for (const char c : bytes)
+        if (c != '\r' && c != '\n') kept += c;
+    return kept;
+}
+
+// Every CR followed by LF, every LF after a CR, and a CR LF at the end.
+bool IsCrLfForm(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+    }
+    return bytes.empty() || bytes.ends_with("\r\n");
+}
+
+// One folder for the whole run, removed at its end. Point TMPDIR at a memory
+// file system, or every save waits for the disk.
+const std::filesystem::path& Folder() {
+    // Never destroyed, so that the clean-up at exit still finds it.
+    static const auto* folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sof2fuzz-XXXXXX").string();
+        Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+        return new std::filesystem::path(pattern);
+    }();
+    static const bool cleanUp = std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(*folder, ec);
+    }) == 0;
+    (void)cleanUp;
+    return *folder;
+}
+
+void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::string& written) {
+    const auto in = Folder() / "in.cfg";
+    const auto out = Folder() / "out.cfg";
+    {
+        std::ofstream file(in, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        Require(static_cast<bool>(file.flush()), "cannot write the input file");
+    }
+    NoDialogs dialogs;
+    LineBuffer loaded{"kept"};
+    Require(LoadLines(loaded, in, dialogs), "LoadLines failed");
+    Require(!loaded.empty() && loaded.front() == "kept", "LoadLines lost what the buffer held");
+    loaded.erase(loaded.begin());
+    Require(loaded == lines, "LoadLines read other lines than the splitter");
+    Require(SaveLines(loaded, out, dialogs), "SaveLines failed");
+    const auto saved = ReadWholeFile(out);
+    Require(saved.ok && saved.bytes == written, "SaveLines wrote other bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    LineBuffer lines;
+    AppendLines(lines, bytes);
+    for (const auto& line : lines) Require(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
+
+    const std::string written = JoinLines(lines);
+    Require(IsCrLfForm(written), "written lines do not end in CR LF");
+    Require(WithoutLineEnds(written) == WithoutLineEnds(bytes), "bytes other than line ends changed");
+    if (IsCrLfForm(bytes)) Require(written == bytes, "a CR LF file did not come back byte for byte");
+    LineBuffer again;
+    AppendLines(again, written);
+    Require(again == lines, "reading what was written gives other lines");
+
+    ThroughFiles(bytes, lines, written);
+    return 0;
+}
