@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("name"));
+    // The frameless tool windows do not count as open windows for Qt, so the
+    // closing of any message box would otherwise end the program; it ends only
+    // through the "X" of main or the splash.
+    QApplication::setQuitOnLastWindowClosed(false);
     sof2::AppWindows windows;
     sof2::QtDialogs dialogs;
     const auto registry = sof2::MakeSystemRegistry();
