@@ -8,7 +8,7 @@ import sys
 import time
 import traceback
 
-from player import BINDVALUES, MAIN, SPLASH, VIEWBINDS, Player, crlf_lines, read_bytes, twips, write_bytes
+from player import MAIN, SPLASH, VIEWBINDS, Player, crlf_lines, read_bytes, twips, write_bytes
 from viewer_lists import settled_ink
 
 # Middles of the controls, in twips.

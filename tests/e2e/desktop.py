@@ -42,7 +42,7 @@ class Desktop:
 
     def __init__(self, log_folder):
         self._processes = []
-        log = open(os.path.join(log_folder, "x.log"), "wb")
+        self._log = log = open(os.path.join(log_folder, "x.log"), "wb")
         try:
             self.env = dict(os.environ, DISPLAY=f":{self._start_server(log)}")
             self._start_window_manager(log)
@@ -135,3 +135,4 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        self._log.close()

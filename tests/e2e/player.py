@@ -85,8 +85,8 @@ class Player:
     def start(self):
         env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
                    XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
-        log = open(os.path.join(self.root, "program.log"), "ab")
-        self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=log)
+        with open(os.path.join(self.root, "program.log"), "ab") as log:
+            self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=log)
         self._seen_dialogs = set()
 
     def windows(self, size):
