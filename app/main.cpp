@@ -4,11 +4,17 @@
 #include "app/file_operations.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_startup.h"
+#include "platform/heap.h"
 #include "platform/registry.h"
 
 int main(int argc, char** argv) {
+    sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("name"));
+    // The frameless tool windows do not count as open windows for Qt, so the
+    // closing of any message box would otherwise end the program; it ends only
+    // through the "X" of main or the splash.
+    QApplication::setQuitOnLastWindowClosed(false);
     sof2::AppWindows windows;
     sof2::QtDialogs dialogs;
     const auto registry = sof2::MakeSystemRegistry();

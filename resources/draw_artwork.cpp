@@ -1,4 +1,4 @@
-// Draws the splash picture and the symbol pictures into the folder given as
+// Draws the splash picture, the symbol pictures and the icon into the folder given as
 // the first argument. Run by tools/draw-artwork; its output is committed.
 #include <QDir>
 #include <QFont>
@@ -167,6 +167,31 @@ QImage Splash() {
     return image;
 }
 
+// The program's icon: a colour code on the olive ground over a row of swatches,
+// drawn on a 64-unit grid at any size.
+QImage Icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    QLinearGradient ground(0, 0, 0, 64);
+    ground.setColorAt(0, kOlive);
+    ground.setColorAt(1, Qt::black);
+    p.setPen(QPen(kPanelGrey, 2));
+    p.setBrush(ground);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    p.setPen(kPale);
+    QFont face(QStringLiteral("Tahoma"));
+    face.setPixelSize(30);
+    face.setBold(true);
+    p.setFont(face);
+    p.drawText(QRect(0, 6, 64, 36), Qt::AlignCenter, QStringLiteral("^7"));
+    const QRgb swatches[] = {0xFF0000, 0xFAFB23, 0x68BB23, 0x0000FF};
+    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(10 + i * 11.5, 44, 9, 9), QColor::fromRgb(swatches[i]));
+    return image;
+}
+
 bool Save(const QImage& image, const QString& path) {
     if (image.save(path)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -185,7 +210,10 @@ int main(int argc, char** argv) {
     QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("symbols"));
+    out.mkpath(QStringLiteral("icons"));
     bool ok = Save(Splash(), out.filePath(QStringLiteral("splash.png")));
+    for (const int size : {48, 64, 256})
+        ok = Save(Icon(size), out.filePath(QStringLiteral("icons/sof2name-%1.png").arg(size))) && ok;
     for (const Symbol& s : Symbols()) {
         const QString name = QStringLiteral("symbols/code%1.png").arg(s.code, 2, 10, QLatin1Char('0'));
         ok = Save(Picture(s.width, s.height, s.glyphWidth, s.glyph), out.filePath(name)) && ok;

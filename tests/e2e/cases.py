@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""The program driven as a player drives it, one case a run:
+cases.py CASE --program PATH --artefacts FOLDER; cases.py --list names the cases."""
+
+import argparse
+import os
+import sys
+import time
+import traceback
+
+from player import MAIN, SPLASH, VIEWBINDS, Player, crlf_lines, read_bytes, twips, write_bytes
+from viewer_lists import settled_ink
+
+# Middles of the controls, in twips.
+WHITE_SWATCH = twips(270, 727)       # "^7"
+RINGED_ONE = twips(1642, 1792)       # code 28
+SET_MP_NAME = twips(1860, 1042)
+CLEAR = twips(2760, 1042)
+BIND_MESSAGE = twips(3700, 1042)     # right of "clear", which lies in front of its left end
+VIEW_ALL = twips(2970, 1250)
+NAME_BOX = twips(2900, 667)
+EXIT = twips(4350, 120)              # right of "-", which lies in front of the left of "X"
+SPLASH_PICTURE = twips(300, 225)     # above the status text
+VIEWER_CLOSE = twips(5527, 2750)
+
+CASES = {}
+
+
+def case(function):
+    CASES[function.__name__] = function
+    return function
+
+
+def expect_bytes(path, expected):
+    actual = read_bytes(path) if os.path.exists(path) else None
+    if actual != expected:
+        raise AssertionError(f"{path}\n  expected {expected!r}\n  found    {actual!r}")
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def all_files(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
+
+
+@case
+def first_start_makes_the_backup(p):
+    config = (b'seta cl_run "1"\n' b'seta name "^1Foo" // tag\r\n' b'\r\n'
+              b'bind F5 "say caf\xe9 \x1c"\r' b'seta last "1"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    expect_bytes(p.backup_file, crlf_lines(b'seta cl_run "1"', b'seta name "^1Foo" // tag', b'',
+                                           b'bind F5 "say caf\xe9 \x1c"', b'seta last "1"'))
+    expect_bytes(p.config_file, config)
+    expect(b'"MadeBackUp"="Yes"' in read_bytes(p.record_file), "no backup record")
+    # The name box holds the scanned name; setting it shows what it holds.
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta cl_run "1"', b'seta name "^1Foo // tag"', b'',
+                                           b'bind F5 "say caf\xe9 \x1c"', b'seta last "1"'))
+
+
+@case
+def later_start_keeps_the_backup(p):
+    p.install_game(crlf_lines(b'seta name "Foo"'))
+    p.start()
+    main = p.wait_main()
+    backup, record = read_bytes(p.backup_file), read_bytes(p.record_file)
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    write_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    p.start()
+    main = p.wait_main()
+    expect_bytes(p.backup_file, backup)
+    expect_bytes(p.record_file, record)
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+@case
+def no_game_then_a_press_on_the_splash_ends(p):
+    p.start()
+    splash = p.wait_window(SPLASH, "the splash")
+    # Longer than a found game would take to reach main.
+    time.sleep(3)
+    p.assert_running()
+    expect(not p.windows(MAIN), "main shown without a game")
+    p.click(splash, SPLASH_PICTURE)
+    expect(p.wait_exit(5) == 0, "the program did not end cleanly")
+    expect(all_files(p.xdg_config) == [] and all_files(p.prefix) == [], "files written without a game")
+
+
+@case
+def game_installed_while_the_splash_waits(p):
+    p.start()
+    p.wait_window(SPLASH, "the splash")
+    config = crlf_lines(b'seta name "Foo"')
+    p.install_game(config)
+    main = p.wait_main()
+    expect_bytes(p.backup_file, config)
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+@case
+def colour_and_symbol_then_set_mp_name(p):
+    # The bind line comes first: as the last match it would empty the name box.
+    p.install_game(crlf_lines(b'bind F1 "say seta name x"', b'seta sv_x "1"', b'seta name "Foo"'))
+    p.start()
+    main = p.wait_main()
+    p.click(main, WHITE_SWATCH)
+    p.click(main, RINGED_ONE)
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'bind F1 "say seta name x"', b'seta sv_x "1"', b'seta name "Foo^7\x1c"'))
+    p.assert_running()
+
+
+@case
+def typed_message_bound_through_the_prompts(p):
+    p.install_game(crlf_lines(b'seta name "x"', b'bind F5 "say hi"', b'bind F6 "say_team go"'))
+    p.start()
+    main = p.wait_main()
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("gg")
+    p.click(main, BIND_MESSAGE)
+    p.answer("Return", text="f5")   # the key
+    p.answer("Return", text="y")    # team only
+    p.answer("y")                   # already bound: Yes
+    p.answer("Return")              # confirmation
+    expect_bytes(p.config_file, crlf_lines(b'seta name "x"', b'bind f5 "say_team gg"', b'bind F6 "say_team go"'))
+    p.assert_running()
+
+
+@case
+def refused_binds_leave_the_file(p):
+    config = crlf_lines(b'seta name "gg"', b'bind F5 "say hi"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, BIND_MESSAGE)
+    p.answer("Escape")              # cancel at the key
+    p.answer("Return")              # "aborted bind"
+    expect_bytes(p.config_file, config)
+    p.click(main, BIND_MESSAGE)
+    p.answer("Return", text="F5")
+    p.answer("Return")              # default "n"
+    p.answer("n")                   # already bound: No
+    p.answer("Return")              # "aborted bind"
+    expect_bytes(p.config_file, config)
+    p.assert_running()
+
+
+@case
+def viewer_opened_twice_lists_twice(p):
+    config = crlf_lines(b'bind F5 "say hi"', b'bind F6 "say_team go"', b'bind F7 "say bye"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    first = settled_ink(p.desktop, viewer)
+    p.click(viewer, VIEWER_CLOSE)
+    p.wait_gone(VIEWBINDS, "the viewer")
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer again")
+    second = settled_ink(p.desktop, viewer)
+    # Each list shows its items twice, so twice the text, give or take the
+    # focus frame of the current item.
+    for name in ("mes", "tmes"):
+        expect(first[name] > 0 and 1.9 < second[name] / first[name] < 2.1,
+               f"{name}: {first[name]} dark pixels at the first view, {second[name]} at the second")
+    expect_bytes(p.config_file, config)
+
+
+@case
+def exit_slides_out_and_writes_nothing(p):
+    p.install_game(crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+    p.start()
+    main = p.wait_main()
+    p.click(main, VIEW_ALL)
+    p.wait_window(VIEWBINDS, "the viewer")
+    files = {path: read_bytes(path) for path in (p.config_file, p.backup_file, p.record_file)}
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    for path, data in files.items():
+        expect_bytes(path, data)
+
+
+def main():
+    if sys.argv[1:] == ["--list"]:
+        print(";".join(CASES))
+        return 0
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artefacts", required=True)
+    args = parser.parse_args()
+    player = Player(os.path.abspath(args.program), args.case)
+    try:
+        CASES[args.case](player)
+    except Exception:
+        traceback.print_exc()
+        os.makedirs(args.artefacts, exist_ok=True)
+        shot = os.path.join(os.path.abspath(args.artefacts), f"{args.case}.png")
+        player.desktop.screenshot(shot)
+        print(f"screenshot: {shot}\nhome, prefix and program log kept in: {player.root}")
+        player.close(keep=True)
+        return 1
+    player.close(keep=False)
+    return 0
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,138 @@
+"""A private X display with a window manager, driven through xdotool."""
+
+import os
+import random
+import subprocess
+import time
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, probe, seconds=10.0, interval=0.05):
+    """Polls probe until it gives something truthy; fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out after {seconds:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def _abstract_socket_in_use(number):
+    with open("/proc/net/unix") as sockets:
+        return any(line.rstrip().endswith(f"@/tmp/.X11-unix/X{number}") for line in sockets)
+
+
+def _holds_display(pid, number):
+    """The server's lock names it and its socket is up."""
+    try:
+        with open(f"/tmp/.X{number}-lock") as lock:
+            locked_by = int(lock.read().strip() or 0)
+    except (OSError, ValueError):
+        return False
+    return locked_by == pid and os.path.exists(f"/tmp/.X11-unix/X{number}")
+
+
+class Desktop:
+    """Xvfb on a free display, with openbox on it."""
+
+    def __init__(self, log_folder):
+        self._processes = []
+        self._log = log = open(os.path.join(log_folder, "x.log"), "wb")
+        try:
+            self.env = dict(os.environ, DISPLAY=f":{self._start_server(log)}")
+            self._start_window_manager(log)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_server(self, log):
+        """Xvfb on a display number that no other server holds, here or in
+        another mount namespace (seen through the abstract sockets)."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            if os.path.exists(f"/tmp/.X{number}-lock") or _abstract_socket_in_use(number):
+                continue
+            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                       "-noreset"],
+                                      stdout=log, stderr=log)
+            try:
+                wait_for("Xvfb", lambda: server.poll() is not None or _holds_display(server.pid, number))
+            except Timeout:
+                server.kill()
+                raise
+            if server.poll() is None:
+                self._processes.append(server)
+                return number
+        raise RuntimeError("no free display for Xvfb")
+
+    def _start_window_manager(self, log):
+        # openbox now and then fails to connect to a server that has just come
+        # up; it is then simply started again.
+        for _ in range(3):
+            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=log, env=self.env)
+            self._processes.append(manager)
+            # openbox publishes the desktops once it manages the screen.
+            if wait_for("openbox", lambda: manager.poll() is not None or self._xdotool_ok("get_num_desktops")) \
+                    and manager.poll() is None:
+                return
+        raise RuntimeError("openbox did not start")
+
+    def _xdotool_ok(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True).returncode == 0
+
+    def xdotool(self, *args):
+        done = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
+        if done.returncode != 0 and done.stderr:
+            raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip()}")
+        return done.stdout
+
+    def visible_windows(self, **search):
+        """Ids of the mapped windows that match, e.g. pid=123."""
+        args = ["search", "--onlyvisible"]
+        for option, value in search.items():
+            args += [f"--{option}", str(value)]
+        try:
+            return [int(w) for w in self.xdotool(*args).split()]
+        except RuntimeError:
+            # A window went away during the search; callers poll again.
+            return []
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen; None once it is gone."""
+        try:
+            out = self.xdotool("getwindowgeometry", "--shell", window)
+        except RuntimeError:
+            return None
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def click(self, window, x, y):
+        """A left click at a pixel of the window, through the X test extension."""
+        self.xdotool("mousemove", "--window", window, x, y, "click", "1")
+
+    def activate(self, window):
+        self.xdotool("windowactivate", "--sync", window)
+
+    def keys(self, *names):
+        self.xdotool("key", "--delay", "30", *names)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+
+    def close(self):
+        for process in reversed(self._processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self._log.close()

@@ -1,0 +1,170 @@
+"""The program as a player runs it: its own home, Wine prefix and desktop."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+from desktop import Desktop, Timeout, wait_for
+
+# Window sizes in pixels tell the program's four windows apart.
+SPLASH = (163, 108)
+MAIN = (304, 220)
+VIEWBINDS = (433, 196)
+BINDVALUES = (232, 151)
+FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES}
+
+SYSTEM_REG = b"""WINE REGISTRY Version 2
+;; All keys relative to \\\\Machine
+
+#arch=win64
+
+[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Helix] 1700000000
+"InstallPath"="C:\\\\Games\\\\SOF2"
+"""
+
+
+def twips(x, y):
+    """A point of a window given in twips, as a pixel offset (15 twips a pixel)."""
+    return x // 15, y // 15
+
+
+def crlf_lines(*lines):
+    return b"".join(line + b"\r\n" for line in lines)
+
+
+class Player:
+    def __init__(self, program, name):
+        self.program = program
+        self.root = tempfile.mkdtemp(prefix=f"sof2-e2e-{name}-")
+        self.home = self._folder("home")
+        self.prefix = self._folder("prefix")
+        self.xdg_config = self._folder("config")
+        self.runtime = self._folder("runtime")
+        os.chmod(self.runtime, 0o700)
+        self.desktop = Desktop(self.root)
+        self.process = None
+        self._seen_dialogs = set()
+
+    def _folder(self, name):
+        path = os.path.join(self.root, name)
+        os.makedirs(path)
+        return path
+
+    # The game and its files.
+    @property
+    def config_dir(self):
+        return os.path.join(self.prefix, "drive_c", "Games", "SOF2", "base", "mp")
+
+    @property
+    def config_file(self):
+        return os.path.join(self.config_dir, "sof2mp.cfg")
+
+    @property
+    def backup_file(self):
+        return os.path.join(self.config_dir, "sof2mp.cfg_old")
+
+    @property
+    def record_file(self):
+        return os.path.join(self.xdg_config, "quorvane", "registry.reg")
+
+    def install_game(self, config_bytes=None):
+        """Puts the game's registry key and folder into the prefix, as its installer would."""
+        os.makedirs(self.config_dir, exist_ok=True)
+        os.makedirs(os.path.join(self.prefix, "dosdevices"), exist_ok=True)
+        link = os.path.join(self.prefix, "dosdevices", "c:")
+        if not os.path.islink(link):
+            os.symlink("../drive_c", link)
+        if config_bytes is not None:
+            write_bytes(self.config_file, config_bytes)
+        # Written whole under another name first, so the waiting program never reads half of it.
+        write_bytes(os.path.join(self.prefix, "system.reg.new"), SYSTEM_REG)
+        os.replace(os.path.join(self.prefix, "system.reg.new"), os.path.join(self.prefix, "system.reg"))
+
+    # The program.
+    def start(self):
+        env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
+                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+        with open(os.path.join(self.root, "program.log"), "ab") as log:
+            self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=log)
+        self._seen_dialogs = set()
+
+    def windows(self, size):
+        """The program's shown windows of that size."""
+        found = []
+        for window in self.desktop.visible_windows(pid=self.process.pid):
+            geometry = self.desktop.geometry(window)
+            if geometry and geometry[2:] == size:
+                found.append(window)
+        return found
+
+    def wait_window(self, size, what, seconds=10):
+        self.assert_running()
+        return wait_for(what, lambda: self.windows(size), seconds)[0]
+
+    def wait_gone(self, size, what, seconds=10):
+        wait_for(f"{what} to go", lambda: not self.windows(size), seconds)
+
+    def wait_main(self):
+        """main and bindvalues up after the start-up; gives main's window."""
+        main = self.wait_window(MAIN, "the main window", 15)
+        self.wait_window(BINDVALUES, "the key-name reference")
+        return main
+
+    def click(self, window, point):
+        self.assert_running()
+        self.desktop.click(window, *point)
+
+    def dialog(self, seconds=10):
+        """The next message box or prompt of the program (its windows titled "name")."""
+        def new_dialog():
+            self.assert_running()
+            for window in self.desktop.visible_windows(pid=self.process.pid):
+                geometry = self.desktop.geometry(window)
+                if window not in self._seen_dialogs and geometry and geometry[2:] not in FORM_SIZES:
+                    return window
+            return None
+        window = wait_for("a message box or prompt", new_dialog, seconds)
+        self._seen_dialogs.add(window)
+        if self.desktop.xdotool("getwindowname", window).strip() != "name":
+            raise AssertionError(f"dialog {window} is not titled 'name'")
+        return window
+
+    def answer(self, *keys, text=None):
+        """Answers the next dialog: text typed over its default, then the keys."""
+        window = self.dialog()
+        self.desktop.activate(window)
+        if text is not None:
+            self.desktop.keys("ctrl+a")
+            self.desktop.type(text)
+        self.desktop.keys(*keys)
+        wait_for("the dialog to close", lambda: window not in self.desktop.visible_windows(pid=self.process.pid))
+
+    def assert_running(self):
+        code = self.process.poll()
+        if code is not None:
+            raise AssertionError(f"the program ended unasked, exit code {code}")
+
+    def wait_exit(self, seconds=10):
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"the program did not end within {seconds} s") from None
+
+    def close(self, keep):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.desktop.close()
+        if not keep:
+            shutil.rmtree(self.root, ignore_errors=True)
+
+
+def write_bytes(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
