@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 
 #include "platform/registry_wine.h"
 #include "platform/wine_prefix.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
 
@@ -11,6 +12,7 @@ namespace sof2 {
 namespace {
 
 using test::ReadBytes;
+using test::ScopedEnvironment;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -119,27 +121,6 @@ TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
     EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
-
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(WinePrefix, ComesFromTheEnvironment) {
     struct Case {
