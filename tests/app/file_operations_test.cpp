@@ -91,6 +91,16 @@ private slots:
         QCOMPARE(f.windows.viewBinds().Caption("p1"), QStringLiteral("global message: 0"));
     }
 
+    void folderNotOnThisSystemIsSaidAndNothingWritten() {
+        Fixture f;
+        f.windows.sli = QStringLiteral("\\\\server\\games\\base\\mp");
+        Click(f.windows.main(), kSetMpName);
+        Click(f.windows.main(), kBindMessage);
+        const std::string said = "message: error: the game's folder is not on this system\r\n\r\n\\\\server\\games\\base\\mp\\sof2mp.cfg";
+        QCOMPARE(f.dialogs.transcript, (std::vector<std::string>{said, said}));
+        QVERIFY(std::filesystem::is_empty(f.prefix.MpFolder()));
+    }
+
 private:
     static QStringList Items(const QListWidget& list) {
         QStringList items;
