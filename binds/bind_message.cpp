@@ -1,5 +1,7 @@
 #include "binds/bind_message.h"
 
+#include <utility>
+
 #include "binds/ansi_lower.h"
 #include "config/code_page.h"
 #include "config/line_store.h"
@@ -18,36 +20,42 @@ ChatForm ChatFormFor(const std::string& teamAnswer) {
     return {"", ""};
 }
 
-// Places the new line and tells the user, as every bind placed is confirmed.
-void PlaceBind(LineBuffer& out, const BindRequest& request, Dialogs& dialogs) {
-    const ChatForm form = ChatFormFor(request.teamAnswer);
-    out.push_back("bind " + request.key + " \"" + form.prefix + request.message + '"');
-    dialogs.Message(AnsiToUtf8(form.label + request.message + "' was bound to " + request.key));
+std::string BindLine(const BindRequest& request) {
+    return "bind " + request.key + " \"" + ChatFormFor(request.teamAnswer).prefix + request.message + '"';
+}
+
+// Every bind placed is confirmed.
+void Confirm(const BindRequest& request, Dialogs& dialogs) {
+    dialogs.Message(AnsiToUtf8(ChatFormFor(request.teamAnswer).label + request.message + "' was bound to " + request.key));
 }
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
 }  // namespace
 
-std::optional<LineBuffer> BindPass(const LineBuffer& lines, const BindRequest& request, Dialogs& dialogs) {
+std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
     const std::string pattern = "bind " + LowerAnsi(request.key);
-    LineBuffer out;
-    out.reserve(lines.size() + 1);
+    const std::string bindLine = BindLine(request);
+    // One buffer for every lowered line, so that the search allocates nothing per line.
+    std::string lowered;
     bool replaced = false;
-    for (const auto& line : lines) {
-        if (LowerAnsi(line).find(pattern) == std::string::npos) {
-            out.push_back(line);
-            continue;
-        }
+    for (auto& line : lines) {
+        lowered.assign(line);
+        lowered = LowerAnsi(std::move(lowered));
+        if (lowered.find(pattern) == std::string::npos) continue;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
             Aborted(dialogs);
             return std::nullopt;
         }
-        PlaceBind(out, request, dialogs);
+        line = bindLine;
+        Confirm(request, dialogs);
         replaced = true;
     }
-    if (!replaced) PlaceBind(out, request, dialogs);
-    return out;
+    if (!replaced) {
+        lines.push_back(bindLine);
+        Confirm(request, dialogs);
+    }
+    return lines;
 }
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs) {
@@ -58,7 +66,7 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
 
     LineBuffer lines;
     if (!LoadLines(lines, configFile, dialogs)) return;
-    const auto out = BindPass(lines, {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
+    const auto out = BindPass(std::move(lines), {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
     if (out) SaveLines(*out, configFile, dialogs);
 }
 
