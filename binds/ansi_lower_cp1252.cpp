@@ -21,7 +21,7 @@ constexpr unsigned char LowerByte(unsigned char byte) {
     }
 }
 
-// The bind pass lowers every line of the file: one look-up a byte.
+// The bind pass looks at every line of the file: one look-up a byte.
 constexpr auto kLowerTable = [] {
     std::array<char, 256> table{};
     for (int byte = 0; byte < 256; ++byte) table[byte] = static_cast<char>(LowerByte(static_cast<unsigned char>(byte)));
@@ -30,9 +30,6 @@ constexpr auto kLowerTable = [] {
 
 }  // namespace
 
-std::string LowerAnsi(std::string bytes) {
-    for (char& c : bytes) c = kLowerTable[static_cast<unsigned char>(c)];
-    return bytes;
-}
+char LowerAnsiByte(char byte) { return kLowerTable[static_cast<unsigned char>(byte)]; }
 
 }  // namespace sof2

@@ -1,5 +1,6 @@
 #include "binds/bind_message.h"
 
+#include <string_view>
 #include <utility>
 
 #include "binds/ansi_lower.h"
@@ -31,18 +32,34 @@ void Confirm(const BindRequest& request, Dialogs& dialogs) {
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
+bool EqualsLowered(std::string_view text, std::string_view lowered) {
+    if (text.size() != lowered.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (LowerAnsiByte(text[i]) != lowered[i]) return false;
+    return true;
+}
+
+// Whether "bind " and the key stand in line, letter case ignored. Lowering
+// changes letters only, so every match has a plain space after "bind": only
+// the few spaces of a line need a closer look, and no line is copied.
+bool HoldsBindOf(std::string_view line, std::string_view loweredKey) {
+    constexpr std::string_view kBind = "bind";
+    for (auto space = line.find(' ', kBind.size()); space != std::string_view::npos; space = line.find(' ', space + 1)) {
+        if (EqualsLowered(line.substr(space - kBind.size(), kBind.size()), kBind) &&
+            EqualsLowered(line.substr(space + 1, loweredKey.size()), loweredKey))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
-    const std::string pattern = "bind " + LowerAnsi(request.key);
+    const std::string loweredKey = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
-    // One buffer for every lowered line, so that the search allocates nothing per line.
-    std::string lowered;
     bool replaced = false;
     for (auto& line : lines) {
-        lowered.assign(line);
-        lowered = LowerAnsi(std::move(lowered));
-        if (lowered.find(pattern) == std::string::npos) continue;
+        if (!HoldsBindOf(line, loweredKey)) continue;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
             Aborted(dialogs);
             return std::nullopt;
