@@ -1,5 +1,6 @@
 #include "binds/bind_message.h"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -32,21 +33,31 @@ void Confirm(const BindRequest& request, Dialogs& dialogs) {
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
-bool EqualsLowered(std::string_view text, std::string_view lowered) {
+// Every byte in lower case, asked of the code page once per pass.
+using LowerTable = std::array<char, 256>;
+
+LowerTable MakeLowerTable() {
+    LowerTable table{};
+    for (int byte = 0; byte < 256; ++byte) table[byte] = LowerAnsiByte(static_cast<char>(byte));
+    return table;
+}
+
+bool EqualsLowered(std::string_view text, std::string_view lowered, const LowerTable& lower) {
     if (text.size() != lowered.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (LowerAnsiByte(text[i]) != lowered[i]) return false;
+        if (lower[static_cast<unsigned char>(text[i])] != lowered[i]) return false;
     return true;
 }
 
 // Whether "bind " and the key stand in line, letter case ignored. Lowering
 // changes letters only, so every match has a plain space after "bind": only
 // the few spaces of a line need a closer look, and no line is copied.
-bool HoldsBindOf(std::string_view line, std::string_view loweredKey) {
+bool HoldsBindOf(std::string_view line, std::string_view loweredKey, const LowerTable& lower) {
     constexpr std::string_view kBind = "bind";
-    for (auto space = line.find(' ', kBind.size()); space != std::string_view::npos; space = line.find(' ', space + 1)) {
-        if (EqualsLowered(line.substr(space - kBind.size(), kBind.size()), kBind) &&
-            EqualsLowered(line.substr(space + 1, loweredKey.size()), loweredKey))
+    for (std::size_t space = kBind.size(); space < line.size(); ++space) {
+        if (line[space] != ' ') continue;
+        if (EqualsLowered(line.substr(space - kBind.size(), kBind.size()), kBind, lower) &&
+            EqualsLowered(line.substr(space + 1, loweredKey.size()), loweredKey, lower))
             return true;
     }
     return false;
@@ -55,11 +66,12 @@ bool HoldsBindOf(std::string_view line, std::string_view loweredKey) {
 }  // namespace
 
 std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
+    const LowerTable lower = MakeLowerTable();
     const std::string loweredKey = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
     bool replaced = false;
     for (auto& line : lines) {
-        if (!HoldsBindOf(line, loweredKey)) continue;
+        if (!HoldsBindOf(line, loweredKey, lower)) continue;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
             Aborted(dialogs);
             return std::nullopt;
