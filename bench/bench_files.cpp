@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "config/line_split.h"
 #include "support/generated_config.h"
 
 namespace sof2::bench {
@@ -50,7 +51,7 @@ std::filesystem::path ConfigOfLines(std::size_t lines) {
     auto& path = written[lines];
     if (path.empty()) {
         path = BenchFolder() / ("lines" + std::to_string(lines) + ".cfg");
-        const std::string bytes = test::GeneratedConfig(lines);
+        const std::string bytes = test::GeneratedConfig(lines - kPlayerLines.size()) + JoinLines(kPlayerLines);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) Stop("cannot write " + path.string());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "config/dialogs.h"
+#include "config/line_buffer.h"
 
 namespace sof2::bench {
 
@@ -16,7 +17,14 @@ inline constexpr long kLineCounts[] = {1000, 32767, 200000};
 // decides the disk being measured.
 const std::filesystem::path& BenchFolder();
 
-// A generated config of that many lines, written once per run.
+// The lines a player's config ends in: the name line and one chat bind, of a
+// key bound nowhere else.
+inline const LineBuffer kPlayerLines = {"seta name \"^1old\"", "bind KP_5 \"say ^3gg\""};
+inline constexpr const char* kKeyBoundOnce = "KP_5";
+inline constexpr const char* kKeyBoundNowhere = "KP_END";
+
+// A generated config of that many lines, ending in kPlayerLines; written once
+// per run.
 std::filesystem::path ConfigOfLines(std::size_t lines);
 
 // Dialogs that stop the run: a benchmarked operation must not ask anything.

@@ -1,5 +1,9 @@
 #include "binds/bind_message.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "binds/ansi_lower.h"
 #include "config/code_page.h"
 #include "config/line_store.h"
@@ -18,36 +22,69 @@ ChatForm ChatFormFor(const std::string& teamAnswer) {
     return {"", ""};
 }
 
-// Places the new line and tells the user, as every bind placed is confirmed.
-void PlaceBind(LineBuffer& out, const BindRequest& request, Dialogs& dialogs) {
-    const ChatForm form = ChatFormFor(request.teamAnswer);
-    out.push_back("bind " + request.key + " \"" + form.prefix + request.message + '"');
-    dialogs.Message(AnsiToUtf8(form.label + request.message + "' was bound to " + request.key));
+std::string BindLine(const BindRequest& request) {
+    return "bind " + request.key + " \"" + ChatFormFor(request.teamAnswer).prefix + request.message + '"';
+}
+
+// Every bind placed is confirmed.
+void Confirm(const BindRequest& request, Dialogs& dialogs) {
+    dialogs.Message(AnsiToUtf8(ChatFormFor(request.teamAnswer).label + request.message + "' was bound to " + request.key));
 }
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
+// Every byte in lower case, asked of the code page once per pass.
+using LowerTable = std::array<char, 256>;
+
+LowerTable MakeLowerTable() {
+    LowerTable table{};
+    for (int byte = 0; byte < 256; ++byte) table[byte] = LowerAnsiByte(static_cast<char>(byte));
+    return table;
+}
+
+bool EqualsLowered(std::string_view text, std::string_view lowered, const LowerTable& lower) {
+    if (text.size() != lowered.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (lower[static_cast<unsigned char>(text[i])] != lowered[i]) return false;
+    return true;
+}
+
+// Whether "bind " and the key stand in line, letter case ignored. Lowering
+// changes letters only, so every match has a plain space after "bind": only
+// the few spaces of a line need a closer look, and no line is copied.
+bool HoldsBindOf(std::string_view line, std::string_view loweredKey, const LowerTable& lower) {
+    constexpr std::string_view kBind = "bind";
+    for (std::size_t space = kBind.size(); space < line.size(); ++space) {
+        if (line[space] != ' ') continue;
+        if (EqualsLowered(line.substr(space - kBind.size(), kBind.size()), kBind, lower) &&
+            EqualsLowered(line.substr(space + 1, loweredKey.size()), loweredKey, lower))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-std::optional<LineBuffer> BindPass(const LineBuffer& lines, const BindRequest& request, Dialogs& dialogs) {
-    const std::string pattern = "bind " + LowerAnsi(request.key);
-    LineBuffer out;
-    out.reserve(lines.size() + 1);
+std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
+    const LowerTable lower = MakeLowerTable();
+    const std::string loweredKey = LowerAnsi(request.key);
+    const std::string bindLine = BindLine(request);
     bool replaced = false;
-    for (const auto& line : lines) {
-        if (LowerAnsi(line).find(pattern) == std::string::npos) {
-            out.push_back(line);
-            continue;
-        }
+    for (auto& line : lines) {
+        if (!HoldsBindOf(line, loweredKey, lower)) continue;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
             Aborted(dialogs);
             return std::nullopt;
         }
-        PlaceBind(out, request, dialogs);
+        line = bindLine;
+        Confirm(request, dialogs);
         replaced = true;
     }
-    if (!replaced) PlaceBind(out, request, dialogs);
-    return out;
+    if (!replaced) {
+        lines.push_back(bindLine);
+        Confirm(request, dialogs);
+    }
+    return lines;
 }
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs) {
@@ -58,7 +95,7 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
 
     LineBuffer lines;
     if (!LoadLines(lines, configFile, dialogs)) return;
-    const auto out = BindPass(lines, {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
+    const auto out = BindPass(std::move(lines), {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
     if (out) SaveLines(*out, configFile, dialogs);
 }
 

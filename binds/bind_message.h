@@ -21,7 +21,7 @@ struct BindRequest {
 // ignored, is replaced by the new bind line after a Yes; with none replaced
 // the line goes at the end. Each bind placed is confirmed. A No says
 // "aborted bind" and gives nothing to write.
-std::optional<LineBuffer> BindPass(const LineBuffer& lines, const BindRequest& request, Dialogs& dialogs);
+std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs);
 
 // Asks for the key and whether the message is for the team only, then binds
 // message (ANSI bytes) in configFile.

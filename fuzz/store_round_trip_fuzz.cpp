@@ -3,26 +3,21 @@
 // The same holds through real files with LoadLines and SaveLines.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "config/line_split.h"
 #include "config/line_store.h"
+#include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "platform/files.h"
 
 namespace {
 
 using namespace sof2;
-
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "round trip broken: %s\n", what);
-    std::abort();
-}
+using fuzz::Require;
 
 class NoDialogs : public Dialogs {
 public:
@@ -47,26 +42,9 @@ bool IsCrLfForm(std::string_view bytes) {
     return bytes.empty() || bytes.ends_with("\r\n");
 }
 
-// One folder for the whole run, removed at its end. Point TMPDIR at a memory
-// file system, or every save waits for the disk.
-const std::filesystem::path& Folder() {
-    // Never destroyed, so that the clean-up at exit still finds it.
-    static const auto* folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sof2fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-        return new std::filesystem::path(pattern);
-    }();
-    static const bool cleanUp = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(*folder, ec);
-    }) == 0;
-    (void)cleanUp;
-    return *folder;
-}
-
 void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::string& written) {
-    const auto in = Folder() / "in.cfg";
-    const auto out = Folder() / "out.cfg";
+    const auto in = fuzz::Folder() / "in.cfg";
+    const auto out = fuzz::Folder() / "out.cfg";
     {
         std::ofstream file(in, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

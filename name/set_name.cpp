@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "config/code_page.h"
 #include "config/line_store.h"
@@ -11,32 +12,34 @@ namespace {
 
 constexpr std::string_view kSearch = "seta name ";
 
-// The game's tokenizer knows no escapes, so a quote count from the start of
-// the line tells whether a position lies inside a quoted string.
-bool InsideQuotes(const std::string& line, std::size_t at) {
-    return std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 1;
-}
-
+// The game's tokenizer knows no escapes, so the quotes counted from the start
+// of the line tell whether a hit lies inside a quoted string. The count goes on
+// from hit to hit, so that a long line costs one pass.
 bool SetsTheName(const std::string& line) {
-    for (std::size_t at = line.find(kSearch); at != std::string::npos; at = line.find(kSearch, at + 1))
-        if (!InsideQuotes(line, at)) return true;
+    std::size_t quotes = 0;
+    std::size_t counted = 0;
+    for (std::size_t at = line.find(kSearch); at != std::string::npos; at = line.find(kSearch, at + 1)) {
+        quotes += static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(counted),
+                                                      line.begin() + static_cast<std::ptrdiff_t>(at), '"'));
+        counted = at;
+        if (quotes % 2 == 0) return true;
+    }
     return false;
 }
 
 }  // namespace
 
-LineBuffer SetNamePass(const LineBuffer& lines, const std::string& name) {
+LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
     const std::string nameLine = std::string(kSearch) + '"' + name + '"';
-    LineBuffer out;
-    out.reserve(lines.size());
-    for (const auto& line : lines) out.push_back(SetsTheName(line) ? nameLine : line);
-    return out;
+    for (auto& line : lines)
+        if (SetsTheName(line)) line = nameLine;
+    return lines;
 }
 
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs) {
     LineBuffer lines;
     if (!LoadLines(lines, configFile, dialogs)) return;
-    if (!SaveLines(SetNamePass(lines, name), configFile, dialogs)) return;
+    if (!SaveLines(SetNamePass(std::move(lines), name), configFile, dialogs)) return;
     dialogs.Message("multiplayer name set to " + AnsiToUtf8(name));
 }
 

@@ -11,7 +11,7 @@ namespace sof2 {
 // Every line holding "seta name " becomes `seta name "<name>"`, except a line
 // where it stands only inside double quotes (a bind or alias that changes
 // names). name is ANSI bytes, written as they are.
-LineBuffer SetNamePass(const LineBuffer& lines, const std::string& name);
+LineBuffer SetNamePass(LineBuffer lines, const std::string& name);
 
 // Rewrites configFile with the name and confirms only a save that succeeded.
 // An existing file that cannot be read is reported and left alone.

@@ -117,6 +117,9 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
         out.reason = Reason(errno);
         return out;
     }
+    // Sized once for what the file holds now; a file that grows meanwhile is still read whole.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

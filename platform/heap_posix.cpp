@@ -10,6 +10,9 @@ void KeepFreedMemoryForReuse() {
     constexpr int kLargestFromHeap = 32 << 20;  // glibc's own ceiling for it
     mallopt(M_TRIM_THRESHOLD, kKeep);
     mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+    // The lines of a file are freed by the thousand; kept in fast bins they
+    // would have to be merged again at the next large block.
+    mallopt(M_MXFAST, 0);
 }
 
 }  // namespace sof2

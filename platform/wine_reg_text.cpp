@@ -241,9 +241,13 @@ private:
 
     void SetText(const std::string& name, const std::string& text) { result_.Set(*key_, name, text); }
 
+    // A key holds string values only; one left without any goes too, as it
+    // would not come back from the written file.
     void Erase(const std::string& name) {
         const auto key = result_.keys.find(FoldCase(*key_));
-        if (key != result_.keys.end()) key->second.values.erase(FoldCase(name));
+        if (key == result_.keys.end()) return;
+        key->second.values.erase(FoldCase(name));
+        if (key->second.values.empty()) result_.keys.erase(key);
     }
 
     std::vector<std::string_view> lines_;

@@ -69,6 +69,11 @@ TEST(BindPass, AsksForEveryLineHoldingTheKeyAndReplacesInPlace) {
          {"message: global message: 'gg' was bound to F5"}},
         {"accented letters compare without case", {"bind \xC9t\xE9 \"say a\""}, "\xE9T\xC9", {true},
          LineBuffer{"bind \xE9T\xC9 \"say gg\""}, {kQuestion, "message: global message: 'gg' was bound to \u00E9T\u00C9"}},
+        {"a match after other spaces and inside a word; a line ending in bind",
+         {"bind x \"say go\"; xBiNd F5 y", "bind", "bind ", " bind"}, "f5", {true},
+         LineBuffer{"bind f5 \"say gg\"", "bind", "bind ", " bind"}, {kQuestion, confirmF5}},
+        {"a key holding a space", {"bind KP 5 x", "bind KP  5 x"}, "kp 5", {true},
+         LineBuffer{"bind kp 5 \"say gg\"", "bind KP  5 x"}, {kQuestion, "message: global message: 'gg' was bound to kp 5"}},
         {"no lines", {}, "KP_*", {}, LineBuffer{"bind KP_* \"say gg\""},
          {"message: global message: 'gg' was bound to KP_*"}},
     };

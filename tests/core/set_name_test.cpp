@@ -42,6 +42,9 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
         {"one match outside quotes is enough",
          {"bind F1 \"say hi\"; seta name \"X\"", "seta name \"X\" \"seta name Y\"", "\"a\" \"b\" seta name Z"}, "Foo",
          {foo, foo, foo}},
+        {"a match inside quotes, then one outside",
+         {"bind F1 \"seta name A\"; seta name B", "alias a \"x\"; bind F2 \"seta name A\"; seta name B"}, "Foo",
+         {foo, foo}},
     };
     for (const auto& c : cases) EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected) << c.what;
 }

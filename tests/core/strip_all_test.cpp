@@ -18,6 +18,10 @@ TEST(StripAll, RemovesEveryOccurrenceAndKeepsTheRest) {
         // Longer patterns drop only the first character of each match.
         {"abcabc", "bc", "acac"},
         {"xab", "abc", "xab"},
+        {"aaa", "aa", "a"},
+        {"a\"", "a\"", "\""},
+        // Every position matches an empty pattern.
+        {"abc", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(StripAll(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
 }

@@ -95,6 +95,8 @@ TEST(WineRegText, DefaultValueHasTheEmptyName) {
 TEST(WineRegText, LaterValueOfAnotherTypeHidesAnEarlierString) {
     const auto registry = ParseWineRegistry(File("K", "\"v\"=\"text\"\n\"V\"=dword:00000002"));
     EXPECT_EQ(registry.Find("K", "v"), std::nullopt);
+    EXPECT_TRUE(registry.keys.empty()) << "a key left without strings is dropped, as writing it back would";
+    EXPECT_EQ(ParseWineRegistry(File("K", "\"v\"=\"text\"\n\"w\"=\"2\"\n\"V\"=dword:00000002")).keys.at("k").values.size(), 1u);
 }
 
 TEST(WineRegText, SectionsOfTheSameKeyMerge) {

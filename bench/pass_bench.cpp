@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench_files.h"
+#include "binds/bind_message.h"
+#include "binds/viewer_scan.h"
+#include "copy_baseline.h"
+#include "name/set_name.h"
+#include "paired.h"
+#include "support/scripted_dialogs.h"
+
+namespace sof2::bench {
+namespace {
+
+// Plain ASCII and a font symbol: the same bytes in ANSI and in UTF-8.
+const std::string kName = "^7new\x1c";
+
+std::filesystem::path WorkFile() { return BenchFolder() / "sof2mp.cfg"; }
+
+// The passes rewrite their file in place: each run starts from a fresh copy,
+// flushed, so that it leaves no writes pending for the timed part.
+void FreshWorkFile(std::size_t lines) {
+    if (!CopyThroughTemporary(ConfigOfLines(lines), WorkFile())) std::abort();
+}
+
+// A run that showed anything but the expected last message went wrong.
+void Expect(const test::ScriptedDialogs& dialogs, const std::string& lastMessage) {
+    if (!dialogs.transcript.empty() && dialogs.transcript.back() == "message: " + lastMessage) return;
+    for (const auto& entry : dialogs.transcript) std::fprintf(stderr, "%s\n", entry.c_str());
+    std::fprintf(stderr, "benchmark stopped: expected \"%s\" last\n", lastMessage.c_str());
+    std::exit(1);
+}
+
+void SetName(std::size_t) {
+    test::ScriptedDialogs dialogs;
+    SetMpName(WorkFile(), kName, dialogs);
+    Expect(dialogs, "multiplayer name set to " + kName);
+}
+void BM_SetMpName(benchmark::State& state) { Paired(state, SetName, FreshWorkFile); }
+BENCHMARK(BM_SetMpName)->Apply(SetUpPaired);
+
+void Bind(const char* key, std::vector<bool> yesNoAnswers) {
+    test::ScriptedDialogs dialogs;
+    dialogs.promptAnswers = {key, "n"};
+    dialogs.yesNoAnswers.assign(yesNoAnswers.begin(), yesNoAnswers.end());
+    BindMessage(WorkFile(), kName, dialogs);
+    Expect(dialogs, "global message: '" + kName + "' was bound to " + key);
+}
+
+void BindAppended(std::size_t) { Bind(kKeyBoundNowhere, {}); }
+void BM_BindMessageAppended(benchmark::State& state) { Paired(state, BindAppended, FreshWorkFile); }
+BENCHMARK(BM_BindMessageAppended)->Apply(SetUpPaired);
+
+void BindReplaced(std::size_t) { Bind(kKeyBoundOnce, {true}); }
+void BM_BindMessageReplaced(benchmark::State& state) { Paired(state, BindReplaced, FreshWorkFile); }
+BENCHMARK(BM_BindMessageReplaced)->Apply(SetUpPaired);
+
+// The viewer only reads; its lists start empty as on the first click.
+void View(std::size_t lines) {
+    FailingDialogs dialogs;
+    BoundMessages lists;
+    if (!ViewBoundMessages(ConfigOfLines(lines), dialogs, lists) || lists.global.empty()) std::abort();
+    benchmark::DoNotOptimize(lists.team.data());
+}
+void BM_ViewBoundMessages(benchmark::State& state) { Paired(state, View); }
+BENCHMARK(BM_ViewBoundMessages)->Apply(SetUpPaired);
+
+}  // namespace
+}  // namespace sof2::bench

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Start-up time, processor share and footprint of the program on a private X
+display, beside a minimal Qt Widgets window measured the same way.
+
+startup.py --program PATH --minimal PATH [--runs N] [--poll SECONDS]
+
+The program is watched from outside: its windows are polled with xdotool.
+Start-up time is from process start to main shown, less the pauses (one
+second on a later start, two on the first) and the splash's slide, which is
+timed from its first move to its going. Processor time is the process's user
+and system time when main is first seen; resident memory is read a second
+after that, when the window has settled."""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from player import MAIN, SPLASH, Player, read_bytes  # noqa: E402
+
+SETTLE_SECONDS = 1.0
+CLOCK_TICK = os.sysconf("SC_CLK_TCK")
+DEMO_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "demo", "sof2mp.cfg")
+
+
+def shown_windows(desktop, pid):
+    """(x, y, width, height) of each window the process shows, in one xdotool run."""
+    # --all with an empty name: without a pattern the chained command would be
+    # taken for one, and without --all any window would match.
+    done = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", "",
+                           "getwindowgeometry", "--shell", "%@"],
+                          env=desktop.env, capture_output=True, text=True)
+    found, window = [], {}
+    for line in done.stdout.split():
+        key, _, value = line.partition("=")
+        window[key] = value
+        if key == "SCREEN":
+            if all(k in window for k in ("X", "Y", "WIDTH", "HEIGHT")):
+                found.append(tuple(int(window[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")))
+            window = {}
+    return found
+
+
+def processor_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICK  # utime, stime
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmRSS")
+
+
+def watch_start(desktop, process, started, poll, timeout=20):
+    """Times of the splash's first move and its going and of main shown, with
+    the processor seconds spent up to main and the memory once it settled."""
+    splash_x = slide_start = splash_gone = None
+    while time.monotonic() - started < timeout:
+        if process.poll() is not None:
+            raise RuntimeError(f"the program ended with {process.returncode}")
+        now = time.monotonic()
+        windows = shown_windows(desktop, process.pid)
+        splash = [w for w in windows if w[2:] == SPLASH]
+        if splash and splash_x is None:
+            splash_x = splash[0][0]
+        if splash and slide_start is None and splash[0][0] != splash_x:
+            slide_start = now
+        if not splash and slide_start is not None and splash_gone is None:
+            splash_gone = now
+        if any(w[2:] == MAIN for w in windows):
+            cpu = processor_seconds(process.pid)
+            if splash_gone is None:
+                splash_gone = now
+            time.sleep(SETTLE_SECONDS)
+            return {"main": now - started, "slide": splash_gone - (slide_start or splash_gone),
+                    "cpu": cpu, "rss": resident_mb(process.pid)}
+        time.sleep(poll)
+    raise RuntimeError("main was not shown")
+
+
+def watch_minimal(player, program, poll, timeout=20):
+    desktop = player.desktop
+    started = time.monotonic()
+    process = subprocess.Popen([program], env=dict(desktop.env, XDG_RUNTIME_DIR=player.runtime))
+    try:
+        while time.monotonic() - started < timeout:
+            if any(w[2:] == MAIN for w in shown_windows(desktop, process.pid)):
+                shown = time.monotonic() - started
+                cpu = processor_seconds(process.pid)
+                time.sleep(SETTLE_SECONDS)
+                return {"main": shown, "cpu": cpu, "rss": resident_mb(process.pid)}
+            time.sleep(poll)
+        raise RuntimeError("the minimal window was not shown")
+    finally:
+        process.kill()
+        process.wait()
+
+
+def run_program(player, poll, pauses):
+    started = time.monotonic()
+    player.start()
+    try:
+        seen = watch_start(player.desktop, player.process, started, poll)
+    finally:
+        player.process.kill()
+        player.process.wait()
+    seen["startup"] = seen["main"] - pauses - seen["slide"]
+    seen["cpu_share"] = seen["cpu"] / seen["main"]
+    return seen
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--minimal", required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--poll", type=float, default=0.005)
+    args = parser.parse_args()
+
+    player = Player(os.path.abspath(args.program), "startup")
+    try:
+        player.install_game(read_bytes(DEMO_CONFIG))
+        first = run_program(player, args.poll, pauses=2.0)
+        later = [run_program(player, args.poll, pauses=1.0) for _ in range(args.runs)]
+        minimal = [watch_minimal(player, args.minimal, args.poll) for _ in range(args.runs)]
+    finally:
+        player.close(keep=False)
+
+    def row(what, runs, key, scale, unit):
+        values = [r[key] * scale for r in runs]
+        return f"{what:<34} median {statistics.median(values):8.1f} {unit}   max {max(values):8.1f} {unit}"
+
+    print(f"first start (2 pauses):   main at {first['main'] * 1000:.0f} ms, slide {first['slide'] * 1000:.0f} ms, "
+          f"start-up {first['startup'] * 1000:.0f} ms, processor {first['cpu_share'] * 100:.1f} %")
+    print(f"later starts, {args.runs} runs:")
+    print(row("  process start to main shown", later, "main", 1000, "ms"))
+    print(row("  slide of the splash", later, "slide", 1000, "ms"))
+    print(row("  start-up less pause and slide", later, "startup", 1000, "ms"))
+    print(row("  processor time to main", later, "cpu", 1000, "ms"))
+    print(row("  processor share of the wall time", later, "cpu_share", 100, "% "))
+    print(row("  resident memory, main shown", later, "rss", 1, "MB"))
+    print(f"minimal Qt Widgets window, {args.runs} runs:")
+    print(row("  process start to window shown", minimal, "main", 1000, "ms"))
+    print(row("  resident memory, window shown", minimal, "rss", 1, "MB"))
+    ratio = statistics.median(r["rss"] for r in later) / statistics.median(r["rss"] for r in minimal)
+    print(f"resident memory against the minimal window: {ratio:.2f}x")
+
+
+if __name__ == "__main__":
+    main()

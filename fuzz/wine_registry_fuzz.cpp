@@ -1,0 +1,59 @@
+// Any bytes as a prefix's system.reg: the reader never crashes, what it keeps
+// comes back whole through its own writer, and the game's keys are looked up
+// through the prefix registry on a real file.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "fuzz_folder.h"
+#include "platform/registry_wine.h"
+#include "platform/wine_reg_text.h"
+#include "startup/game_location.h"
+
+namespace {
+
+using namespace sof2;
+using fuzz::Require;
+
+bool SameValues(const WineRegistryText& a, const WineRegistryText& b) {
+    if (a.win64 != b.win64 || a.keys.size() != b.keys.size()) return false;
+    for (auto i = a.keys.begin(), j = b.keys.begin(); i != a.keys.end(); ++i, ++j) {
+        if (i->first != j->first || i->second.path != j->second.path) return false;
+        if (i->second.values.size() != j->second.values.size()) return false;
+        for (auto v = i->second.values.begin(), w = j->second.values.begin(); v != i->second.values.end(); ++v, ++w)
+            if (v->first != w->first || v->second.name != w->second.name || v->second.text != w->second.text) return false;
+    }
+    return true;
+}
+
+void LookUpTheGame(std::string_view bytes) {
+    const auto prefix = fuzz::Folder();
+    {
+        std::ofstream file(prefix / "system.reg", std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        Require(static_cast<bool>(file.flush()), "cannot write system.reg");
+    }
+    // A fresh registry each time: its cache goes by size and time, which two
+    // inputs written in one clock tick may share.
+    const auto registry = MakeWineRegistry(prefix, prefix / "own.reg");
+    const auto configDir = FindConfigDir(*registry);
+    Require(!configDir || configDir->ends_with("\\base\\mp") || configDir->ends_with("\\demo\\mp"),
+            "ConfigDir without its folder");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const WineRegistryText parsed = ParseWineRegistry(bytes);
+    for (const auto& [folded, key] : parsed.keys) Require(key.path == NormalKeyPath(key.path), "a key path not in normal form");
+
+    const WineRegistryText again = ParseWineRegistry(FormatWineRegistry(parsed));
+    Require(SameValues(parsed, again), "written values read back otherwise");
+
+    LookUpTheGame(bytes);
+    return 0;
+}
