@@ -20,7 +20,7 @@ void LoadOnly(std::size_t lines) {
     FailingDialogs dialogs;
     LineBuffer buffer;
     LoadLines(buffer, ConfigOfLines(lines), dialogs);
-    benchmark::DoNotOptimize(buffer.data());
+    benchmark::DoNotOptimize(buffer);
 }
 void BM_LoadLines(benchmark::State& state) { Paired(state, LoadOnly); }
 BENCHMARK(BM_LoadLines)->Apply(SetUpPaired);

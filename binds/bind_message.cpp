@@ -70,13 +70,13 @@ std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request,
     const std::string loweredKey = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
     bool replaced = false;
-    for (auto& line : lines) {
-        if (!HoldsBindOf(line, loweredKey, lower)) continue;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!HoldsBindOf(lines[i], loweredKey, lower)) continue;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
             Aborted(dialogs);
             return std::nullopt;
         }
-        line = bindLine;
+        lines.Replace(i, bindLine);
         Confirm(request, dialogs);
         replaced = true;
     }

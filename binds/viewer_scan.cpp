@@ -13,11 +13,13 @@ constexpr std::size_t kKeyStart = 5;
 constexpr std::size_t kGlobalMessageStart = 4;
 constexpr std::size_t kTeamMessageStart = 9;
 
-std::string From(const std::string& text, std::size_t start) { return start < text.size() ? text.substr(start) : std::string(); }
+std::string From(std::string_view text, std::size_t start) {
+    return start < text.size() ? std::string(text.substr(start)) : std::string();
+}
 
 // Adds the item of one "say" hit; the key is kept when the line has no space
 // to cut one. True when the hit was a team message, which ends the line.
-bool AddItem(const std::string& line, std::string& key, BoundMessages& found) {
+bool AddItem(std::string_view line, std::string& key, BoundMessages& found) {
     std::string remainder = From(line, kKeyStart);
     if (const auto space = remainder.find(' '); space != std::string::npos) {
         key = remainder.substr(0, space);
@@ -38,8 +40,8 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     constexpr std::string_view kSay = "say";
     BoundMessages found;
     std::string key;
-    for (const auto& line : lines) {
-        for (std::size_t at = line.find(kSay); at != std::string::npos; at = line.find(kSay, at + 1))
+    for (const auto line : lines) {
+        for (std::size_t at = line.find(kSay); at != std::string_view::npos; at = line.find(kSay, at + 1))
             if (AddItem(line, key, found)) break;
     }
     return found;

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string pattern = "bind " + LowerAnsi(request.key);
     std::vector<bool> holdsKey;
-    for (const auto& line : lines) holdsKey.push_back(LowerAnsi(line).find(pattern) != std::string::npos);
+    for (const auto& line : lines) holdsKey.push_back(LowerAnsi(std::string(line)).find(pattern) != std::string::npos);
 
     AnsweringDialogs dialogs(answers);
     const auto out = BindPass(lines, request, dialogs);

@@ -54,9 +54,9 @@ void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::st
     LineBuffer loaded{"kept"};
     Require(LoadLines(loaded, in, dialogs), "LoadLines failed");
     Require(!loaded.empty() && loaded.front() == "kept", "LoadLines lost what the buffer held");
-    loaded.erase(loaded.begin());
-    Require(loaded == lines, "LoadLines read other lines than the splitter");
-    Require(SaveLines(loaded, out, dialogs), "SaveLines failed");
+    Require(loaded.size() == lines.size() + 1, "LoadLines read another number of lines than the splitter");
+    for (std::size_t i = 0; i < lines.size(); ++i) Require(loaded[i + 1] == lines[i], "LoadLines read other lines than the splitter");
+    Require(SaveLines(lines, out, dialogs), "SaveLines failed");
     const auto saved = ReadWholeFile(out);
     Require(saved.ok && saved.bytes == written, "SaveLines wrote other bytes");
 }

@@ -14,7 +14,7 @@ namespace {
 using namespace sof2;
 using fuzz::Require;
 
-std::size_t CountOf(const std::string& text, std::string_view part) {
+std::size_t CountOf(std::string_view text, std::string_view part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;

@@ -9,11 +9,11 @@ namespace sof2 {
 std::optional<std::string> ScanName(const LineBuffer& lines) {
     constexpr std::string_view kSearch = "seta name ";
     std::optional<std::string> name;
-    for (const auto& line : lines) {
-        for (std::size_t at = line.find(kSearch); at != std::string::npos; at = line.find(kSearch, at + 1)) {
+    for (const auto line : lines) {
+        for (std::size_t at = line.find(kSearch); at != std::string_view::npos; at = line.find(kSearch, at + 1)) {
             // One character after the search text is skipped, whatever it is.
             const std::size_t from = at + kSearch.size() + 1;
-            name = StripAll(from < line.size() ? line.substr(from) : std::string(), "\"");
+            name = StripAll(from < line.size() ? std::string(line.substr(from)) : std::string(), "\"");
         }
     }
     return name;

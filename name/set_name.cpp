@@ -15,10 +15,10 @@ constexpr std::string_view kSearch = "seta name ";
 // The game's tokenizer knows no escapes, so the quotes counted from the start
 // of the line tell whether a hit lies inside a quoted string. The count goes on
 // from hit to hit, so that a long line costs one pass.
-bool SetsTheName(const std::string& line) {
+bool SetsTheName(std::string_view line) {
     std::size_t quotes = 0;
     std::size_t counted = 0;
-    for (std::size_t at = line.find(kSearch); at != std::string::npos; at = line.find(kSearch, at + 1)) {
+    for (std::size_t at = line.find(kSearch); at != std::string_view::npos; at = line.find(kSearch, at + 1)) {
         quotes += static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(counted),
                                                       line.begin() + static_cast<std::ptrdiff_t>(at), '"'));
         counted = at;
@@ -31,8 +31,8 @@ bool SetsTheName(const std::string& line) {
 
 LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
     const std::string nameLine = std::string(kSearch) + '"' + name + '"';
-    for (auto& line : lines)
-        if (SetsTheName(line)) line = nameLine;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (SetsTheName(lines[i])) lines.Replace(i, nameLine);
     return lines;
 }
 
