@@ -5,6 +5,11 @@
 
 namespace sof2 {
 
+// The program's own key and its backup record. Where the machine's hive is
+// closed to the program, this key alone moves to the user's.
+inline constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
+inline constexpr char kBackupRecordValue[] = "MadeBackUp";
+
 // The program's view of HKEY_LOCAL_MACHINE, the only root key it uses.
 // Key paths, value names and texts are ANSI bytes.
 class Registry {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/fold_case.h"
 #include "platform/wide_text.h"
 
 namespace sof2 {
@@ -23,12 +24,7 @@ private:
     HKEY key_ = nullptr;
 };
 
-bool IsBackupRecordKey(const std::string& subKey) {
-    static const std::string kKey = "software\\quorvane";
-    return std::ranges::equal(subKey, kKey, [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-    });
-}
+bool IsBackupRecordKey(const std::string& subKey) { return FoldCase(subKey) == FoldCase(kOwnKey); }
 
 std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const std::wstring& valueName) {
     OpenKey key;

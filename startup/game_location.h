@@ -7,8 +7,6 @@
 
 namespace sof2 {
 
-inline constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
-inline constexpr char kBackupRecordValue[] = "MadeBackUp";
 inline constexpr char kFullGameKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix";
 inline constexpr char kTestReleaseKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix MP TEST";
 inline constexpr char kInstallPathValue[] = "InstallPath";
