@@ -82,10 +82,11 @@ QString FormWindow::Caption(std::string_view label) const {
 }
 
 void FormWindow::SetCaption(std::string_view label, const QString& text) {
-    if (Control* control = FindLabel(label)) {
-        control->text = text;
-        update();
-    }
+    // The splash sets its status on every tick while it waits for the game.
+    Control* control = FindLabel(label);
+    if (!control || control->text == text) return;
+    control->text = text;
+    update();
 }
 
 void FormWindow::FollowMouseUntilRelease() { dragOrigin_ = pos(); }

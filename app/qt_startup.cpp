@@ -12,7 +12,7 @@ QtStartup::QtStartup(AppWindows& windows, Registry& registry, Dialogs& dialogs)
     // Nothing is being written while the splash can be pressed, so the
     // program may end on the spot, even inside a pause.
     : endProgram([] { std::_Exit(0); }), windows_(windows), routine_(registry, dialogs, *this) {
-    timer_.setInterval(1);
+    timer_.setInterval(kStartupTick);
     QObject::connect(&timer_, &QTimer::timeout, [this] { routine_.Tick(); });
     windows_.splashPressed = [this] { SplashPressed(); };
 }

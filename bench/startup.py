@@ -103,6 +103,36 @@ def watch_minimal(player, program, poll, timeout=20):
         process.wait()
 
 
+def realistic_system_reg(lines=40000):
+    """A prefix's system.reg of a real size without the game's keys: Wine's
+    own holds tens of thousands of lines, mostly class registrations."""
+    out = [b"WINE REGISTRY Version 2", b";; All keys relative to \\\\Machine", b"", b"#arch=win64", b""]
+    n = 0
+    while len(out) < lines:
+        out += [b"[Software\\\\Classes\\\\CLSID\\\\{%08X-0000-0000-C000-000000000046}] 1700000000" % n,
+                b"#time=1d9a0b0c0d0e0f0", b'@="Component %d"' % n,
+                b'"ThreadingModel"="Both"', b'"InprocServer32"="C:\\\\windows\\\\system32\\\\ole32.dll"', b""]
+        n += 1
+    return b"\n".join(out) + b"\n"
+
+
+def watch_idle(player, seconds, settle=2.0):
+    """Processor share of the splash waiting for a game that is not there."""
+    os.makedirs(player.prefix, exist_ok=True)
+    with open(os.path.join(player.prefix, "system.reg"), "wb") as f:
+        f.write(realistic_system_reg())
+    player.start()
+    try:
+        player.wait_window(SPLASH, "the splash")
+        time.sleep(settle)
+        before, started = processor_seconds(player.process.pid), time.monotonic()
+        time.sleep(seconds)
+        return (processor_seconds(player.process.pid) - before) / (time.monotonic() - started)
+    finally:
+        player.process.kill()
+        player.process.wait()
+
+
 def run_program(player, poll, pauses):
     started = time.monotonic()
     player.start()
@@ -122,7 +152,18 @@ def main():
     parser.add_argument("--minimal", required=True)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--poll", type=float, default=0.005)
+    parser.add_argument("--idle", type=float, default=10.0,
+                        help="seconds to watch the splash wait without a game (0: skip)")
     args = parser.parse_args()
+
+    if args.idle > 0:
+        idle = Player(os.path.abspath(args.program), "idle")
+        try:
+            shares = [watch_idle(idle, args.idle) for _ in range(3)]
+        finally:
+            idle.close(keep=False)
+        print(f"splash without a game, {args.idle:.0f} s each, 3 runs: processor share "
+              + ", ".join(f"{s * 100:.1f} %" for s in shares) + f" (median {statistics.median(shares) * 100:.1f} %)")
 
     player = Player(os.path.abspath(args.program), "startup")
     try:

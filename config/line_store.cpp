@@ -4,11 +4,52 @@
 #include "platform/files.h"
 
 namespace sof2 {
+namespace {
+
+std::string WhatIsInTheWay(PathKind kind) {
+    switch (kind) {
+    case PathKind::Folder: return "This is a folder, not a file.";
+    case PathKind::Device: return "This is a device, not a file.";
+    case PathKind::Pipe: return "This is a pipe, not a file.";
+    case PathKind::Socket: return "This is a socket, not a file.";
+    case PathKind::Hidden: return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
+    case PathKind::System: return "This file is marked as a system file. \"attrib -s\" clears the mark.";
+    case PathKind::Missing:
+    case PathKind::Ordinary:
+    case PathKind::Unknown: break;
+    }
+    return "This is not an ordinary file.";
+}
+
+void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs& dialogs) {
+    dialogs.Message("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + WhatIsInTheWay(kind) +
+                    "\r\n\r\nNothing was written.");
+}
+
+// The system's reason, said in plain words first where they are known.
+std::string Cause(const ReplaceOutcome& outcome) {
+    switch (outcome.status) {
+    case ReplaceStatus::FolderRefused:
+        return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason + ").";
+    case ReplaceStatus::ReadOnlyDisk: return "The disk is read-only (" + outcome.reason + ").";
+    case ReplaceStatus::DiskFull: return "The disk is full (" + outcome.reason + ").";
+    case ReplaceStatus::QuotaExceeded: return "The disk quota is used up (" + outcome.reason + ").";
+    default: return outcome.reason;
+    }
+}
+
+}  // namespace
 
 bool FileExists(const std::filesystem::path& path) { return IsOrdinaryFile(path); }
 
 bool LoadLines(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
-    if (!FileExists(path)) return true;
+    const PathKind kind = InspectPath(path);
+    if (kind == PathKind::Missing) return true;
+    // Read as missing, it would be replaced by the next save.
+    if (kind != PathKind::Ordinary && kind != PathKind::Unknown) {
+        ReportNotOrdinary(path, kind, dialogs);
+        return false;
+    }
     const auto read = ReadWholeFile(path);
     if (!read.ok) {
         dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + read.reason +
@@ -22,16 +63,14 @@ bool LoadLines(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& d
 bool SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
     const auto outcome = ReplaceFileAtomically(path, JoinLines(buffer));
     switch (outcome.status) {
-    case ReplaceStatus::Replaced:
-        return true;
-    case ReplaceStatus::ReadOnly:
-        dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path));
-        return false;
-    case ReplaceStatus::Failed:
-        break;
+    case ReplaceStatus::Replaced: return true;
+    case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
+    case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    default: break;
     }
-    dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + outcome.reason +
-                    "\r\n\r\nThe file was left as it was.");
+    const char* const kept = outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
+    dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
+                    "\r\n\r\n" + kept);
     return false;
 }
 

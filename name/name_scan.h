@@ -7,9 +7,9 @@
 
 namespace sof2 {
 
-// The name of the last "seta name " in the lines: what follows the character
-// after it (the opening quote's place), double quotes removed. None when no
-// line holds it.
+// The name of the last "seta name " in the lines that stands outside double
+// quotes: what follows the character after it (the opening quote's place),
+// double quotes removed. None when no line holds one.
 std::optional<std::string> ScanName(const LineBuffer& lines);
 
 }  // namespace sof2

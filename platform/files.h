@@ -5,9 +5,17 @@
 
 namespace sof2 {
 
+// What stands at a path. Only an ordinary file is read or replaced; on
+// Windows a file marked hidden or system is not one.
+enum class PathKind { Missing, Ordinary, Folder, Device, Pipe, Socket, Hidden, System, Unknown };
+
+// Links are followed. Unknown when the system cannot tell (no right to look);
+// a read or a save then meets the system's own refusal.
+PathKind InspectPath(const std::filesystem::path& path);
+
 // An existing ordinary file: no directory, and on Windows nothing marked
 // hidden or system. A read-only file counts.
-bool IsOrdinaryFile(const std::filesystem::path& path);
+inline bool IsOrdinaryFile(const std::filesystem::path& path) { return InspectPath(path) == PathKind::Ordinary; }
 
 struct ReadOutcome {
     bool ok = false;
@@ -17,16 +25,29 @@ struct ReadOutcome {
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& path);
 
-enum class ReplaceStatus { Replaced, ReadOnly, Failed };
+// Why a replace failed, as far as the system tells.
+enum class ReplaceStatus {
+    Replaced,
+    ReadOnly,       // the file is marked read-only
+    NotOrdinary,    // something else than an ordinary file is in the way
+    FolderRefused,  // the folder takes no new files
+    ReadOnlyDisk,
+    DiskFull,
+    QuotaExceeded,
+    Failed,         // any other failure
+};
 
 struct ReplaceOutcome {
     ReplaceStatus status = ReplaceStatus::Failed;
-    std::string reason;  // the system's words when Failed
+    std::string reason;  // the system's words for a failure the system reported
+    PathKind kind = PathKind::Missing;  // what stood at the path before
+    std::filesystem::path folder;  // where the temporary file went, for FolderRefused
 };
 
 // Puts bytes in place of the file at path, or creates it, in one atomic step:
 // a temporary file beside it, flushed to disk, then renamed over it. Through a
-// link, the link's target is replaced. On any failure the old file is whole.
+// link, the link's target is replaced. Anything but an ordinary file is left
+// alone. On any failure the old file is whole and no temporary file is left.
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 // The path as the user should read it in a message, UTF-8.

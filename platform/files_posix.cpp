@@ -15,7 +15,16 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-bool IsRefusal(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+// The cause of a failed write, as far as the error tells; creating the
+// temporary file is where a folder shows that it refuses new files.
+ReplaceOutcome Failure(int error, bool creating, PathKind kind, const std::filesystem::path& folder) {
+    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder};
+    if (creating && (error == EACCES || error == EPERM)) out.status = ReplaceStatus::FolderRefused;
+    if (error == EROFS) out.status = ReplaceStatus::ReadOnlyDisk;
+    if (error == ENOSPC) out.status = ReplaceStatus::DiskFull;
+    if (error == EDQUOT) out.status = ReplaceStatus::QuotaExceeded;
+    return out;
+}
 
 // Follows links so that the rename replaces the file they lead to.
 std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
@@ -104,10 +113,16 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool IsOrdinaryFile(const std::filesystem::path& path) {
-    if (path.empty()) return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+PathKind InspectPath(const std::filesystem::path& path) {
+    if (path.empty()) return PathKind::Missing;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
+    if (S_ISREG(st.st_mode)) return PathKind::Ordinary;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return PathKind::Device;
+    if (S_ISFIFO(st.st_mode)) return PathKind::Pipe;
+    if (S_ISSOCK(st.st_mode)) return PathKind::Socket;
+    return PathKind::Unknown;
 }
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
@@ -140,26 +155,26 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
 
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
     const auto target = ResolveLinks(path);
+    const PathKind kind = InspectPath(target);
+    // A rename would put a file in place of a folder's name or a device's.
+    if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
+        return {ReplaceStatus::NotOrdinary, {}, kind, {}};
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // No write bit at all is the read-only mark; it binds root too.
-    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {ReplaceStatus::ReadOnly, {}};
+    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {ReplaceStatus::ReadOnly, {}, kind, {}};
 
     const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     const std::string prefix = TempPrefix(target);
     RemoveStaleTemps(folder, prefix);
     std::string temp;
     const int fd = CreateLockedTemp(folder, prefix, temp);
-    if (fd < 0) {
-        const int error = errno;
-        if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
-        return {ReplaceStatus::Failed, Reason(error)};
-    }
+    if (fd < 0) return Failure(errno, true, kind, folder);
     // Unlinked while still ours: no clean-up elsewhere can meet it half-gone.
     const auto fail = [&](int error) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return ReplaceOutcome{ReplaceStatus::Failed, Reason(error)};
+        return Failure(error, false, kind, folder);
     };
     const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0) return fail(errno);
@@ -170,14 +185,10 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
     if (!WriteAll(fd, bytes)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
     // The file stays open, and so locked, until it has its final name.
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        const auto failed = fail(error);
-        return IsRefusal(error) ? ReplaceOutcome{ReplaceStatus::ReadOnly, {}} : failed;
-    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     ::close(fd);
     SyncFolder(folder);
-    return {ReplaceStatus::Replaced, {}};
+    return {ReplaceStatus::Replaced, {}, kind, {}};
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return path.string(); }

@@ -20,7 +20,19 @@ std::string Reason(DWORD error) {
     return WideToUtf8(message);
 }
 
-bool IsRefusal(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT; }
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+// The cause of a failed write, as far as the error tells; creating the
+// temporary file is where a folder shows that it refuses new files.
+ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::filesystem::path& folder) {
+    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder};
+    if (creating && error == ERROR_ACCESS_DENIED) out.status = ReplaceStatus::FolderRefused;
+    if (error == ERROR_WRITE_PROTECT) out.status = ReplaceStatus::ReadOnlyDisk;
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) out.status = ReplaceStatus::DiskFull;
+    if (error == kDiskQuotaExceeded) out.status = ReplaceStatus::QuotaExceeded;
+    return out;
+}
 
 class Handle {
 public:
@@ -73,19 +85,20 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
-ReplaceOutcome Refused(DWORD error) {
-    if (IsRefusal(error)) return {ReplaceStatus::ReadOnly, {}};
-    return {ReplaceStatus::Failed, Reason(error)};
-}
-
 }  // namespace
 
-bool IsOrdinaryFile(const std::filesystem::path& path) {
-    if (path.empty()) return false;
+PathKind InspectPath(const std::filesystem::path& path) {
+    if (path.empty()) return PathKind::Missing;
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                           FILE_ATTRIBUTE_DEVICE));
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::Missing : PathKind::Unknown;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Folder;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return PathKind::Device;
+    if (attributes & FILE_ATTRIBUTE_SYSTEM) return PathKind::System;
+    if (attributes & FILE_ATTRIBUTE_HIDDEN) return PathKind::Hidden;
+    return PathKind::Ordinary;
 }
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
@@ -114,17 +127,21 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
 
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
     const std::filesystem::path target = ResolveLink(path.wstring());
+    const PathKind kind = InspectPath(target);
+    // ReplaceFileW would put an ordinary file in place of a hidden or system one.
+    if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
+        return {ReplaceStatus::NotOrdinary, {}, kind, {}};
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}};
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}, kind, {}};
 
     const auto folder = target.parent_path().empty() ? std::filesystem::path(L".") : target.parent_path();
     wchar_t temp[MAX_PATH + 1] = {};
-    if (GetTempFileNameW(folder.c_str(), L"sof", 0, temp) == 0) return Refused(GetLastError());
+    if (GetTempFileNameW(folder.c_str(), L"sof", 0, temp) == 0) return Failure(GetLastError(), true, kind, folder);
 
     const auto fail = [&](DWORD error) {
         DeleteFileW(temp);
-        return Refused(error);
+        return Failure(error, false, kind, folder);
     };
     {
         Handle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -142,7 +159,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
         exists ? ReplaceFileW(target.c_str(), temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
                : MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!replaced) return fail(GetLastError());
-    return {ReplaceStatus::Replaced, {}};
+    return {ReplaceStatus::Replaced, {}, kind, {}};
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return WideToUtf8(path.wstring()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +12,11 @@
 #include "startup/startup_view.h"
 
 namespace sof2 {
+
+// Timer1's interval. Set to 1 ms, a timer of the game's era fired at the
+// system timer's rate, 64 times a second; a game installed while the splash
+// waits is still found within a blink, at a fraction of the processor.
+inline constexpr std::chrono::milliseconds kStartupTick{16};
 
 // Where Windows path text lies on this system; none when it does not map.
 using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;

@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -7,6 +10,7 @@
 #include <unistd.h>
 
 #include "line_store_fixture.h"
+#include "support/refusing_disk.h"
 #include "support/unreadable_file.h"
 
 namespace sof2 {
@@ -99,6 +103,70 @@ TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     EXPECT_EQ(names, expected);
     EXPECT_EQ(ReadBytes(cfg), "new\r\n");
     for (const auto& name : keptFiles) EXPECT_EQ(ReadBytes(folder / name), "theirs") << name;
+}
+
+
+// Whatever stands in the way, the store neither reads it as a missing file
+// nor replaces it, and says what it is.
+TEST_F(LineStoreTest, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* said;
+    } cases[] = {
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "This is a folder, not a file."},
+        {"a pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "This is a pipe, not a file."},
+        {"a link to a device", [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "This is a device, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(cfg);
+        c.make(cfg);
+        const auto kind = std::filesystem::symlink_status(cfg).type();
+        dialogs.transcript.clear();
+        LineBuffer buffer{"kept"};
+        EXPECT_FALSE(LoadLines(buffer, cfg, dialogs));
+        EXPECT_EQ(buffer, LineBuffer{"kept"});
+        EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+        const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() + "\r\n\r\n" + c.said +
+                                 "\r\n\r\nNothing was written.";
+        EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{said, said}));
+        EXPECT_EQ(std::filesystem::symlink_status(cfg).type(), kind);
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+}
+
+// The file itself is writable, so this is not the read-only case.
+TEST_F(LineStoreTest, AFolderThatTakesNoNewFilesIsSaidAsSuch) {
+    WriteBytes(cfg, "old\r\n");
+    const test::ImmutableFolder locked(folder.path());
+    if (!locked.ready()) GTEST_SKIP() << locked.why();
+    EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
+                                      "message: error: could not write the file\r\n\r\n" + cfg.string() +
+                                      "\r\n\r\nThe folder " + folder.path().string() +
+                                      " does not allow new files in it (Operation not permitted).\r\n\r\n"
+                                      "The file was left as it was."});
+    EXPECT_EQ(ReadBytes(cfg), "old\r\n");
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}
+
+TEST_F(LineStoreTest, AFullDiskIsSaidAsSuch) {
+    const test::SmallDisk disk(folder / "disk");
+    if (!disk.ready()) GTEST_SKIP() << disk.why();
+    const auto onDisk = folder / "disk" / "sof2mp.cfg";
+    WriteBytes(onDisk, "old\r\n");
+    disk.Fill();
+    LineBuffer bigger;
+    for (int i = 0; i < 2000; ++i) bigger.push_back("bind x" + std::to_string(i));
+    EXPECT_FALSE(SaveLines(bigger, onDisk, dialogs));
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
+                                      "message: error: could not write the file\r\n\r\n" + onDisk.string() +
+                                      "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"
+                                      "The file was left as it was."});
+    EXPECT_EQ(ReadBytes(onDisk), "old\r\n");
+    EXPECT_EQ(EntriesIn(folder / "disk"), 2u) << "the file and the filler, no temporary file";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(NameScan, LastMatchWinsAndTheCutIsFixed) {
         {"the later line decides", {"seta name \"A\"", "x", "seta name \"B\""}, "B"},
         {"text after the quote stays", {"seta name \"Foo\" // bar"}, "Foo // bar"},
         {"no quotes loses the first letter", {"seta name Foo"}, "oo"},
-        {"inside other text", {"bind x \"seta name \\\"Bar\\\"\""}, "Bar\\"},
+        {"after other text", {"xyz seta name \"Foo\""}, "Foo"},
         {"other letter case", {"Seta name \"Foo\""}, std::nullopt},
         {"ends after the search text", {"seta name "}, ""},
         {"ends after the quote", {"seta name \""}, ""},

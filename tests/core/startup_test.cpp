@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "platform/native_path_wine.h"
+#include "name/set_name.h"
 #include "platform/registry_memory.h"
 #include "startup/startup_routine.h"
+#include "support/refusing_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -219,6 +221,24 @@ TEST_F(StartupTest, NameBoxGetsTheLastSetaName) {
     }
 }
 
+// A bind that renames stands inside quotes and must not decide the name shown,
+// or one click on "set mp name" would write what it holds.
+TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
+    WriteBytes(configFile, "seta name \"Alice\"\r\nbind F9 \"seta name Bob\"\r\n");
+    registry.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
+    const auto startAndShow = [this] {
+        RecordingView started;
+        StartupRoutine(registry, dialogs, started, [this](const std::string& text) {
+            return ToNativePathIn(prefix, text);
+        }).Tick();
+        return started.calls.at(started.calls.size() - 2);
+    };
+    EXPECT_EQ(startAndShow(), "mpname Alice");
+    SetMpName(configFile, "Carol^1", dialogs);
+    EXPECT_EQ(ReadBytes(configFile), "seta name \"Carol^1\"\r\nbind F9 \"seta name Bob\"\r\n");
+    EXPECT_EQ(startAndShow(), "mpname Carol^1");
+}
+
 TEST_F(StartupTest, FirstStartWithoutConfigFileLeavesAnEmptyBackup) {
     routine.Tick();
     EXPECT_TRUE(fs::is_regular_file(backupFile));
@@ -238,6 +258,22 @@ TEST_F(StartupTest, FailedCopyIsReportedAndStillRecorded) {
     EXPECT_EQ(ReadBytes(backupFile), "older copy\r\n");
     EXPECT_EQ(registry.ReadRegString(kOwnKey, "MadeBackUp"), "Yes");
     EXPECT_EQ(view.calls.back(), "stop timer");
+}
+
+TEST_F(StartupTest, ABackupFolderThatTakesNoNewFilesIsSaidAsSuch) {
+    WriteBytes(configFile, "seta name \"x\"\r\n");
+    const test::ImmutableFolder locked(mp);
+    if (!locked.ready()) GTEST_SKIP() << locked.why();
+    routine.Tick();
+
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
+                                      "message: error: could not write the file\r\n\r\n" + backupFile.string() +
+                                      "\r\n\r\nThe folder " + mp.string() +
+                                      " does not allow new files in it (Operation not permitted).\r\n\r\n"
+                                      "Nothing was written."});
+    EXPECT_EQ(ReadBytes(configFile), "seta name \"x\"\r\n");
+    EXPECT_FALSE(fs::exists(backupFile));
+    EXPECT_EQ(std::distance(fs::directory_iterator(mp), {}), 1);
 }
 
 TEST_F(StartupTest, UnreadableConfigFileIsReportedAndNotBackedUp) {

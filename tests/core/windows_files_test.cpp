@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "binds/bind_message.h"
 #include "line_store_fixture.h"
+#include "name/set_name.h"
 #include "platform/wide_text.h"
 
 namespace sof2 {
@@ -90,6 +92,51 @@ TEST_F(LineStoreTest, OnlyPlainFilesCount) {
     SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// Counted as missing, a marked file would be replaced by a file of the one
+// new line; instead nothing is written and the user is told what is in the way.
+TEST_F(LineStoreTest, MarkedFilesAndFoldersAreNeverReplaced) {
+    const std::string old = "seta name \"Old\"\r\nbind F1 \"say hi\"\r\n";
+    const struct {
+        const char* what;
+        DWORD attributes;  // none: a folder takes the file's name
+        const char* said;
+    } cases[] = {
+        {"hidden", FILE_ATTRIBUTE_HIDDEN,
+         "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited."},
+        {"system", FILE_ATTRIBUTE_SYSTEM, "This file is marked as a system file. \"attrib -s\" clears the mark."},
+        {"a folder", 0, "This is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.attributes) {
+            WriteBytes(cfg, old);
+            ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), c.attributes));
+        } else {
+            std::filesystem::create_directory(cfg);
+        }
+        const std::string said = "message: error: not an ordinary file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n" + c.said +
+                                 "\r\n\r\nNothing was written.";
+        dialogs.transcript.clear();
+        dialogs.promptAnswers = {"F5", "n"};
+        BindMessage(cfg, "gg", dialogs);
+        SetMpName(cfg, "New", dialogs);
+        EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+        EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{
+                                          "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",
+                                          "prompt: Team only? (y/n) [n]", said, said, said}));
+        EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left behind";
+        if (c.attributes) {
+            EXPECT_EQ(GetFileAttributesW(cfg.c_str()) & c.attributes, c.attributes);
+            SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
+            EXPECT_EQ(ReadBytes(cfg), old);
+            std::filesystem::remove(cfg);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(cfg));
+            std::filesystem::remove(cfg);
+        }
+    }
+}
+
 TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
     WriteBytes(cfg, "old\r\n");
     {
@@ -117,7 +164,7 @@ TEST_F(LineStoreTest, SavingIntoAMissingFolderSaysWhy) {
     ASSERT_TRUE(dialogs.transcript[0].starts_with(head)) << dialogs.transcript[0];
     const auto reason = dialogs.transcript[0].substr(head.size());
     EXPECT_FALSE(reason.starts_with("\r\n")) << "the system's reason is given";
-    EXPECT_TRUE(reason.ends_with("\r\n\r\nThe file was left as it was."));
+    EXPECT_TRUE(reason.ends_with("\r\n\r\nNothing was written."));
     EXPECT_EQ(EntriesIn(folder.path()), 0u);
 }
 

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "binds/bind_message.h"
+#include "name/set_name.h"
+#include "support/config_file_test.h"
+#include "support/refusing_disk.h"
+
+namespace sof2 {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+using Transcript = std::vector<std::string>;
+using RefusalTest = test::ConfigFileTest;
+
+const std::string kKeyPrompt = "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]";
+const std::string kTeamPrompt = "prompt: Team only? (y/n) [n]";
+
+// A folder in the file's place must not read as a missing file that the
+// save then creates: the operations stop at the read, before any confirmation.
+TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
+    std::filesystem::create_directory(cfg);
+    WriteBytes(cfg / "inside", "kept");
+    const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() +
+                             "\r\n\r\nThis is a folder, not a file.\r\n\r\nNothing was written.";
+
+    SetMpName(cfg, "New", dialogs);
+    EXPECT_EQ(dialogs.transcript, Transcript{said});
+
+    dialogs.transcript.clear();
+    dialogs.promptAnswers = {"F5", "n"};
+    BindMessage(cfg, "gg", dialogs);
+    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, said}));
+
+    EXPECT_TRUE(std::filesystem::is_directory(cfg));
+    EXPECT_EQ(ReadBytes(cfg / "inside"), "kept");
+}
+
+TEST_F(RefusalTest, SetNameInAFolderThatTakesNoNewFilesIsNotConfirmed) {
+    WriteBytes(cfg, "seta name \"Old\"\r\n");
+    const test::ImmutableFolder locked(folder.path());
+    if (!locked.ready()) GTEST_SKIP() << locked.why();
+    SetMpName(cfg, "New", dialogs);
+    ASSERT_EQ(dialogs.transcript.size(), 1u);
+    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string() +
+                                                  "\r\n\r\nThe folder "))
+        << dialogs.transcript[0];
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
+}
+
+}  // namespace
+}  // namespace sof2
