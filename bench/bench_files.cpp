@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "config/line_split.h"
+#include "store/line_split.h"
 #include "support/generated_config.h"
 
 namespace sof2::bench {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "config/dialogs.h"
-#include "config/line_buffer.h"
+#include "operations/dialogs.h"
+#include "store/line_buffer.h"
 
 namespace sof2::bench {
 

@@ -8,4 +8,4 @@ build=${BUILD_DIR:-$root/build-startup}
 "$root/tools/install-deps"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSOF2_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target sof2name minimal_window >/dev/null
-exec python3 "$root/bench/startup.py" --program "$build/app/sof2name" --minimal "$build/bench/minimal_window" "$@"
+exec python3 "$root/bench/startup.py" --program "$build/qt/sof2name" --minimal "$build/bench/minimal_window" "$@"

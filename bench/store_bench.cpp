@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "config/line_store.h"
+#include "store/line_store.h"
 #include "copy_baseline.h"
 #include "paired.h"
 
@@ -17,9 +17,8 @@ void BM_CopyBaseline(benchmark::State& state) {
 BENCHMARK(BM_CopyBaseline)->Apply(SetUp)->UseRealTime();
 
 void LoadOnly(std::size_t lines) {
-    FailingDialogs dialogs;
     LineBuffer buffer;
-    LoadLines(buffer, ConfigOfLines(lines), dialogs);
+    Require(LoadLines(buffer, ConfigOfLines(lines)).ok());
     benchmark::DoNotOptimize(buffer);
 }
 void BM_LoadLines(benchmark::State& state) { Paired(state, LoadOnly); }
@@ -29,13 +28,12 @@ BENCHMARK(BM_LoadLines)->Apply(SetUpPaired);
 void SaveOnly(std::size_t lines) {
     static std::size_t loadedLines = 0;
     static LineBuffer buffer;
-    FailingDialogs dialogs;
     if (loadedLines != lines) {
         buffer.clear();
-        LoadLines(buffer, ConfigOfLines(lines), dialogs);
+        Require(LoadLines(buffer, ConfigOfLines(lines)).ok());
         loadedLines = lines;
     }
-    SaveLines(buffer, BenchFolder() / "saved.cfg", dialogs);
+    Require(SaveLines(buffer, BenchFolder() / "saved.cfg").status == ReplaceStatus::Replaced);
 }
 void BM_SaveLines(benchmark::State& state) {
     SaveOnly(static_cast<std::size_t>(state.range(0)));  // loads outside the timing
@@ -45,10 +43,9 @@ BENCHMARK(BM_SaveLines)->Apply(SetUpPaired);
 
 // The store's share of every pass that rewrites the file: read, then write back.
 void LoadThenSave(std::size_t lines) {
-    FailingDialogs dialogs;
     LineBuffer buffer;
-    LoadLines(buffer, ConfigOfLines(lines), dialogs);
-    SaveLines(buffer, BenchFolder() / "rewritten.cfg", dialogs);
+    Require(LoadLines(buffer, ConfigOfLines(lines)).ok());
+    Require(SaveLines(buffer, BenchFolder() / "rewritten.cfg").status == ReplaceStatus::Replaced);
 }
 void BM_LoadThenSave(benchmark::State& state) { Paired(state, LoadThenSave); }
 BENCHMARK(BM_LoadThenSave)->Apply(SetUpPaired);

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "binds/ansi_lower.h"
-#include "config/code_page.h"
-#include "config/line_store.h"
+#include "text/ansi_lower.h"
+#include "text/code_page.h"
+#include "operations/file_reports.h"
 
 namespace sof2 {
 namespace {
@@ -33,14 +33,7 @@ void Confirm(const BindRequest& request, Dialogs& dialogs) {
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
-// Every byte in lower case, asked of the code page once per pass.
 using LowerTable = std::array<char, 256>;
-
-LowerTable MakeLowerTable() {
-    LowerTable table{};
-    for (int byte = 0; byte < 256; ++byte) table[byte] = LowerAnsiByte(static_cast<char>(byte));
-    return table;
-}
 
 bool EqualsLowered(std::string_view text, std::string_view lowered, const LowerTable& lower) {
     if (text.size() != lowered.size()) return false;
@@ -66,7 +59,7 @@ bool HoldsBindOf(std::string_view line, std::string_view loweredKey, const Lower
 }  // namespace
 
 std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
-    const LowerTable lower = MakeLowerTable();
+    const LowerTable& lower = AnsiLowerTable();
     const std::string loweredKey = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
     bool replaced = false;
@@ -94,9 +87,9 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (teamAnswer.empty()) return Aborted(dialogs);
 
     LineBuffer lines;
-    if (!LoadLines(lines, configFile, dialogs)) return;
+    if (!LoadAndReport(lines, configFile, dialogs)) return;
     const auto out = BindPass(std::move(lines), {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
-    if (out) SaveLines(*out, configFile, dialogs);
+    if (out) SaveAndReport(*out, configFile, dialogs);
 }
 
 }  // namespace sof2

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "config/line_store.h"
-#include "config/strip_all.h"
+#include "operations/file_reports.h"
+#include "text/strip_all.h"
 
 namespace sof2 {
 namespace {
@@ -49,7 +49,7 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
 
 bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists) {
     LineBuffer lines;
-    if (!LoadLines(lines, configFile, dialogs)) return false;
+    if (!LoadAndReport(lines, configFile, dialogs)) return false;
     auto found = ScanBoundMessages(lines);
     lists.global.insert(lists.global.end(), found.global.begin(), found.global.end());
     lists.team.insert(lists.team.end(), found.team.begin(), found.team.end());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/dialogs.h"
-#include "config/line_buffer.h"
+#include "operations/dialogs.h"
+#include "store/line_buffer.h"
 
 namespace sof2 {
 

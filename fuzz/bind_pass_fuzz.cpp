@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "binds/ansi_lower.h"
+#include "text/ansi_lower.h"
 #include "binds/bind_message.h"
-#include "config/line_split.h"
+#include "store/line_split.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "config/line_split.h"
-#include "config/line_store.h"
+#include "store/line_split.h"
+#include "store/line_store.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/files.h"
@@ -50,13 +50,12 @@ void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::st
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Require(static_cast<bool>(file.flush()), "cannot write the input file");
     }
-    NoDialogs dialogs;
     LineBuffer loaded{"kept"};
-    Require(LoadLines(loaded, in, dialogs), "LoadLines failed");
+    Require(LoadLines(loaded, in).status == LoadOutcome::Status::Read, "LoadLines failed");
     Require(!loaded.empty() && loaded.front() == "kept", "LoadLines lost what the buffer held");
     Require(loaded.size() == lines.size() + 1, "LoadLines read another number of lines than the splitter");
     for (std::size_t i = 0; i < lines.size(); ++i) Require(loaded[i + 1] == lines[i], "LoadLines read other lines than the splitter");
-    Require(SaveLines(lines, out, dialogs), "SaveLines failed");
+    Require(SaveLines(lines, out).status == ReplaceStatus::Replaced, "SaveLines failed");
     const auto saved = ReadWholeFile(out);
     Require(saved.ok && saved.bytes == written, "SaveLines wrote other bytes");
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "binds/viewer_scan.h"
-#include "config/line_split.h"
+#include "store/line_split.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "config/strip_all.h"
+#include "text/strip_all.h"
 #include "name/name_setting.h"
 
 namespace sof2 {

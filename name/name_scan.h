@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "config/line_buffer.h"
+#include "store/line_buffer.h"
 
 namespace sof2 {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "config/code_page.h"
-#include "config/line_store.h"
+#include "text/code_page.h"
+#include "operations/file_reports.h"
 #include "name/name_setting.h"
 
 namespace sof2 {
@@ -17,8 +17,8 @@ LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
 
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs) {
     LineBuffer lines;
-    if (!LoadLines(lines, configFile, dialogs)) return;
-    if (!SaveLines(SetNamePass(std::move(lines), name), configFile, dialogs)) return;
+    if (!LoadAndReport(lines, configFile, dialogs)) return;
+    if (!SaveAndReport(SetNamePass(std::move(lines), name), configFile, dialogs)) return;
     dialogs.Message("multiplayer name set to " + AnsiToUtf8(name));
 }
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 
 namespace sof2 {
 namespace {

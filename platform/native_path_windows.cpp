@@ -1,6 +1,6 @@
 #include "platform/native_path.h"
 
-#include "platform/wide_text.h"
+#include "text/wide_text.h"
 
 namespace sof2 {
 

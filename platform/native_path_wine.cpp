@@ -1,29 +1,16 @@
 #include "platform/native_path_wine.h"
 
-#include "config/code_page.h"
+#include "text/ansi_lower.h"
+#include "text/code_page.h"
 #include "platform/native_path.h"
 #include "platform/wine_prefix.h"
 
 namespace sof2 {
 namespace {
 
-// Windows-1252 letters in either case, as file names compare on Windows.
-std::string FoldAnsiCase(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
-            c = static_cast<char>(byte + 0x20);
-        else if (byte == 0x8A || byte == 0x8C || byte == 0x8E)
-            c = static_cast<char>(byte + 0x10);
-        else if (byte == 0x9F)
-            c = static_cast<char>(0xFF);
-    }
-    return text;
-}
-
 std::optional<std::filesystem::path> DriveFolder(const std::filesystem::path& prefix, char letter) {
     std::error_code ec;
-    const std::string drive = FoldAnsiCase(std::string{letter, ':'});
+    const std::string drive = LowerAnsi(std::string{letter, ':'});
     const auto link = prefix / "dosdevices" / drive;
     if (std::filesystem::is_directory(link, ec)) return link;
     if (drive == "c:" && std::filesystem::is_directory(prefix / "drive_c", ec)) return prefix / "drive_c";
@@ -37,10 +24,10 @@ std::filesystem::path Child(const std::filesystem::path& folder, const std::stri
     const auto exact = folder / AnsiToUtf8(part);
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, ec))) return exact;
     std::optional<std::filesystem::path> match;
-    const std::string wanted = FoldAnsiCase(part);
+    const std::string wanted = LowerAnsi(part);
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto& entry = it->path();
-        if (FoldAnsiCase(Utf8ToAnsi(entry.filename().string())) == wanted && (!match || entry < *match)) match = entry;
+        if (LowerAnsi(Utf8ToAnsi(entry.filename().string())) == wanted && (!match || entry < *match)) match = entry;
     }
     return match.value_or(exact);
 }

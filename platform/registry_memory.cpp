@@ -1,6 +1,6 @@
 #include "platform/registry_memory.h"
 
-#include "platform/fold_case.h"
+#include "text/fold_case.h"
 #include "platform/wine_reg_text.h"
 
 namespace sof2 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/fold_case.h"
-#include "platform/wide_text.h"
+#include "text/fold_case.h"
+#include "text/wide_text.h"
 
 namespace sof2 {
 namespace {

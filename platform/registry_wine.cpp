@@ -1,9 +1,9 @@
 #include "platform/registry_wine.h"
 
-#include "config/code_page.h"
+#include "text/code_page.h"
 #include "platform/cached_reg_file.h"
 #include "platform/files.h"
-#include "platform/fold_case.h"
+#include "text/fold_case.h"
 #include "platform/registry_memory.h"
 #include "platform/wine_prefix.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "config/utf8.h"
-#include "platform/fold_case.h"
+#include "text/utf8.h"
+#include "text/fold_case.h"
 
 namespace sof2 {
 namespace {

@@ -1,6 +1,6 @@
 #include "startup/startup_routine.h"
 
-#include "config/line_store.h"
+#include "operations/file_reports.h"
 #include "name/name_scan.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
@@ -39,7 +39,7 @@ void StartupRoutine::Run() {
     view_.SlideOutSplash();
     view_.ShowMain();
     view_.SetConfigDir(*configDir);
-    if (const auto configFile = toNative_(ConfigFileIn(*configDir))) LoadLines(lines_, *configFile, dialogs_);
+    if (const auto configFile = toNative_(ConfigFileIn(*configDir))) LoadAndReport(lines_, *configFile, dialogs_);
     if (const auto name = ScanName(lines_)) view_.SetName(*name);
     view_.StopTimer();
     handedOver_ = true;
@@ -53,10 +53,10 @@ void StartupRoutine::MakeBackup(const std::string& configDir) {
     // A folder that is not on this system cannot hold a copy; a ConfigFile that
     // cannot be read has been reported. Either way no copy is recorded as made,
     // so the next start tries again.
-    if (!configFile || !backupFile || !LoadLines(lines_, *configFile, dialogs_)) return;
+    if (!configFile || !backupFile || !LoadAndReport(lines_, *configFile, dialogs_)) return;
     // A failed copy has told the user; it is still recorded, so that a
     // read-only BackupFile is not tried on every start.
-    SaveLines(lines_, *backupFile, dialogs_);
+    SaveAndReport(lines_, *backupFile, dialogs_);
     registry_.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "config/dialogs.h"
-#include "config/line_buffer.h"
+#include "operations/dialogs.h"
+#include "store/line_buffer.h"
 #include "platform/registry.h"
 #include "startup/startup_view.h"
 

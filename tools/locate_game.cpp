@@ -2,7 +2,7 @@
 // whether the game is installed; exits with 1 when it is not.
 #include <iostream>
 
-#include "config/code_page.h"
+#include "text/code_page.h"
 #include "platform/registry.h"
 #include "startup/game_location.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "binds/ansi_lower.h"
+#include "text/ansi_lower.h"
 
 namespace sof2 {
 namespace {

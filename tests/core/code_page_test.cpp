@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/code_page.h"
+#include "text/code_page.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -43,7 +43,7 @@ TEST_F(Windows1252, Mapping) {
     EXPECT_EQ(AnsiToUtf8("\x9F"), "\u0178");
     EXPECT_EQ(AnsiToUtf8("\xE9"), "\u00E9");
     // The unassigned bytes keep their value as C1 controls.
-    for (const unsigned char byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    for (const int byte : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         const std::string one(1, static_cast<char>(byte));
         EXPECT_EQ(AnsiToUtf8(one), std::string({static_cast<char>(0xC2), static_cast<char>(byte)}));
     }

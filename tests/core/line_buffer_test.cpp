@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/line_buffer.h"
+#include "store/line_buffer.h"
 
 namespace sof2 {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/line_split.h"
+#include "store/line_split.h"
 
 namespace sof2 {
 namespace {
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"mixed ends", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
         SplitCase{"NUL and controls stay", "a\0b\x01\x1F\tc\r\n"s, {"a\0b\x01\x1F\tc"s}},
         SplitCase{"high bytes stay", "\x80\xFF\x9D\r\n", {"\x80\xFF\x9D"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(LineSplit, JoinEndsEveryEntryWithCrLf) {
     EXPECT_EQ(JoinLines({}), "");

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "config/line_store.h"
+#include "operations/file_reports.h"
 #include "support/config_file_test.h"
 
 namespace sof2::test {

@@ -28,7 +28,7 @@ TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
     std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     std::filesystem::create_symlink(real, cfg);
-    ASSERT_TRUE(SaveLines({"new"}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
     EXPECT_TRUE(std::filesystem::is_symlink(cfg));
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
@@ -50,7 +50,7 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
         ScriptedDialogs childDialogs;
-        const bool saved = SaveLines(bigger, cfg, childDialogs);
+        const bool saved = SaveAndReport(bigger, cfg, childDialogs);
         const bool told = childDialogs.transcript.size() == 1 &&
                           childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
                           childDialogs.transcript[0].find("File too large") != std::string::npos;
@@ -67,7 +67,7 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
 TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {
     const test::UnreadableFile unreadable(cfg);
     LineBuffer buffer{"kept"};
-    EXPECT_FALSE(LoadLines(buffer, cfg, dialogs));
+    EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs));
     EXPECT_EQ(buffer, LineBuffer{"kept"});
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
@@ -93,7 +93,7 @@ TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    ASSERT_TRUE(SaveLines({"new"}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
     ::close(held);
 
     std::set<std::string> names;
@@ -126,9 +126,9 @@ TEST_F(LineStoreTest, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
         const auto kind = std::filesystem::symlink_status(cfg).type();
         dialogs.transcript.clear();
         LineBuffer buffer{"kept"};
-        EXPECT_FALSE(LoadLines(buffer, cfg, dialogs));
+        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs));
         EXPECT_EQ(buffer, LineBuffer{"kept"});
-        EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
         const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() + "\r\n\r\n" + c.said +
                                  "\r\n\r\nNothing was written.";
         EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{said, said}));
@@ -142,7 +142,7 @@ TEST_F(LineStoreTest, AFolderThatTakesNoNewFilesIsSaidAsSuch) {
     WriteBytes(cfg, "old\r\n");
     const test::ImmutableFolder locked(folder.path());
     if (!locked.ready()) GTEST_SKIP() << locked.why();
-    EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
                                       "message: error: could not write the file\r\n\r\n" + cfg.string() +
                                       "\r\n\r\nThe folder " + folder.path().string() +
@@ -160,7 +160,7 @@ TEST_F(LineStoreTest, AFullDiskIsSaidAsSuch) {
     disk.Fill();
     LineBuffer bigger;
     for (int i = 0; i < 2000; ++i) bigger.push_back("bind x" + std::to_string(i));
-    EXPECT_FALSE(SaveLines(bigger, onDisk, dialogs));
+    EXPECT_FALSE(SaveAndReport(bigger, onDisk, dialogs));
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
                                       "message: error: could not write the file\r\n\r\n" + onDisk.string() +
                                       "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"

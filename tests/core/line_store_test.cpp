@@ -12,8 +12,8 @@ TEST_F(LineStoreTest, CrLfFileRoundTripsByteForByte) {
     const std::string bytes = "seta name \"^1Foo\x1C\"\r\n\r\nbind F5 \"say gg\"\r\n";
     WriteBytes(cfg, bytes);
     LineBuffer buffer;
-    ASSERT_TRUE(LoadLines(buffer, cfg, dialogs));
-    ASSERT_TRUE(SaveLines(buffer, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs));
     EXPECT_EQ(ReadBytes(cfg), bytes);
     EXPECT_TRUE(dialogs.transcript.empty());
 }
@@ -24,25 +24,25 @@ TEST_F(LineStoreTest, EveryByteValueSurvivesALoadAndASave) {
         if (byte != '\r' && byte != '\n') line += static_cast<char>(byte);
     WriteBytes(cfg, line);
     LineBuffer buffer;
-    ASSERT_TRUE(LoadLines(buffer, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs));
     ASSERT_EQ(buffer, LineBuffer{line});
-    ASSERT_TRUE(SaveLines(buffer, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs));
     EXPECT_EQ(ReadBytes(cfg), line + "\r\n");
 }
 
 TEST_F(LineStoreTest, LoadAppendsAndAMissingFileAddsNothing) {
     LineBuffer buffer{"kept"};
-    ASSERT_TRUE(LoadLines(buffer, folder / "missing.cfg", dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, folder / "missing.cfg", dialogs));
     EXPECT_EQ(buffer, LineBuffer{"kept"});
     WriteBytes(cfg, "a\nb");
-    ASSERT_TRUE(LoadLines(buffer, cfg, dialogs));
-    ASSERT_TRUE(LoadLines(buffer, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs));
     EXPECT_EQ(buffer, (LineBuffer{"kept", "a", "b", "a", "b"}));
 }
 
 TEST_F(LineStoreTest, EmptyBufferGivesAZeroByteFile) {
     WriteBytes(cfg, "old\r\n");
-    ASSERT_TRUE(SaveLines({}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({}, cfg, dialogs));
     EXPECT_TRUE(std::filesystem::exists(cfg));
     EXPECT_EQ(std::filesystem::file_size(cfg), 0u);
 }
@@ -50,16 +50,16 @@ TEST_F(LineStoreTest, EmptyBufferGivesAZeroByteFile) {
 TEST_F(LineStoreTest, LongFilesAreReadAndWrittenWhole) {
     LineBuffer buffer;
     for (int i = 0; i < 40000; ++i) buffer.push_back("seta x" + std::to_string(i));
-    ASSERT_TRUE(SaveLines(buffer, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs));
     LineBuffer back;
-    ASSERT_TRUE(LoadLines(back, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(back, cfg, dialogs));
     EXPECT_EQ(back, buffer);
 }
 
 TEST_F(LineStoreTest, ReadOnlyFileIsRefusedAndKept) {
     WriteBytes(cfg, "old\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_FALSE(SaveLines({"new"}, cfg, dialogs));
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
     EXPECT_EQ(EntriesIn(folder.path()), 1u);

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "config/pause.h"
+#include "operations/pause.h"
 
 namespace sof2 {
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "config/line_split.h"
-#include "config/line_store.h"
+#include "store/line_split.h"
+#include "operations/file_reports.h"
 #include "support/generated_config.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -43,8 +43,8 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
 
     test::ScriptedDialogs dialogs;
     const auto started = Clock::now();
-    ASSERT_TRUE(SaveLines(buffers[1], cfg, dialogs));
-    ASSERT_TRUE(SaveLines(buffers[0], cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffers[1], cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs));
     const auto oneSave = (Clock::now() - started) / 2;
 
     // Kills spread over about two saves, from the first moment on.
@@ -61,7 +61,7 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
             test::ScriptedDialogs childDialogs;
             (void)!write(ready[1], "r", 1);
             for (int turn = round + 1;; ++turn)
-                if (!SaveLines(buffers[turn % 2], cfg, childDialogs)) _exit(1);
+                if (!SaveAndReport(buffers[turn % 2], cfg, childDialogs)) _exit(1);
         }
         close(ready[1]);
         char byte = 0;
@@ -90,7 +90,7 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     std::printf("%d kills, %d in the middle of a write; one save took %lld ms\n", kKills, killsLeavingATemp,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(oneSave).count()));
 
-    ASSERT_TRUE(SaveLines(buffers[0], cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs));
     EXPECT_TRUE(OtherEntries(folder.path(), cfg).empty());
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/strip_all.h"
+#include "text/strip_all.h"
 
 namespace sof2 {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/dialogs.h"
+#include "operations/dialogs.h"
 
 namespace sof2::test {
 

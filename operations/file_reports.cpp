@@ -1,0 +1,75 @@
+#include "operations/file_reports.h"
+
+namespace sof2 {
+namespace {
+
+std::string WhatIsInTheWay(PathKind kind) {
+    switch (kind) {
+    case PathKind::Folder: return "This is a folder, not a file.";
+    case PathKind::Device: return "This is a device, not a file.";
+    case PathKind::Pipe: return "This is a pipe, not a file.";
+    case PathKind::Socket: return "This is a socket, not a file.";
+    case PathKind::Hidden: return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
+    case PathKind::System: return "This file is marked as a system file. \"attrib -s\" clears the mark.";
+    case PathKind::Missing:
+    case PathKind::Ordinary:
+    case PathKind::Unknown: break;
+    }
+    return "This is not an ordinary file.";
+}
+
+void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs& dialogs) {
+    dialogs.Message("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + WhatIsInTheWay(kind) +
+                    "\r\n\r\nNothing was written.");
+}
+
+// The system's reason, said in plain words first where they are known.
+std::string Cause(const ReplaceOutcome& outcome) {
+    switch (outcome.status) {
+    case ReplaceStatus::FolderRefused:
+        return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason + ").";
+    case ReplaceStatus::ReadOnlyDisk: return "The disk is read-only (" + outcome.reason + ").";
+    case ReplaceStatus::DiskFull: return "The disk is full (" + outcome.reason + ").";
+    case ReplaceStatus::QuotaExceeded: return "The disk quota is used up (" + outcome.reason + ").";
+    case ReplaceStatus::Replaced:
+    case ReplaceStatus::ReadOnly:
+    case ReplaceStatus::NotOrdinary:
+    case ReplaceStatus::Failed: break;
+    }
+    return outcome.reason;
+}
+
+}  // namespace
+
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
+    const auto outcome = LoadLines(buffer, path);
+    switch (outcome.status) {
+    case LoadOutcome::Status::Read:
+    case LoadOutcome::Status::Missing: return true;
+    case LoadOutcome::Status::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    case LoadOutcome::Status::Unreadable: break;
+    }
+    dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + outcome.reason +
+                    "\r\n\r\nNothing was changed.");
+    return false;
+}
+
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
+    const auto outcome = SaveLines(buffer, path);
+    switch (outcome.status) {
+    case ReplaceStatus::Replaced: return true;
+    case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
+    case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    case ReplaceStatus::FolderRefused:
+    case ReplaceStatus::ReadOnlyDisk:
+    case ReplaceStatus::DiskFull:
+    case ReplaceStatus::QuotaExceeded:
+    case ReplaceStatus::Failed: break;
+    }
+    const char* const kept = outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
+    dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
+                    "\r\n\r\n" + kept);
+    return false;
+}
+
+}  // namespace sof2

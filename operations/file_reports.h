@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "operations/dialogs.h"
+#include "store/line_store.h"
+
+namespace sof2 {
+
+// LoadLines, telling the user when an existing file cannot be read or is not
+// an ordinary file; false then, and buffer is as it was.
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs);
+
+// SaveLines, telling the user which file could not be written and why; false
+// then, and the old file is whole.
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs);
+
+}  // namespace sof2

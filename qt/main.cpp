@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "qt/app_windows.h"
+#include "qt/file_operations.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_startup.h"
+#include "platform/heap.h"
+#include "platform/registry.h"
+
+int main(int argc, char** argv) {
+    sof2::KeepFreedMemoryForReuse();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("name"));
+    // The frameless tool windows do not count as open windows for Qt, so the
+    // closing of any message box would otherwise end the program; it ends only
+    // through the "X" of main or the splash.
+    QApplication::setQuitOnLastWindowClosed(false);
+    sof2::AppWindows windows;
+    sof2::QtDialogs dialogs;
+    const auto registry = sof2::MakeSystemRegistry();
+    sof2::WireFileOperations(windows, dialogs);
+    sof2::QtStartup startup(windows, *registry, dialogs);
+    startup.Start();
+    return app.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "operations/pause.h"
+
+namespace sof2 {
+
+// Sleeps in Qt's event loop until an event or the deadline comes.
+class QtEventWaiter : public EventWaiter {
+public:
+    void ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) override;
+};
+
+}  // namespace sof2

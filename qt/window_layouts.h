@@ -1,0 +1,16 @@
+#pragma once
+
+#include "qt/form_layout.h"
+
+namespace sof2 {
+
+// The four windows, each a table of its controls from front to back.
+FormLayout LoadUpLayout();
+FormLayout MainLayout();
+FormLayout ViewBindsLayout();
+FormLayout BindValuesLayout();
+
+// Three spaces and a row of colons: the strip a window is dragged by.
+QString TitleStrip(int colons);
+
+}  // namespace sof2

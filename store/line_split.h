@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/line_buffer.h"
+
+namespace sof2 {
+
+// Appends the lines of bytes to buffer. CR LF, a lone CR and a lone LF each end
+// a line; a last line without terminator is kept; no empty entry follows a
+// final terminator.
+void AppendLines(LineBuffer& buffer, std::string_view bytes);
+
+// Every entry followed by CR LF.
+std::string JoinLines(const LineBuffer& buffer);
+
+}  // namespace sof2

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "store/line_buffer.h"
+
+namespace sof2 {
+
+// True for an existing ordinary file; false for empty text and for a folder.
+bool FileExists(const std::filesystem::path& path);
+
+struct LoadOutcome {
+    enum class Status { Read, Missing, NotOrdinary, Unreadable };
+    Status status = Status::Read;
+    PathKind kind = PathKind::Missing;  // what stands at the path
+    std::string reason;                 // the system's words when Unreadable
+
+    // Missing counts as read: it gives no lines.
+    bool ok() const { return status == Status::Read || status == Status::Missing; }
+};
+
+// Appends the file's lines to buffer; a missing file appends nothing. An
+// existing file that cannot be read, or anything but an ordinary file
+// (which, taken for missing, the next save would replace), leaves buffer as
+// it was.
+LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path);
+
+// Replaces the file by the entries, each followed by CR LF. On any failure the
+// old file stays whole and the outcome says why.
+ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path);
+
+}  // namespace sof2

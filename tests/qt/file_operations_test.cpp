@@ -1,0 +1,119 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include "qt/app_windows.h"
+#include "qt/file_operations.h"
+#include "support/game_prefix.h"
+#include "support/scripted_dialogs.h"
+#include "support/twips_click.h"
+#include "support/unreadable_file.h"
+
+namespace sof2 {
+namespace {
+
+using test::Click;
+
+// Middles of main's controls, in twips.
+const QPoint kWhiteSwatch(270, 727);     // "^7"
+const QPoint kRingedOne(1642, 1792);     // code 28
+const QPoint kSetMpName(1860, 1042);
+const QPoint kBindMessage(3700, 1042);   // right of "clear", which lies in front of its left end
+const QPoint kViewAll(2970, 1250);
+
+}  // namespace
+
+class FileOperationsTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        test::GamePrefix prefix;
+        AppWindows windows;
+        test::ScriptedDialogs dialogs;
+        Fixture() {
+            WireFileOperations(windows, dialogs);
+            windows.sli = QString::fromLatin1(test::GamePrefix::kConfigDir);
+            windows.ShowMain();
+        }
+    };
+
+private slots:
+    void paletteClicksThenSetMpNameWriteTheBytes() {
+        Fixture f;
+        test::WriteBytes(f.prefix.ConfigFile(), "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
+        f.windows.mpname()->setText(QStringLiteral("Ab"));
+        f.windows.mpname()->setCursorPosition(1);
+        Click(f.windows.main(), kWhiteSwatch);
+        QCOMPARE(f.windows.mpname()->text(), QStringLiteral("A^7b"));
+        f.windows.mpname()->setCursorPosition(4);
+        Click(f.windows.main(), kRingedOne);
+        Click(f.windows.main(), kSetMpName);
+
+        CompareBytes(f.prefix.ConfigFile(),
+                     "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
+        QCOMPARE(f.dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
+    }
+
+    void bindThenViewTwiceFillsTheListsAndCaptions() {
+        Fixture f;
+        test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+        f.windows.mpname()->setText(QStringLiteral("gg"));
+        f.dialogs.promptAnswers = {"f5", "y"};
+        f.dialogs.yesNoAnswers = {true};
+        Click(f.windows.main(), kBindMessage);
+        CompareBytes(f.prefix.ConfigFile(), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
+        QCOMPARE(f.dialogs.transcript.back(), std::string("message: team message: 'gg' was bound to f5"));
+
+        test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+        Click(f.windows.main(), kViewAll);
+        QVERIFY(f.windows.viewBinds().isVisible());
+        f.windows.viewBinds().hide();
+        Click(f.windows.main(), kViewAll);
+        QVERIFY(f.windows.viewBinds().isVisible());
+
+        const QStringList global{"global: hi bind: F5", "global: hi bind: F5"};
+        const QStringList team{"team: go bind: F6", "team: go bind: F6"};
+        QCOMPARE(Items(*f.windows.mes()), global);
+        QCOMPARE(Items(*f.windows.tmes()), team);
+        for (const char* label : {"p1", "p2"}) QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("global message: 2"));
+        for (const char* label : {"p3", "p4"}) QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("team message: 2"));
+    }
+
+    void unreadableFileIsReportedAndNothingWritten() {
+        Fixture f;
+        const test::UnreadableFile unreadable(f.prefix.ConfigFile());
+        Click(f.windows.main(), kSetMpName);
+        Click(f.windows.main(), kViewAll);
+        QCOMPARE(f.dialogs.transcript.size(), std::size_t(2));
+        for (const auto& line : f.dialogs.transcript) QVERIFY(line.starts_with("message: error: could not read the file"));
+        QVERIFY(unreadable.Untouched());
+        QCOMPARE(f.windows.mes()->count(), 0);
+        QCOMPARE(f.windows.viewBinds().Caption("p1"), QStringLiteral("global message: 0"));
+    }
+
+    void folderNotOnThisSystemIsSaidAndNothingWritten() {
+        Fixture f;
+        f.windows.sli = QStringLiteral("\\\\server\\games\\base\\mp");
+        Click(f.windows.main(), kSetMpName);
+        Click(f.windows.main(), kBindMessage);
+        const std::string said = "message: error: the game's folder is not on this system\r\n\r\n\\\\server\\games\\base\\mp\\sof2mp.cfg";
+        QCOMPARE(f.dialogs.transcript, (std::vector<std::string>{said, said}));
+        QVERIFY(std::filesystem::is_empty(f.prefix.MpFolder()));
+    }
+
+private:
+    static QStringList Items(const QListWidget& list) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+        return items;
+    }
+
+    static void CompareBytes(const std::filesystem::path& path, const std::string& expected) {
+        QCOMPARE(QByteArray::fromStdString(test::ReadBytes(path)), QByteArray::fromStdString(expected));
+    }
+};
+
+}  // namespace sof2
+
+QTEST_MAIN(sof2::FileOperationsTest)
+#include "file_operations_test.moc"

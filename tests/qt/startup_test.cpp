@@ -1,0 +1,90 @@
+#include <QLineEdit>
+#include <QtTest>
+
+#include "qt/app_windows.h"
+#include "qt/qt_startup.h"
+#include "platform/registry_memory.h"
+#include "startup/game_location.h"
+#include "support/game_prefix.h"
+#include "support/scripted_dialogs.h"
+#include "support/twips_click.h"
+
+namespace sof2 {
+
+// The splash, its timer and the hand-over to main, on the real windows.
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        test::GamePrefix prefix;
+        MemoryRegistry registry;
+        test::ScriptedDialogs dialogs;
+        AppWindows windows;
+        QtStartup startup{windows, registry, dialogs};
+        QStringList statuses;
+        int ends = 0;
+        Fixture() {
+            startup.endProgram = [this] { ++ends; };
+            windows.endProgram = [this] { ++ends; };
+        }
+        void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
+        void PressSplash(QPoint twips) {
+            QTest::mousePress(&windows.loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));
+        }
+    };
+
+private slots:
+    void firstStartBacksUpAndHandsOverToMain() {
+        Fixture f;
+        test::WriteBytes(f.prefix.ConfigFile(), "seta name \"^1Foo\x1C\"\nbind F5 \"say gg\"");
+        f.InstallGame();
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (f.statuses.isEmpty() || f.statuses.back() != f.windows.Status()) f.statuses << f.windows.Status();
+        });
+        f.startup.Start();
+        f.statuses << f.windows.Status();
+        watch.start(20);
+        QVERIFY(f.windows.loadUp().isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.startup.TimerRunning(), 10000);
+
+        QCOMPARE(f.statuses, (QStringList{"status: searching for SOF2", "status: backing-up files",
+                                          "status: program loading...please wait"}));
+        QVERIFY(!f.windows.loadUp().isVisible());
+        QVERIFY(f.windows.main().isVisible());
+        QVERIFY(f.windows.bindValues().isVisible());
+        QCOMPARE(f.windows.sli, QString::fromLatin1(test::GamePrefix::kConfigDir));
+        QCOMPARE(f.windows.mpname()->text(), QString::fromUtf8("^1Foo\x1C"));
+        QCOMPARE(QByteArray::fromStdString(test::ReadBytes(f.prefix.BackupFile())),
+                 QByteArray("seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n"));
+        QCOMPARE(f.registry.ReadRegString(kOwnKey, kBackupRecordValue), std::string("Yes"));
+        QVERIFY(f.dialogs.transcript.empty());
+        QCOMPARE(f.ends, 0);
+    }
+
+    void notFoundWaitsForAPressOrTheGame() {
+        Fixture f;
+        f.startup.Start();
+        QTRY_COMPARE(f.windows.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
+        QVERIFY(f.startup.NotFound());
+        QVERIFY(f.startup.TimerRunning());
+
+        f.PressSplash({1230, 712});  // on the status text, which takes no presses
+        QCOMPARE(f.ends, 0);
+        f.PressSplash({300, 1400});
+        QCOMPARE(f.ends, 1);
+
+        // The lookup runs on every tick: the game installed late is found.
+        f.registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+        f.InstallGame();
+        QTRY_VERIFY_WITH_TIMEOUT(f.windows.main().isVisible(), 10000);
+        QVERIFY(!f.startup.TimerRunning());
+        QCOMPARE(f.windows.mpname()->text(), QStringLiteral("Text1"));
+        QVERIFY(!std::filesystem::exists(f.prefix.BackupFile()));
+    }
+};
+
+}  // namespace sof2
+
+QTEST_MAIN(sof2::StartupTest)
+#include "startup_test.moc"
