@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "bench_files.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "store/line_split.h"
 #include "support/generated_config.h"

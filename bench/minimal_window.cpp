@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The footprint to compare the program with: one plain Qt Widgets window of
 // main's size, shown on the same display.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up time, processor share and footprint of the program on a private X
 display, beside a minimal Qt Widgets window measured the same way.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program and the minimal window optimised into build-startup/ (or
 # $BUILD_DIR) and measures their start-up on a private X display; arguments go
 # to startup.py (e.g. --runs 10).

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "store/line_store.h"
 #include "copy_baseline.h"
 #include "paired.h"
+#include "store/line_store.h"
 
 namespace sof2::bench {
 namespace {

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "binds/bind_message.h"
 
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include "operations/file_reports.h"
 #include "text/ansi_lower.h"
 #include "text/code_page.h"
-#include "operations/file_reports.h"
 
 namespace sof2 {
 namespace {
@@ -28,7 +29,8 @@ std::string BindLine(const BindRequest& request) {
 
 // Every bind placed is confirmed.
 void Confirm(const BindRequest& request, Dialogs& dialogs) {
-    dialogs.Message(AnsiToUtf8(ChatFormFor(request.teamAnswer).label + request.message + "' was bound to " + request.key));
+    dialogs.Message(
+        AnsiToUtf8(ChatFormFor(request.teamAnswer).label + request.message + "' was bound to " + request.key));
 }
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }

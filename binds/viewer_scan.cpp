@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "binds/viewer_scan.h"
 
 #include <string_view>

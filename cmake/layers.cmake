@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each layer is a static library. Its include root holds links to its own
 # folders only, and it sees the roots of the layers it uses, so an include
 # of a higher layer does not build.

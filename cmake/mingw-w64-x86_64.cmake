@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 and runs the
 # results under wine, so ctest works as on a native build.
 set(CMAKE_SYSTEM_NAME Windows)

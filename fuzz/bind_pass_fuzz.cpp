@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bind pass on any lines, key, team answer and Yes/No answers: it never
 // crashes, asks once for every line that holds the key, keeps every other line
 // where it was, and adds at most one line.
@@ -9,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "text/ansi_lower.h"
 #include "binds/bind_message.h"
-#include "store/line_split.h"
 #include "fuzz_check.h"
+#include "store/line_split.h"
+#include "text/ansi_lower.h"
 
 namespace {
 
@@ -73,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t held = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         held += holdsKey[i];
-        if (!holdsKey[i]) Require((*out)[i] == lines[i], "a line without the key changed");
-        else Require((*out)[i].starts_with("bind " + request.key + ' ') && (*out)[i].ends_with(request.message + '"'),
-                     "a line with the key not replaced by the bind");
+        if (!holdsKey[i])
+            Require((*out)[i] == lines[i], "a line without the key changed");
+        else
+            Require((*out)[i].starts_with("bind " + request.key + ' ') && (*out)[i].ends_with(request.message + '"'),
+                    "a line with the key not replaced by the bind");
     }
     Require(dialogs.asked == held, "not asked once for every line with the key");
     Require(out->size() == lines.size() + (held == 0), "a line added beside a replaced one, or none at all");

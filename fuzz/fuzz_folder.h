@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <stdlib.h>
@@ -20,9 +21,9 @@ inline const std::filesystem::path& Folder() {
         return new std::filesystem::path(pattern);
     }();
     static const bool cleanUp = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(*folder, ec);
-    }) == 0;
+                                    std::error_code ec;
+                                    std::filesystem::remove_all(*folder, ec);
+                                }) == 0;
     (void)cleanUp;
     return *folder;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes, read as lines and written back, give the same lines again; only
 // line ends change, and a file already in CR LF form comes back byte for byte.
 // The same holds through real files with LoadLines and SaveLines.
@@ -8,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "store/line_split.h"
-#include "store/line_store.h"
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "platform/files.h"
+#include "store/line_split.h"
+#include "store/line_store.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::st
     Require(LoadLines(loaded, in).status == LoadOutcome::Status::Read, "LoadLines failed");
     Require(!loaded.empty() && loaded.front() == "kept", "LoadLines lost what the buffer held");
     Require(loaded.size() == lines.size() + 1, "LoadLines read another number of lines than the splitter");
-    for (std::size_t i = 0; i < lines.size(); ++i) Require(loaded[i + 1] == lines[i], "LoadLines read other lines than the splitter");
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        Require(loaded[i + 1] == lines[i], "LoadLines read other lines than the splitter");
     Require(SaveLines(lines, out).status == ReplaceStatus::Replaced, "SaveLines failed");
     const auto saved = ReadWholeFile(out);
     Require(saved.ok && saved.bytes == written, "SaveLines wrote other bytes");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The viewer's scan on any lines: it never crashes, each item is a global or
 // a team item, and no line gives more items than it holds "say".
 
@@ -6,8 +7,8 @@
 #include <string_view>
 
 #include "binds/viewer_scan.h"
-#include "store/line_split.h"
 #include "fuzz_check.h"
+#include "store/line_split.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& line : lines) hits += CountOf(line, "say");
 
     const BoundMessages found = ScanBoundMessages(lines);
-    for (const auto& item : found.global) Require(item.starts_with("global: ") && item.find(" bind: ") != std::string::npos, "a global item of another form");
-    for (const auto& item : found.team) Require(item.starts_with("team: ") && item.find(" bind: ") != std::string::npos, "a team item of another form");
+    for (const auto& item : found.global)
+        Require(item.starts_with("global: ") && item.find(" bind: ") != std::string::npos,
+                "a global item of another form");
+    for (const auto& item : found.team)
+        Require(item.starts_with("team: ") && item.find(" bind: ") != std::string::npos, "a team item of another form");
     Require(found.global.size() + found.team.size() <= hits, "more items than \"say\" in the lines");
     if (hits > 0) Require(!found.global.empty() || !found.team.empty(), "a \"say\" gave no item");
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a prefix's system.reg: the reader never crashes, what it keeps
 // comes back whole through its own writer, and the game's keys are looked up
 // through the prefix registry on a real file.
@@ -24,7 +25,8 @@ bool SameValues(const WineRegistryText& a, const WineRegistryText& b) {
         if (i->first != j->first || i->second.path != j->second.path) return false;
         if (i->second.values.size() != j->second.values.size()) return false;
         for (auto v = i->second.values.begin(), w = j->second.values.begin(); v != i->second.values.end(); ++v, ++w)
-            if (v->first != w->first || v->second.name != w->second.name || v->second.text != w->second.text) return false;
+            if (v->first != w->first || v->second.name != w->second.name || v->second.text != w->second.text)
+                return false;
     }
     return true;
 }
@@ -49,7 +51,8 @@ void LookUpTheGame(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const WineRegistryText parsed = ParseWineRegistry(bytes);
-    for (const auto& [folded, key] : parsed.keys) Require(key.path == NormalKeyPath(key.path), "a key path not in normal form");
+    for (const auto& [folded, key] : parsed.keys)
+        Require(key.path == NormalKeyPath(key.path), "a key path not in normal form");
 
     const WineRegistryText again = ParseWineRegistry(FormatWineRegistry(parsed));
     Require(SameValues(parsed, again), "written values read back otherwise");

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "name/name_scan.h"
 
 #include <string_view>
 
-#include "text/strip_all.h"
 #include "name/name_setting.h"
+#include "text/strip_all.h"
 
 namespace sof2 {
 

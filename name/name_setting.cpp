@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "name/name_setting.h"
 
 #include <algorithm>

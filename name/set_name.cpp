@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "name/set_name.h"
 
 #include <utility>
 
-#include "text/code_page.h"
-#include "operations/file_reports.h"
 #include "name/name_setting.h"
+#include "operations/file_reports.h"
+#include "text/code_page.h"
 
 namespace sof2 {
 

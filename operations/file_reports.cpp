@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "operations/file_reports.h"
 
 namespace sof2 {
@@ -9,7 +10,8 @@ std::string WhatIsInTheWay(PathKind kind) {
     case PathKind::Device: return "This is a device, not a file.";
     case PathKind::Pipe: return "This is a pipe, not a file.";
     case PathKind::Socket: return "This is a socket, not a file.";
-    case PathKind::Hidden: return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
+    case PathKind::Hidden:
+        return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
     case PathKind::System: return "This file is marked as a system file. \"attrib -s\" clears the mark.";
     case PathKind::Missing:
     case PathKind::Ordinary:
@@ -27,7 +29,8 @@ void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs
 std::string Cause(const ReplaceOutcome& outcome) {
     switch (outcome.status) {
     case ReplaceStatus::FolderRefused:
-        return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason + ").";
+        return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason +
+               ").";
     case ReplaceStatus::ReadOnlyDisk: return "The disk is read-only (" + outcome.reason + ").";
     case ReplaceStatus::DiskFull: return "The disk is full (" + outcome.reason + ").";
     case ReplaceStatus::QuotaExceeded: return "The disk quota is used up (" + outcome.reason + ").";
@@ -66,7 +69,8 @@ bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, 
     case ReplaceStatus::QuotaExceeded:
     case ReplaceStatus::Failed: break;
     }
-    const char* const kept = outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
+    const char* const kept =
+        outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
     dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
                     "\r\n\r\n" + kept);
     return false;

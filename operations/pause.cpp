@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "operations/pause.h"
 
 namespace sof2 {

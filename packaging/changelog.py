@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """CHANGELOG.md is the one record of what each release changed. This reads it
 and writes the Debian changelog the .deb carries, or checks that the AppStream
 metadata lists the same releases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/cached_reg_file.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <filesystem>
@@ -34,14 +35,14 @@ enum class ReplaceStatus {
     ReadOnlyDisk,
     DiskFull,
     QuotaExceeded,
-    Failed,         // any other failure
+    Failed,  // any other failure
 };
 
 struct ReplaceOutcome {
     ReplaceStatus status = ReplaceStatus::Failed;
-    std::string reason;  // the system's words for a failure the system reported
+    std::string reason;                 // the system's words for a failure the system reported
     PathKind kind = PathKind::Missing;  // what stood at the path before
-    std::filesystem::path folder;  // where the temporary file went, for FolderRefused
+    std::filesystem::path folder;       // where the temporary file went, for FolderRefused
 };
 
 // Puts bytes in place of the file at path, or creates it, in one atomic step:

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "platform/files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <system_error>
 
@@ -80,7 +81,8 @@ void RemoveStaleTemps(const std::filesystem::path& folder, const std::string& pr
         if (!IsOurTempName(name, prefix)) continue;
         const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
             ::unlinkat(dirFd, name.c_str(), 0);
@@ -98,7 +100,8 @@ int CreateLockedTemp(const std::filesystem::path& folder, const std::string& pre
         if (fd < 0) return fd;
         // Without lock support nobody can take the file for stale either.
         if (::flock(fd, LOCK_EX) != 0) return fd;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::fstat(fd, &held) == 0 && ::stat(temp.c_str(), &named) == 0 && SameFile(held, named)) return fd;
         ::close(fd);
     }
@@ -116,7 +119,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 PathKind InspectPath(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
     if (S_ISREG(st.st_mode)) return PathKind::Ordinary;
     if (S_ISDIR(st.st_mode)) return PathKind::Folder;
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return PathKind::Device;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "platform/native_path_wine.h"
 
-#include "text/ansi_lower.h"
-#include "text/code_page.h"
 #include "platform/native_path.h"
 #include "platform/wine_prefix.h"
+#include "text/ansi_lower.h"
+#include "text/code_page.h"
 
 namespace sof2 {
 namespace {
@@ -36,7 +37,8 @@ bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 }  // namespace
 
-std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix, const std::string& windowsText) {
+std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix,
+                                                    const std::string& windowsText) {
     const std::string& text = windowsText;
     // Only absolute paths with a drive map: "C:\...". UNC, relative and
     // drive-relative ("C:foo") paths do not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@ namespace sof2 {
 // <prefix>/dosdevices/x:, or <prefix>/drive_c for C: without that link; each
 // part names a directory entry exactly or else without regard to case. Parts
 // that do not exist are kept as written.
-std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix, const std::string& windowsText);
+std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix,
+                                                    const std::string& windowsText);
 
 }  // namespace sof2

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "platform/registry_memory.h"
 
-#include "text/fold_case.h"
 #include "platform/wine_reg_text.h"
+#include "text/fold_case.h"
 
 namespace sof2 {
 

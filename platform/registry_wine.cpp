@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "platform/registry_wine.h"
 
-#include "text/code_page.h"
 #include "platform/cached_reg_file.h"
 #include "platform/files.h"
-#include "text/fold_case.h"
 #include "platform/registry_memory.h"
 #include "platform/wine_prefix.h"
+#include "text/code_page.h"
+#include "text/fold_case.h"
 
 namespace sof2 {
 namespace {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "platform/wine_reg_text.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "text/utf8.h"
 #include "text/fold_case.h"
+#include "text/utf8.h"
 
 namespace sof2 {
 namespace {
@@ -147,7 +148,8 @@ std::string Utf16LeToUtf8(const std::string& bytes) {
     std::string out;
     Utf16Sink sink(out);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        sink.Unit(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+        sink.Unit(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1])
+                                                                                   << 8));
     sink.Flush();
     return out;
 }

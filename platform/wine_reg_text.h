@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <map>
@@ -15,11 +16,11 @@ struct WineRegistryText {
         std::string text;
     };
     struct Key {
-        std::string path;  // as written
+        std::string path;                     // as written
         std::map<std::string, Value> values;  // by folded name
     };
 
-    bool win64 = false;  // "#arch=win64": the 32-bit view is Software\Wow6432Node
+    bool win64 = false;               // "#arch=win64": the 32-bit view is Software\Wow6432Node
     std::map<std::string, Key> keys;  // by folded path
 
     // The text of a string value (REG_SZ), embedded NULs included; none when

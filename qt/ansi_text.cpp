@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/ansi_text.h"
 
 #include "text/code_page.h"

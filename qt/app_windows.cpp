@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/app_windows.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include "qt/file_operations.h"
 
 #include <optional>
 
-#include "qt/ansi_text.h"
 #include "binds/bind_message.h"
-#include "text/code_page.h"
 #include "binds/viewer_scan.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
+#include "qt/ansi_text.h"
 #include "startup/game_location.h"
+#include "text/code_page.h"
 
 namespace sof2 {
 namespace {
@@ -39,7 +40,8 @@ void WireFileOperations(AppWindows& windows, Dialogs& dialogs) {
         if (const auto path = ConfigFile(windows, dialogs)) SetMpName(*path, ToAnsi(windows.mpname()->text()), dialogs);
     };
     windows.bindMessageClicked = [&windows, &dialogs] {
-        if (const auto path = ConfigFile(windows, dialogs)) BindMessage(*path, ToAnsi(windows.mpname()->text()), dialogs);
+        if (const auto path = ConfigFile(windows, dialogs))
+            BindMessage(*path, ToAnsi(windows.mpname()->text()), dialogs);
     };
     windows.viewBindsClicked = [&windows, &dialogs] { ViewBinds(windows, dialogs); };
 }

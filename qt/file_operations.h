@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/app_windows.h"
 #include "operations/dialogs.h"
+#include "qt/app_windows.h"
 
 namespace sof2 {
 

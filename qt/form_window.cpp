@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/form_window.h"
 
 #include <QLineEdit>
@@ -93,9 +94,9 @@ void FormWindow::FollowMouseUntilRelease() { dragOrigin_ = pos(); }
 
 QColor FormWindow::Resolve(Colour colour) const {
     switch (colour.source) {
-        case Colour::Source::WindowText: return palette().color(QPalette::WindowText);
-        case Colour::Source::ButtonFace: return palette().color(QPalette::Button);
-        case Colour::Source::Fixed: break;
+    case Colour::Source::WindowText: return palette().color(QPalette::WindowText);
+    case Colour::Source::ButtonFace: return palette().color(QPalette::Button);
+    case Colour::Source::Fixed: break;
     }
     return QColor::fromRgb(colour.rgb);
 }
@@ -109,35 +110,35 @@ void FormWindow::paintEvent(QPaintEvent*) {
 void FormWindow::Draw(QPainter& painter, const Control& control) const {
     const QRect area = ToPixels(control.rect);
     switch (control.kind) {
-        case Kind::Label: {
-            if (control.text.isEmpty()) return;
-            painter.setPen(Resolve(control.ink));
-            const Qt::Alignment align = (control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-            painter.drawText(area, static_cast<int>(align) | Qt::TextWordWrap, control.text);
-            return;
-        }
-        case Kind::Shape:
-            painter.fillRect(area, Resolve(control.fill));
-            if (control.bordered) {
-                painter.setPen(QPen(Resolve(control.ink), 1));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(area.adjusted(0, 0, -1, -1));
-            }
-            return;
-        case Kind::Line:
-            // Like the original line control, the end point itself stays undrawn.
+    case Kind::Label: {
+        if (control.text.isEmpty()) return;
+        painter.setPen(Resolve(control.ink));
+        const Qt::Alignment align = (control.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        painter.drawText(area, static_cast<int>(align) | Qt::TextWordWrap, control.text);
+        return;
+    }
+    case Kind::Shape:
+        painter.fillRect(area, Resolve(control.fill));
+        if (control.bordered) {
             painter.setPen(QPen(Resolve(control.ink), 1));
-            painter.drawLine(area.left(), area.top(), area.left() + area.width() - 1, area.top() + area.height());
-            return;
-        case Kind::Picture: {
-            painter.save();
-            painter.setClipRect(area);
-            painter.drawPixmap(area.topLeft(), pictures_.find(control.name)->second);
-            painter.restore();
-            return;
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(area.adjusted(0, 0, -1, -1));
         }
-        case Kind::TextBox:
-        case Kind::ListBox: return;
+        return;
+    case Kind::Line:
+        // Like the original line control, the end point itself stays undrawn.
+        painter.setPen(QPen(Resolve(control.ink), 1));
+        painter.drawLine(area.left(), area.top(), area.left() + area.width() - 1, area.top() + area.height());
+        return;
+    case Kind::Picture: {
+        painter.save();
+        painter.setClipRect(area);
+        painter.drawPixmap(area.topLeft(), pictures_.find(control.name)->second);
+        painter.restore();
+        return;
+    }
+    case Kind::TextBox:
+    case Kind::ListBox: return;
     }
 }
 

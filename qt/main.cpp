@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "platform/heap.h"
+#include "platform/registry.h"
 #include "qt/app_windows.h"
 #include "qt/file_operations.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_startup.h"
-#include "platform/heap.h"
-#include "platform/registry.h"
 
 int main(int argc, char** argv) {
     sof2::KeepFreedMemoryForReuse();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/qt_event_waiter.h"
 
 #include <QEventLoop>

@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: MIT
 #include "qt/window_layouts.h"
 
 #include <QPoint>
 #include <algorithm>
 #include <functional>
 
+#include "binds/key_names.h"
 #include "qt/ansi_text.h"
 #include "qt/palettes.h"
-#include "binds/key_names.h"
 
 namespace sof2 {
 
 std::string HandlerName(const Control& control) {
     switch (control.event) {
-        case Event::Click: return control.name + "_Click";
-        case Event::Press: return control.name + "_MouseDown";
-        case Event::None: break;
+    case Event::Click: return control.name + "_Click";
+    case Event::Press: return control.name + "_MouseDown";
+    case Event::None: break;
     }
     return {};
 }
@@ -120,11 +121,15 @@ void AddSymbolPictures(std::vector<Control>& controls) {
 }  // namespace
 
 FormLayout LoadUpLayout() {
-    return {"LoadUp", 2445, 1620, kButtonFace,
-            {
-                Label("stat", QStringLiteral("status: searching for SOF2"), {60, 615, 2340, 195}, kWhite, Align::Centred),
-                Picture("Image1", QStringLiteral(":/splash.png"), {0, -15, 2460, 1635}, Event::Press),
-            }};
+    return {
+        "LoadUp",
+        2445,
+        1620,
+        kButtonFace,
+        {
+            Label("stat", QStringLiteral("status: searching for SOF2"), {60, 615, 2340, 195}, kWhite, Align::Centred),
+            Picture("Image1", QStringLiteral(":/splash.png"), {0, -15, 2460, 1635}, Event::Press),
+        }};
 }
 
 FormLayout MainLayout() {
@@ -146,32 +151,33 @@ FormLayout MainLayout() {
         Label("p1", caption, {1485, 330, 1710, 195}, kBlack, Align::Left),
         Label("Label7", QStringLiteral("clear"), {2355, 945, 810, 195}, kWindowText, Align::Centred, Event::Click),
         Label("setmp", QStringLiteral("set mp name"), {1455, 945, 810, 195}, kWindowText, Align::Centred, Event::Click),
-        Label("Label4", QStringLiteral("bind message"), {3060, 945, 1305, 195}, kWindowText, Align::Centred, Event::Click),
+        Label("Label4", QStringLiteral("bind message"), {3060, 945, 1305, 195}, kWindowText, Align::Centred,
+              Event::Click),
         Label("Label5", QStringLiteral("bind message"), {3195, 960, 1065, 195}, kWhite, Align::Centred),
     };
     AddColourClickAreas(c);
     c.insert(c.end(), {
-        Label("Label9", strip, {1350, 15, 2655, 195}, kWindowText, Align::Left, Event::Press),
-        Label("Label10", strip, {1365, 30, 2670, 195}, kWhite, Align::Left),
-        Label("Label8", QStringLiteral("clear"), {2370, 960, 810, 195}, kWhite, Align::Centred),
-        Label("Label6", QStringLiteral("set mp name"), {1470, 960, 810, 195}, kWhite, Align::Centred),
-        Label("p2", caption, {1500, 345, 1350, 195}, kWhite, Align::Left),
-        Label("Label2", colours, {60, 30, 1350, 195}, kBlack, Align::Left),
-        Label("Label3", colours, {75, 45, 1350, 195}, kWhite, Align::Left),
-    });
+                          Label("Label9", strip, {1350, 15, 2655, 195}, kWindowText, Align::Left, Event::Press),
+                          Label("Label10", strip, {1365, 30, 2670, 195}, kWhite, Align::Left),
+                          Label("Label8", QStringLiteral("clear"), {2370, 960, 810, 195}, kWhite, Align::Centred),
+                          Label("Label6", QStringLiteral("set mp name"), {1470, 960, 810, 195}, kWhite, Align::Centred),
+                          Label("p2", caption, {1500, 345, 1350, 195}, kWhite, Align::Left),
+                          Label("Label2", colours, {60, 30, 1350, 195}, kBlack, Align::Left),
+                          Label("Label3", colours, {75, 45, 1350, 195}, kWhite, Align::Left),
+                      });
     AddColourSwatches(c);
     c.push_back(Label("stat", symbols, {1395, 1425, 1350, 195}, kBlack, Align::Left));
     AddSymbolPictures(c);
     c.insert(c.end(), {
-        Label("Label1", symbols, {1410, 1440, 1350, 195}, kWhite, Align::Left),
-        Panel("Shape31", {0, 0, 1305, 3270}, kWindowText),
-        Panel("Shape32", {15, 0, 1305, 3285}, kWhite),
-        Panel("Shape29", {1305, 1395, 3210, 1875}, kWindowText),
-        Panel("Shape30", {1320, 1425, 3225, 1860}, kWhite),
-        Label("Label43", QStringLiteral("X"), {4260, 45, 165, 195}, kWhite, Align::Centred),
-        Panel("Shape34", {1305, 0, 3210, 1410}, kWindowText),
-        Panel("Shape35", {1335, 15, 3210, 1410}, kWhite),
-    });
+                          Label("Label1", symbols, {1410, 1440, 1350, 195}, kWhite, Align::Left),
+                          Panel("Shape31", {0, 0, 1305, 3270}, kWindowText),
+                          Panel("Shape32", {15, 0, 1305, 3285}, kWhite),
+                          Panel("Shape29", {1305, 1395, 3210, 1875}, kWindowText),
+                          Panel("Shape30", {1320, 1425, 3225, 1860}, kWhite),
+                          Label("Label43", QStringLiteral("X"), {4260, 45, 165, 195}, kWhite, Align::Centred),
+                          Panel("Shape34", {1305, 0, 3210, 1410}, kWindowText),
+                          Panel("Shape35", {1335, 15, 3210, 1410}, kWhite),
+                      });
     return layout;
 }
 
@@ -180,7 +186,10 @@ FormLayout ViewBindsLayout() {
     const QString close = QStringLiteral("close");
     const QString team = QStringLiteral("team message");
     const QString global = QStringLiteral("global message");
-    return {"viewbinds", 6495, 2940, kBlack,
+    return {"viewbinds",
+            6495,
+            2940,
+            kBlack,
             {
                 ListBox("tmes", {3270, 660, 3060, 1845}),
                 ListBox("mes", {150, 660, 3060, 1845}),
@@ -200,18 +209,21 @@ FormLayout ViewBindsLayout() {
 
 FormLayout BindValuesLayout() {
     const QString strip = TitleStrip(65);
-    return {"bindvalues", 3480, 2265, kButtonFace,
-                      {
-                          TextBox("Text1", FromAnsi(KeyNameReference()), {150, 315, 3165, 1785}, true),
-                          Label("Label3", QStringLiteral("-"), {3090, 45, 165, 195}, kBlack, Align::Centred, Event::Click),
-                          Label("Label4", QStringLiteral("-"), {3105, 60, 165, 195}, kWhite, Align::Centred),
-                          Label("Label2", QStringLiteral("X"), {3225, 60, 165, 195}, kBlack, Align::Centred, Event::Click),
-                          Label("Label1", QStringLiteral("X"), {3240, 75, 165, 195}, kWhite, Align::Centred),
-                          Label("Label10", strip, {0, 60, 3105, 195}, kWhite, Align::Left, Event::Press),
-                          Label("Label9", strip, {-15, 45, 3075, 195}, kWindowText, Align::Left),
-                          Panel("Shape34", {0, 0, 3465, 2250}, kWindowText),
-                          Panel("Shape35", {0, 15, 3480, 2250}, kWhite),
-                      }};
+    return {"bindvalues",
+            3480,
+            2265,
+            kButtonFace,
+            {
+                TextBox("Text1", FromAnsi(KeyNameReference()), {150, 315, 3165, 1785}, true),
+                Label("Label3", QStringLiteral("-"), {3090, 45, 165, 195}, kBlack, Align::Centred, Event::Click),
+                Label("Label4", QStringLiteral("-"), {3105, 60, 165, 195}, kWhite, Align::Centred),
+                Label("Label2", QStringLiteral("X"), {3225, 60, 165, 195}, kBlack, Align::Centred, Event::Click),
+                Label("Label1", QStringLiteral("X"), {3240, 75, 165, 195}, kWhite, Align::Centred),
+                Label("Label10", strip, {0, 60, 3105, 195}, kWhite, Align::Left, Event::Press),
+                Label("Label9", strip, {-15, 45, 3075, 195}, kWindowText, Align::Left),
+                Panel("Shape34", {0, 0, 3465, 2250}, kWindowText),
+                Panel("Shape35", {0, 15, 3480, 2250}, kWhite),
+            }};
 }
 
 }  // namespace sof2

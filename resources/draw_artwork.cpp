@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the splash picture, the symbol pictures and the icon into the folder given as
 // the first argument. Run by tools/draw-artwork; its output is committed.
 #include <QDir>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "startup/startup_routine.h"
 
-#include "operations/file_reports.h"
 #include "name/name_scan.h"
+#include "operations/file_reports.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <chrono>
@@ -7,9 +8,9 @@
 #include <string>
 
 #include "operations/dialogs.h"
-#include "store/line_buffer.h"
 #include "platform/registry.h"
 #include "startup/startup_view.h"
+#include "store/line_buffer.h"
 
 namespace sof2 {
 

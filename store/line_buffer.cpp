@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/line_buffer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -47,7 +48,9 @@ public:
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    std::string_view operator[](std::size_t i) const { return {bytes_.data() + entries_[i].offset, entries_[i].length}; }
+    std::string_view operator[](std::size_t i) const {
+        return {bytes_.data() + entries_[i].offset, entries_[i].length};
+    }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     Iterator begin() const { return {this, 0}; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/line_store.h"
 
 #include "store/line_split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/ansi_lower.h"
 
 #include <array>
@@ -12,12 +13,9 @@ constexpr unsigned char LowerByte(unsigned char byte) {
     switch (byte) {
     case 0x8A:
     case 0x8C:
-    case 0x8E:
-        return byte + 0x10;
-    case 0x9F:
-        return 0xFF;
-    default:
-        return byte;
+    case 0x8E: return byte + 0x10;
+    case 0x9F: return 0xFF;
+    default: return byte;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/ansi_lower.h"
 
 #include <windows.h>

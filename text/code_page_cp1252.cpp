@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/code_page.h"
 
 #include <array>
@@ -10,11 +11,10 @@ namespace sof2 {
 namespace {
 
 // 0x80 to 0x9F; the five unassigned bytes map to the C1 control of the same value.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
@@ -24,7 +24,8 @@ char32_t ToUnicode(unsigned char byte) {
 const std::unordered_map<char32_t, unsigned char>& FromUnicodeTable() {
     static const auto table = [] {
         std::unordered_map<char32_t, unsigned char> map;
-        for (int byte = 0; byte < 256; ++byte) map.emplace(ToUnicode(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte));
+        for (int byte = 0; byte < 256; ++byte)
+            map.emplace(ToUnicode(static_cast<unsigned char>(byte)), static_cast<unsigned char>(byte));
         return map;
     }();
     return table;

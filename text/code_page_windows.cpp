@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/code_page.h"
 
 #include "text/wide_text.h"

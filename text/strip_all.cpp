@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/strip_all.h"
 
 namespace sof2 {

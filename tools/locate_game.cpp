@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Prints ConfigDir as the program would find it, for scripts that must know
 // whether the game is installed; exits with 1 when it is not.
 #include <iostream>
 
-#include "text/code_page.h"
 #include "platform/registry.h"
 #include "startup/game_location.h"
+#include "text/code_page.h"
 
 int main() {
     const auto registry = sof2::MakeSystemRegistry();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "text/ansi_lower.h"
@@ -18,7 +19,10 @@ TEST(LowerAnsi, LowersTheLettersOfTheCodePageOnly) {
         {"multiplication sign, sharp s and small letters stay", "\xD7\xDF\xE0\x9A", "\xD7\xDF\xE0\x9A"},
         {"controls stay", std::string("\x00\x01\x1F^7", 5), std::string("\x00\x01\x1F^7", 5)},
     };
-    for (const auto& c : cases) EXPECT_EQ(LowerAnsi(c.bytes), c.lower) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LowerAnsi(c.bytes), c.lower);
+    }
 }
 
 }  // namespace

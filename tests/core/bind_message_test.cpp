@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "binds/bind_message.h"
@@ -35,9 +36,10 @@ TEST(BindPass, ChatFormFollowsTheExactAnswer) {
         {" y", "bind F5 \"gg\"", "message: gg' was bound to F5"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
         ScriptedDialogs dialogs;
-        EXPECT_EQ(BindPass({"seta x 1"}, {"F5", c.answer, "gg"}, dialogs), (LineBuffer{"seta x 1", c.line})) << c.answer;
-        EXPECT_EQ(dialogs.transcript, Transcript{c.confirmation}) << c.answer;
+        EXPECT_EQ(BindPass({"seta x 1"}, {"F5", c.answer, "gg"}, dialogs), (LineBuffer{"seta x 1", c.line}));
+        EXPECT_EQ(dialogs.transcript, Transcript{c.confirmation});
     }
 }
 
@@ -53,36 +55,69 @@ TEST(BindPass, AsksForEveryLineHoldingTheKeyAndReplacesInPlace) {
     const std::string confirmF5 = "message: global message: 'gg' was bound to f5";
     const Case cases[] = {
         {"key in other case, replaced in the middle",
-         {"a", "bind F5 \"say hi\"", "", "b"}, "f5", {true},
-         LineBuffer{"a", "bind f5 \"say gg\"", "", "b"}, {kQuestion, confirmF5}},
-        {"F1 matches a bind of F10", {"bind F10 \"say x\""}, "F1", {true},
-         LineBuffer{"bind F1 \"say gg\""}, {kQuestion, "message: global message: 'gg' was bound to F1"}},
-        {"two binds, Yes twice", {"bind F5 \"say a\"", "x", "BIND f5 \"say b\""}, "f5", {true, true},
-         LineBuffer{"bind f5 \"say gg\"", "x", "bind f5 \"say gg\""}, {kQuestion, confirmF5, kQuestion, confirmF5}},
+         {"a", "bind F5 \"say hi\"", "", "b"},
+         "f5",
+         {true},
+         LineBuffer{"a", "bind f5 \"say gg\"", "", "b"},
+         {kQuestion, confirmF5}},
+        {"F1 matches a bind of F10",
+         {"bind F10 \"say x\""},
+         "F1",
+         {true},
+         LineBuffer{"bind F1 \"say gg\""},
+         {kQuestion, "message: global message: 'gg' was bound to F1"}},
+        {"two binds, Yes twice",
+         {"bind F5 \"say a\"", "x", "BIND f5 \"say b\""},
+         "f5",
+         {true, true},
+         LineBuffer{"bind f5 \"say gg\"", "x", "bind f5 \"say gg\""},
+         {kQuestion, confirmF5, kQuestion, confirmF5}},
         {"No at once", {"bind F5 \"say a\""}, "F5", {false}, std::nullopt, {kQuestion, kAborted}},
-        {"unbind and a message quoting the bind count too", {"unbind f5", "bind x \"say bind F5 now\""}, "F5",
-         {true, true}, LineBuffer{"bind F5 \"say gg\"", "bind F5 \"say gg\""},
+        {"unbind and a message quoting the bind count too",
+         {"unbind f5", "bind x \"say bind F5 now\""},
+         "F5",
+         {true, true},
+         LineBuffer{"bind F5 \"say gg\"", "bind F5 \"say gg\""},
          {kQuestion, "message: global message: 'gg' was bound to F5", kQuestion,
           "message: global message: 'gg' was bound to F5"}},
-        {"two spaces, a tab or no bind do not match", {"bind  F5 \"say a\"", "bind\tF5 x", "F5", ""}, "F5", {},
+        {"two spaces, a tab or no bind do not match",
+         {"bind  F5 \"say a\"", "bind\tF5 x", "F5", ""},
+         "F5",
+         {},
          LineBuffer{"bind  F5 \"say a\"", "bind\tF5 x", "F5", "", "bind F5 \"say gg\""},
          {"message: global message: 'gg' was bound to F5"}},
-        {"accented letters compare without case", {"bind \xC9t\xE9 \"say a\""}, "\xE9T\xC9", {true},
-         LineBuffer{"bind \xE9T\xC9 \"say gg\""}, {kQuestion, "message: global message: 'gg' was bound to \u00E9T\u00C9"}},
+        {"accented letters compare without case",
+         {"bind \xC9t\xE9 \"say a\""},
+         "\xE9T\xC9",
+         {true},
+         LineBuffer{"bind \xE9T\xC9 \"say gg\""},
+         {kQuestion, "message: global message: 'gg' was bound to \u00E9T\u00C9"}},
         {"a match after other spaces and inside a word; a line ending in bind",
-         {"bind x \"say go\"; xBiNd F5 y", "bind", "bind ", " bind"}, "f5", {true},
-         LineBuffer{"bind f5 \"say gg\"", "bind", "bind ", " bind"}, {kQuestion, confirmF5}},
-        {"a key holding a space", {"bind KP 5 x", "bind KP  5 x"}, "kp 5", {true},
-         LineBuffer{"bind kp 5 \"say gg\"", "bind KP  5 x"}, {kQuestion, "message: global message: 'gg' was bound to kp 5"}},
-        {"no lines", {}, "KP_*", {}, LineBuffer{"bind KP_* \"say gg\""},
+         {"bind x \"say go\"; xBiNd F5 y", "bind", "bind ", " bind"},
+         "f5",
+         {true},
+         LineBuffer{"bind f5 \"say gg\"", "bind", "bind ", " bind"},
+         {kQuestion, confirmF5}},
+        {"a key holding a space",
+         {"bind KP 5 x", "bind KP  5 x"},
+         "kp 5",
+         {true},
+         LineBuffer{"bind kp 5 \"say gg\"", "bind KP  5 x"},
+         {kQuestion, "message: global message: 'gg' was bound to kp 5"}},
+        {"no lines",
+         {},
+         "KP_*",
+         {},
+         LineBuffer{"bind KP_* \"say gg\""},
          {"message: global message: 'gg' was bound to KP_*"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers = c.answers;
-        EXPECT_EQ(BindPass(c.lines, {c.key, "n", "gg"}, dialogs), c.expected) << c.what;
-        EXPECT_EQ(dialogs.transcript, c.transcript) << c.what;
-        EXPECT_TRUE(dialogs.yesNoAnswers.empty()) << c.what;
+        EXPECT_EQ(BindPass(c.lines, {c.key, "n", "gg"}, dialogs), c.expected);
+        EXPECT_EQ(dialogs.transcript, c.transcript);
+        EXPECT_TRUE(dialogs.yesNoAnswers.empty());
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "text/code_page.h"
@@ -50,7 +51,9 @@ TEST_F(Windows1252, Mapping) {
 }
 
 TEST_F(Windows1252, CharactersOutsideBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToAnsi("a\u4E2D\u20ACb"), "a?\x80" "b");
+    EXPECT_EQ(Utf8ToAnsi("a\u4E2D\u20ACb"),
+              "a?\x80"
+              "b");
     EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");
     // No look-alike letter: what cannot be written shows as lost.
     EXPECT_EQ(Utf8ToAnsi("\u0100\u0142"), "??");

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <functional>
-#include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
+#include <set>
 
 #include "line_store_fixture.h"
 #include "support/refusing_disk.h"
@@ -31,8 +32,9 @@ TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
     ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
     EXPECT_TRUE(std::filesystem::is_symlink(cfg));
     EXPECT_EQ(ReadBytes(real), "new\r\n");
-    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(
+        std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }
 
 TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
@@ -51,9 +53,10 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
         setrlimit(RLIMIT_FSIZE, &limit);
         ScriptedDialogs childDialogs;
         const bool saved = SaveAndReport(bigger, cfg, childDialogs);
-        const bool told = childDialogs.transcript.size() == 1 &&
-                          childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
-                          childDialogs.transcript[0].find("File too large") != std::string::npos;
+        const bool told =
+            childDialogs.transcript.size() == 1 &&
+            childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
+            childDialogs.transcript[0].find("File too large") != std::string::npos;
         _exit(!saved && told ? 0 : 1);
     }
     int status = 0;
@@ -97,14 +100,14 @@ TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     ::close(held);
 
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.insert(entry.path().filename().string());
     std::set<std::string> expected(keptFiles.begin(), keptFiles.end());
     expected.insert({"sof2mp.cfg", inUse, ".sof2mp.cfg.sof2name-Dir123", ".sof2mp.cfg.sof2name-Lnk123"});
     EXPECT_EQ(names, expected);
     EXPECT_EQ(ReadBytes(cfg), "new\r\n");
     for (const auto& name : keptFiles) EXPECT_EQ(ReadBytes(folder / name), "theirs") << name;
 }
-
 
 // Whatever stands in the way, the store neither reads it as a missing file
 // nor replaces it, and says what it is.
@@ -143,11 +146,11 @@ TEST_F(LineStoreTest, AFolderThatTakesNoNewFilesIsSaidAsSuch) {
     const test::ImmutableFolder locked(folder.path());
     if (!locked.ready()) GTEST_SKIP() << locked.why();
     EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
-                                      "message: error: could not write the file\r\n\r\n" + cfg.string() +
-                                      "\r\n\r\nThe folder " + folder.path().string() +
-                                      " does not allow new files in it (Operation not permitted).\r\n\r\n"
-                                      "The file was left as it was."});
+    EXPECT_EQ(dialogs.transcript,
+              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + cfg.string() +
+                                       "\r\n\r\nThe folder " + folder.path().string() +
+                                       " does not allow new files in it (Operation not permitted).\r\n\r\n"
+                                       "The file was left as it was."});
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
@@ -161,10 +164,10 @@ TEST_F(LineStoreTest, AFullDiskIsSaidAsSuch) {
     LineBuffer bigger;
     for (int i = 0; i < 2000; ++i) bigger.push_back("bind x" + std::to_string(i));
     EXPECT_FALSE(SaveAndReport(bigger, onDisk, dialogs));
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
-                                      "message: error: could not write the file\r\n\r\n" + onDisk.string() +
-                                      "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"
-                                      "The file was left as it was."});
+    EXPECT_EQ(dialogs.transcript,
+              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + onDisk.string() +
+                                       "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"
+                                       "The file was left as it was."});
     EXPECT_EQ(ReadBytes(onDisk), "old\r\n");
     EXPECT_EQ(EntriesIn(folder / "disk"), 2u) << "the file and the filler, no temporary file";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "line_store_fixture.h"
 
 namespace sof2 {

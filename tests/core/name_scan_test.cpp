@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "name/name_scan.h"
@@ -25,7 +26,10 @@ TEST(NameScan, LastMatchWinsAndTheCutIsFixed) {
         {"nothing matches", {"seta sv_hostname \"x\"", ""}, std::nullopt},
         {"no lines", {}, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ScanName(c.lines), c.name) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScanName(c.lines), c.name);
+    }
 }
 
 }  // namespace

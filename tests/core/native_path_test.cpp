@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "platform/native_path_wine.h"
@@ -50,7 +51,10 @@ TEST_F(NativePathTest, MapsDrivesAndPartsAsWineDoes) {
         {"C:Games\\SOF2", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToNativePathIn(prefix, c.windowsText), c.path) << c.windowsText;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowsText);
+        EXPECT_EQ(ToNativePathIn(prefix, c.windowsText), c.path);
+    }
 }
 
 TEST_F(NativePathTest, DriveCWithoutItsLinkIsDriveC) {

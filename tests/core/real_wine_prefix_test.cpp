@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prefix reader and the path mapping against a prefix made by Wine, its
 // keys and files written by Wine's own programs (tests/core/fill-wine-prefix).
 #include <gtest/gtest.h>
@@ -59,7 +60,10 @@ TEST_F(RealWinePrefixTest, ReadsTheStringValuesOfThe32BitView) {
         {"no such key", "SOFTWARE\\Activision\\Soldier of Fortune", kInstallPathValue, ""},
     };
     const auto registry = MakeWineRegistry(prefix, ownFile);
-    for (const auto& c : cases) EXPECT_EQ(registry->ReadRegString(c.key, c.value), c.text) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(registry->ReadRegString(c.key, c.value), c.text);
+    }
 }
 
 TEST_F(RealWinePrefixTest, TheProgramFindsTheGameThroughWINEPREFIX) {
@@ -88,8 +92,9 @@ TEST_F(RealWinePrefixTest, MapsPathsToTheFilesWineWrote) {
          "seta name TestRelease\r\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowsPath);
         const auto path = ToNativePathIn(prefix, c.windowsPath);
-        ASSERT_TRUE(path) << c.windowsPath;
+        ASSERT_TRUE(path);
         ASSERT_TRUE(fs::exists(*path)) << *path;
         EXPECT_TRUE(fs::equivalent(*path, prefix / "drive_c" / c.underDriveC)) << *path;
         EXPECT_EQ(ReadBytes(*path), c.bytes) << *path;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -23,8 +24,10 @@ std::string SystemReg(const std::string& arch, const std::string& keys) {
 }
 
 std::string GameKey(const std::string& keyPrefix, const std::string& installPath) {
-    return "\n[" + keyPrefix + "Activision\\\\Soldier of Fortune II - Double Helix] 1700000000\n#time=1da\n"
-           "\"InstallPath\"=\"" + installPath + "\"\n";
+    return "\n[" + keyPrefix +
+           "Activision\\\\Soldier of Fortune II - Double Helix] 1700000000\n#time=1da\n"
+           "\"InstallPath\"=\"" +
+           installPath + "\"\n";
 }
 
 class WineRegistryTest : public ::testing::Test {
@@ -46,22 +49,33 @@ TEST_F(WineRegistryTest, FindsTheGameInBothKindsOfPrefix) {
     };
     const Case cases[] = {
         {"32-bit prefix", SystemReg("win32", GameKey("Software\\\\", "C:\\\\Games\\\\SOF2")), "C:\\Games\\SOF2"},
-        {"64-bit prefix, 32-bit view", SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2")), "C:\\SOF2"},
+        {"64-bit prefix, 32-bit view", SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2")),
+         "C:\\SOF2"},
         {"64-bit prefix, the 32-bit view wins",
-         SystemReg("win64", GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")),
+         SystemReg("win64",
+                   GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")),
          "C:\\Wow"},
         {"64-bit prefix, plain key when the 32-bit view lacks it",
-         SystemReg("win64", GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "")), "C:\\Plain"},
-        {"32-bit prefix has no 32-bit view", SystemReg("win32", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")), ""},
-        {"letter case of the key", SystemReg("win64", GameKey("SOFTWARE\\\\wow6432node\\\\", "C:\\\\SOF2")), "C:\\SOF2"},
+         SystemReg("win64", GameKey("Software\\\\", "C:\\\\Plain") + GameKey("Software\\\\Wow6432Node\\\\", "")),
+         "C:\\Plain"},
+        {"32-bit prefix has no 32-bit view", SystemReg("win32", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\Wow")),
+         ""},
+        {"letter case of the key", SystemReg("win64", GameKey("SOFTWARE\\\\wow6432node\\\\", "C:\\\\SOF2")),
+         "C:\\SOF2"},
         {"text up to the first NUL", SystemReg("win32", GameKey("Software\\\\", "C:\\\\SOF2\\0junk")), "C:\\SOF2"},
-        {"characters in the code page", SystemReg("win32", GameKey("Software\\\\", "C:\\\\Jeux\\\\\\xe9t\\xe9")), "C:\\Jeux\\\xE9t\xE9"},
+        {"characters in the code page", SystemReg("win32", GameKey("Software\\\\", "C:\\\\Jeux\\\\\\xe9t\\xe9")),
+         "C:\\Jeux\\\xE9t\xE9"},
         {"characters outside the code page", SystemReg("win32", GameKey("Software\\\\", "C:\\\\\\x65e5")), "C:\\?"},
-        {"garbled file", "\x7F" "ELF\x02\x01\x01" + std::string(40, '\0'), ""},
+        {"garbled file",
+         "\x7F"
+         "ELF\x02\x01\x01" +
+             std::string(40, '\0'),
+         ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         WriteSystemReg(c.file);
-        EXPECT_EQ(ReadInstallPath(), c.installPath) << c.what;
+        EXPECT_EQ(ReadInstallPath(), c.installPath);
     }
 }
 

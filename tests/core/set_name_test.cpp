@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "name/set_name.h"
@@ -24,29 +25,43 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
     const std::string foo = "seta name \"Foo\"";
     const Case cases[] = {
         {"only the name line changes, empty lines kept",
-         {"seta snaps \"20\"", "", "seta name \"Old\"", "", "bind F5 \"say gg\""}, "Foo",
+         {"seta snaps \"20\"", "", "seta name \"Old\"", "", "bind F5 \"say gg\""},
+         "Foo",
          {"seta snaps \"20\"", "", foo, "", "bind F5 \"say gg\""}},
         {"every match gets the same line", {"seta name \"A\"", "x", "seta name \"B\""}, "Foo", {foo, "x", foo}},
-        {"text around the search text goes with the line", {"  seta name \"A\" // mine", "xseta name y"}, "Foo", {foo, foo}},
+        {"text around the search text goes with the line",
+         {"  seta name \"A\" // mine", "xseta name y"},
+         "Foo",
+         {foo, foo}},
         {"near misses stay",
-         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""}, "Foo",
+         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""},
+         "Foo",
          {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""}},
         {"no match adds nothing", {"a", ""}, "Foo", {"a", ""}},
         {"no lines", {}, "Foo", {}},
         {"empty name", {"seta name \"A\""}, "", {"seta name \"\""}},
         {"a quote in the name is not escaped", {"seta name \"A\""}, "a\"b", {"seta name \"a\"b\""}},
-        {"control characters and high bytes as they are", {"seta name \"A\""}, "\x01^7\x1F\xE9", {"seta name \"\x01^7\x1F\xE9\""}},
+        {"control characters and high bytes as they are",
+         {"seta name \"A\""},
+         "\x01^7\x1F\xE9",
+         {"seta name \"\x01^7\x1F\xE9\""}},
         {"only inside a quoted command: kept",
-         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""}, "Foo",
+         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""},
+         "Foo",
          {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""}},
         {"one match outside quotes is enough",
-         {"bind F1 \"say hi\"; seta name \"X\"", "seta name \"X\" \"seta name Y\"", "\"a\" \"b\" seta name Z"}, "Foo",
+         {"bind F1 \"say hi\"; seta name \"X\"", "seta name \"X\" \"seta name Y\"", "\"a\" \"b\" seta name Z"},
+         "Foo",
          {foo, foo, foo}},
         {"a match inside quotes, then one outside",
-         {"bind F1 \"seta name A\"; seta name B", "alias a \"x\"; bind F2 \"seta name A\"; seta name B"}, "Foo",
+         {"bind F1 \"seta name A\"; seta name B", "alias a \"x\"; bind F2 \"seta name A\"; seta name B"},
+         "Foo",
          {foo, foo}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected);
+    }
 }
 
 using SetMpNameTest = test::ConfigFileTest;

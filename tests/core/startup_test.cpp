@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "platform/native_path_wine.h"
 #include "name/set_name.h"
+#include "platform/native_path_wine.h"
 #include "platform/registry_memory.h"
 #include "startup/startup_routine.h"
 #include "support/refusing_disk.h"
@@ -75,10 +76,11 @@ TEST_F(StartupTest, FirstStartBacksUpTheFileAndRecordsIt) {
     WriteBytes(configFile, "seta sensitivity \"5\"\nseta name \"^1Foo\"\rbind F1 \"say hi\"");
     routine.Tick();
 
-    EXPECT_EQ(view.calls, Join({{"status status: backing-up files", "pause 1",
-                                 "status status: program loading...please wait", "pause 1"},
-                                kHandOver,
-                                {"mpname ^1Foo", "stop timer"}}));
+    EXPECT_EQ(
+        view.calls,
+        Join({{"status status: backing-up files", "pause 1", "status status: program loading...please wait", "pause 1"},
+              kHandOver,
+              {"mpname ^1Foo", "stop timer"}}));
     EXPECT_EQ(ReadBytes(backupFile), "seta sensitivity \"5\"\r\nseta name \"^1Foo\"\r\nbind F1 \"say hi\"\r\n");
     EXPECT_EQ(registry.ReadRegString(kOwnKey, "MadeBackUp"), "Yes");
     EXPECT_TRUE(dialogs.transcript.empty());
@@ -90,9 +92,9 @@ TEST_F(StartupTest, LaterStartLeavesTheBackupAlone) {
     WriteBytes(configFile, "seta name \"New\"\r\n");
     routine.Tick();
 
-    EXPECT_EQ(view.calls, Join({{"status status: program loading...please wait", "pause 1"},
-                                kHandOver,
-                                {"mpname New", "stop timer"}}));
+    EXPECT_EQ(
+        view.calls,
+        Join({{"status status: program loading...please wait", "pause 1"}, kHandOver, {"mpname New", "stop timer"}}));
     EXPECT_EQ(ReadBytes(backupFile), "seta name \"Old\"\r\n");
 }
 
@@ -137,6 +139,7 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
         {"text taken unchanged", "C:\\Games\\SOF2\\", std::nullopt, "C:\\Games\\SOF2\\\\base\\mp"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         MemoryRegistry keys;
         keys.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
         if (c.fullGame) keys.WriteRegString(kFullGame, "InstallPath", *c.fullGame);
@@ -145,8 +148,8 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
         StartupRoutine(keys, dialogs, freshView, [this](const std::string& text) {
             return ToNativePathIn(prefix, text);
         }).Tick();
-        ASSERT_GE(freshView.calls.size(), 5u) << c.what;
-        EXPECT_EQ(freshView.calls[4], "sli " + c.configDir) << c.what;
+        ASSERT_GE(freshView.calls.size(), 5u);
+        EXPECT_EQ(freshView.calls[4], "sli " + c.configDir);
     }
 }
 
@@ -164,11 +167,13 @@ TEST_F(StartupTest, WaitsForTheGameOnEveryTick) {
 
     registry.WriteRegString(kFullGame, "InstallPath", "C:\\Games\\SOF2");
     routine.Tick();
-    EXPECT_EQ(view.calls, Join({notFound, notFound,
-                                {"status status: backing-up files", "pause 1",
-                                 "status status: program loading...please wait", "pause 1"},
-                                kHandOver,
-                                {"mpname Late", "stop timer"}}));
+    EXPECT_EQ(
+        view.calls,
+        Join({notFound,
+              notFound,
+              {"status status: backing-up files", "pause 1", "status status: program loading...please wait", "pause 1"},
+              kHandOver,
+              {"mpname Late", "stop timer"}}));
     EXPECT_EQ(ReadBytes(backupFile), "seta name \"Late\"\r\n");
 }
 
@@ -182,10 +187,11 @@ TEST_F(StartupTest, NeverRunsNestedNorAfterTheHandOver) {
     routine.Tick();
     const auto onceOnly = view.calls;
     EXPECT_EQ(ticksDuringPauses, 2);
-    EXPECT_EQ(onceOnly, Join({{"status status: backing-up files", "pause 1",
-                               "status status: program loading...please wait", "pause 1"},
-                              kHandOver,
-                              {"mpname x", "stop timer"}}));
+    EXPECT_EQ(
+        onceOnly,
+        Join({{"status status: backing-up files", "pause 1", "status status: program loading...please wait", "pause 1"},
+              kHandOver,
+              {"mpname x", "stop timer"}}));
     routine.Tick();
     EXPECT_EQ(view.calls, onceOnly);
 }
@@ -207,6 +213,7 @@ TEST_F(StartupTest, NameBoxGetsTheLastSetaName) {
         {"no ConfigFile", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove(configFile);
         if (c.file) WriteBytes(configFile, *c.file);
         MemoryRegistry keys;
@@ -216,8 +223,9 @@ TEST_F(StartupTest, NameBoxGetsTheLastSetaName) {
         StartupRoutine(keys, dialogs, freshView, [this](const std::string& text) {
             return ToNativePathIn(prefix, text);
         }).Tick();
-        const auto expected = c.name ? Join({kHandOver, {"mpname " + *c.name, "stop timer"}}) : Join({kHandOver, {"stop timer"}});
-        EXPECT_EQ(std::vector(freshView.calls.begin() + 2, freshView.calls.end()), expected) << c.what;
+        const auto expected =
+            c.name ? Join({kHandOver, {"mpname " + *c.name, "stop timer"}}) : Join({kHandOver, {"stop timer"}});
+        EXPECT_EQ(std::vector(freshView.calls.begin() + 2, freshView.calls.end()), expected);
     }
 }
 
@@ -266,11 +274,11 @@ TEST_F(StartupTest, ABackupFolderThatTakesNoNewFilesIsSaidAsSuch) {
     if (!locked.ready()) GTEST_SKIP() << locked.why();
     routine.Tick();
 
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{
-                                      "message: error: could not write the file\r\n\r\n" + backupFile.string() +
-                                      "\r\n\r\nThe folder " + mp.string() +
-                                      " does not allow new files in it (Operation not permitted).\r\n\r\n"
-                                      "Nothing was written."});
+    EXPECT_EQ(dialogs.transcript,
+              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + backupFile.string() +
+                                       "\r\n\r\nThe folder " + mp.string() +
+                                       " does not allow new files in it (Operation not permitted).\r\n\r\n"
+                                       "Nothing was written."});
     EXPECT_EQ(ReadBytes(configFile), "seta name \"x\"\r\n");
     EXPECT_FALSE(fs::exists(backupFile));
     EXPECT_EQ(std::distance(fs::directory_iterator(mp), {}), 1);
@@ -285,10 +293,11 @@ TEST_F(StartupTest, UnreadableConfigFileIsReportedAndNotBackedUp) {
         EXPECT_TRUE(line.starts_with("message: error: could not read the file\r\n\r\n" + configFile.string())) << line;
     EXPECT_FALSE(fs::exists(backupFile));
     EXPECT_EQ(registry.ReadRegString(kOwnKey, "MadeBackUp"), "");
-    EXPECT_EQ(view.calls, Join({{"status status: backing-up files", "pause 1",
-                                 "status status: program loading...please wait", "pause 1"},
-                                kHandOver,
-                                {"stop timer"}}));
+    EXPECT_EQ(
+        view.calls,
+        Join({{"status status: backing-up files", "pause 1", "status status: program loading...please wait", "pause 1"},
+              kHandOver,
+              {"stop timer"}}));
 }
 
 TEST_F(StartupTest, GameFolderNotOnThisSystemStartsWithoutBackup) {

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
-#include "store/line_split.h"
 #include "operations/file_reports.h"
+#include "store/line_split.h"
 #include "support/generated_config.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -49,7 +50,8 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
 
     // Kills spread over about two saves, from the first moment on.
     std::mt19937 random(20260101);
-    std::uniform_int_distribution<long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(oneSave * 2).count());
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(oneSave * 2).count());
     int killsLeavingATemp = 0;
     for (int round = 0; round < kKills; ++round) {
         int ready[2];

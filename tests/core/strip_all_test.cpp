@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "text/strip_all.h"
@@ -14,7 +15,9 @@ TEST(StripAll, RemovesEveryOccurrenceAndKeepsTheRest) {
         {"Foo", "\"", "Foo"},
         {"", "\"", ""},
         {"\"\"\"", "\"", ""},
-        {"a\"b\x01\"c", "\"", "ab\x01" "c"},
+        {"a\"b\x01\"c", "\"",
+         "ab\x01"
+         "c"},
         // Longer patterns drop only the first character of each match.
         {"abcabc", "bc", "acac"},
         {"xab", "abc", "xab"},
@@ -23,7 +26,10 @@ TEST(StripAll, RemovesEveryOccurrenceAndKeepsTheRest) {
         // Every position matches an empty pattern.
         {"abc", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(StripAll(c.text, c.pattern), c.expected) << c.text << " / " << c.pattern;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " / " << c.pattern);
+        EXPECT_EQ(StripAll(c.text, c.pattern), c.expected);
+    }
 }
 
 TEST(StripAll, LeavesItsArgumentAlone) {

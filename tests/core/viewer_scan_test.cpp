@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "binds/viewer_scan.h"
@@ -35,15 +36,18 @@ TEST(ViewerScan, CutsEveryLineAtFixedPlaces) {
         {"not a bind line", {"seta greeting \"say hi\""}, {"global: hi bind: greeting"}, {}},
         {"quotes in the message go", {"bind F5 \"say \"hi\" there\""}, {"global: hi there bind: F5"}, {}},
         {"no space keeps the key of the previous hit",
-         {"bind F7 \"say_team a\"", "", "echo say"}, {"global:  bind: F7"}, {"team: a bind: F7"}},
+         {"bind F7 \"say_team a\"", "", "echo say"},
+         {"global:  bind: F7"},
+         {"team: a bind: F7"}},
         {"no previous hit, no key", {"echo say"}, {"global:  bind: "}, {}},
         {"a bare say line", {"bind F8 \"say b\"", "say"}, {"global: b bind: F8", "global:  bind: F8"}, {}},
         {"control characters kept", {"bind F5 \"say \x01^1x\x1F\""}, {"global: \x01^1x\x1F bind: F5"}, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const auto found = ScanBoundMessages(c.lines);
-        EXPECT_EQ(found.global, c.global) << c.what;
-        EXPECT_EQ(found.team, c.team) << c.what;
+        EXPECT_EQ(found.global, c.global);
+        EXPECT_EQ(found.team, c.team);
     }
 }
 

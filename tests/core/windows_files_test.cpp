@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <windows.h>
 
 #include <vector>
@@ -80,14 +81,15 @@ TEST_F(LineStoreTest, OnlyPlainFilesCount) {
         DWORD attributes;
         bool counts;
     } cases[] = {
-        {FILE_ATTRIBUTE_NORMAL, true},   {FILE_ATTRIBUTE_ARCHIVE, true}, {FILE_ATTRIBUTE_READONLY, true},
-        {FILE_ATTRIBUTE_HIDDEN, false},  {FILE_ATTRIBUTE_SYSTEM, false},
-        {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false},
+        {FILE_ATTRIBUTE_NORMAL, true},   {FILE_ATTRIBUTE_ARCHIVE, true},
+        {FILE_ATTRIBUTE_READONLY, true}, {FILE_ATTRIBUTE_HIDDEN, false},
+        {FILE_ATTRIBUTE_SYSTEM, false},  {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false},
     };
     WriteBytes(cfg, "x\r\n");
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
         ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), c.attributes));
-        EXPECT_EQ(FileExists(cfg), c.counts) << std::hex << c.attributes;
+        EXPECT_EQ(FileExists(cfg), c.counts) << std::hex;
     }
     SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -148,9 +150,11 @@ TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
         EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
     }
     ASSERT_EQ(dialogs.transcript.size(), 2u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+    EXPECT_TRUE(
+        dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
         << dialogs.transcript[0];
-    EXPECT_TRUE(dialogs.transcript[1].starts_with("message: error: could not write the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+    EXPECT_TRUE(
+        dialogs.transcript[1].starts_with("message: error: could not write the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
         << dialogs.transcript[1];
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(EntriesIn(folder.path()) - WineReplaceLeftovers(folder.path()), 1u) << "no temporary file is left behind";

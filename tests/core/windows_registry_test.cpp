@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,7 +101,9 @@ TEST_F(WindowsRegistryTest, OnlyStringValuesCount) {
         {L"OddByteCount", REG_SZ, unterminated, sizeof unterminated - 1, "C:\\SOF"},
         {L"InnerNul", REG_SZ, inner, sizeof inner, "C:\\SOF2"},
         {L"Empty", REG_SZ, L"", 2, ""},
-        {L"Accented", REG_SZ, accented, sizeof accented, "C:\\Jeux\\\xC9" "dition"},
+        {L"Accented", REG_SZ, accented, sizeof accented,
+         "C:\\Jeux\\\xC9"
+         "dition"},
         {L"Expand", REG_EXPAND_SZ, expand, sizeof expand, ""},
         {L"Multi", REG_MULTI_SZ, multi, sizeof multi, ""},
         {L"Number", REG_DWORD, &number, sizeof number, ""},
@@ -161,8 +164,8 @@ TEST_F(WindowsRegistryTest, EitherNonEmptyBackupRecordCounts) {
         const wchar_t* user;
         std::string read;
     } cases[] = {
-        {L"Yes", nullptr, "Yes"}, {nullptr, L"Yes", "Yes"},     {L"", L"Done", "Done"},
-        {L"Yes", L"Other", "Yes"}, {L"", L"", ""},             {nullptr, nullptr, ""},
+        {L"Yes", nullptr, "Yes"},  {nullptr, L"Yes", "Yes"}, {L"", L"Done", "Done"},
+        {L"Yes", L"Other", "Yes"}, {L"", L"", ""},           {nullptr, nullptr, ""},
     };
     for (const auto& c : cases) {
         Clean();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include "platform/wine_reg_text.h"
@@ -40,7 +41,8 @@ TEST(WineRegText, ReadsTheValuesOfWinesOwnFile) {
 
 TEST(WineRegText, NamesMatchWithoutRegardToCaseAndEmptyPathParts) {
     const auto registry = ParseWineRegistry(kWin32File);
-    EXPECT_EQ(registry.Find("SOFTWARE\\activision\\SOLDIER OF FORTUNE II - DOUBLE HELIX", "installpath"), "C:\\Games\\SOF2");
+    EXPECT_EQ(registry.Find("SOFTWARE\\activision\\SOLDIER OF FORTUNE II - DOUBLE HELIX", "installpath"),
+              "C:\\Games\\SOF2");
     EXPECT_EQ(registry.Find("\\Software\\\\Activision\\Soldier of Fortune II - Double Helix\\", "INSTALLPATH"),
               "C:\\Games\\SOF2");
 }
@@ -62,7 +64,9 @@ TEST(WineRegText, OnlyStringValuesCountAndEscapesAreDecoded) {
         {"control escapes", R"("v"="a\nb\rc\td\ae\0f")", std::string("a\nb\rc\td\ae\0f", 11)},
         {"octal escape", R"("v"="\101\1012")", "AA2"},
         {"short hex escape", R"("v"="caf\xe9!")", "caf\xC3\xA9!"},
-        {"four-digit hex escape before a hex letter", R"("v"="\x00e9e")", "\xC3\xA9" "e"},
+        {"four-digit hex escape before a hex letter", R"("v"="\x00e9e")",
+         "\xC3\xA9"
+         "e"},
         {"surrogate pair", R"("v"="\xd83d\xde00")", "\xF0\x9F\x98\x80"},
         {"lone surrogate", R"("v"="\xd83dx")", "\xEF\xBF\xBDx"},
         {"raw UTF-8 passes", "\"v\"=\"Spi\xC3\xA9l\"", "Spi\xC3\xA9l"},
@@ -85,7 +89,10 @@ TEST(WineRegText, OnlyStringValuesCountAndEscapesAreDecoded) {
         {"bad hex type", R"("v"=hex(z):41,00)", std::nullopt},
         {"continuation at the end of the file", "\"v\"=hex(1):41,00,\\", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseWineRegistry(File("K", c.valueLines)).Find("K", "v"), c.text) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseWineRegistry(File("K", c.valueLines)).Find("K", "v"), c.text);
+    }
 }
 
 TEST(WineRegText, DefaultValueHasTheEmptyName) {
@@ -96,7 +103,9 @@ TEST(WineRegText, LaterValueOfAnotherTypeHidesAnEarlierString) {
     const auto registry = ParseWineRegistry(File("K", "\"v\"=\"text\"\n\"V\"=dword:00000002"));
     EXPECT_EQ(registry.Find("K", "v"), std::nullopt);
     EXPECT_TRUE(registry.keys.empty()) << "a key left without strings is dropped, as writing it back would";
-    EXPECT_EQ(ParseWineRegistry(File("K", "\"v\"=\"text\"\n\"w\"=\"2\"\n\"V\"=dword:00000002")).keys.at("k").values.size(), 1u);
+    EXPECT_EQ(
+        ParseWineRegistry(File("K", "\"v\"=\"text\"\n\"w\"=\"2\"\n\"V\"=dword:00000002")).keys.at("k").values.size(),
+        1u);
 }
 
 TEST(WineRegText, SectionsOfTheSameKeyMerge) {
@@ -106,7 +115,8 @@ TEST(WineRegText, SectionsOfTheSameKeyMerge) {
 }
 
 TEST(WineRegText, GarbledLinesAreSkippedAndTheRestIsRead) {
-    const auto registry = ParseWineRegistry(File("K", "\x01\xFF garbage\n\"a\"=\n=\"x\"\n[unclosed\n\"b\"=\"lost\"\n[K]\n\"c\"=\"3\""));
+    const auto registry =
+        ParseWineRegistry(File("K", "\x01\xFF garbage\n\"a\"=\n=\"x\"\n[unclosed\n\"b\"=\"lost\"\n[K]\n\"c\"=\"3\""));
     EXPECT_EQ(registry.Find("K", "a"), std::nullopt);
     EXPECT_EQ(registry.Find("K", "b"), std::nullopt) << "a value under an unreadable key name belongs to no key";
     EXPECT_EQ(registry.Find("K", "c"), "3");

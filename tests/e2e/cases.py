@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The program driven as a player drives it, one case a run:
 cases.py CASE --program PATH --artefacts FOLDER; cases.py --list names the cases."""
 

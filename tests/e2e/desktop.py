@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X display with a window manager, driven through xdotool."""
 
 import os

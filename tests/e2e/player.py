@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program as a player runs it: its own home, Wine prefix and desktop."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How much text the viewer's lists show, read from a screenshot of the viewer.
 
 X cannot read a list's items, but every item is drawn in the same dark text on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,13 +88,11 @@ private slots:
         using SetUp = std::function<void(AppWindows&)>;
         QTest::newRow("reference shown, viewer never opened")
             << SetUp([](AppWindows&) {}) << QStringList{"bindvalues", "main", "end"};
-        QTest::newRow("reference and viewer closed by their buttons")
-            << SetUp([](AppWindows& w) {
-                   w.ShowViewBinds();
-                   Click(w.bindValues(), kReferenceX);
-                   Click(w.viewBinds(), kViewerClose);
-               })
-            << QStringList{"main", "end"};
+        QTest::newRow("reference and viewer closed by their buttons") << SetUp([](AppWindows& w) {
+            w.ShowViewBinds();
+            Click(w.bindValues(), kReferenceX);
+            Click(w.viewBinds(), kViewerClose);
+        }) << QStringList{"main", "end"};
         QTest::newRow("reference and viewer shown")
             << SetUp([](AppWindows& w) { w.ShowViewBinds(); }) << QStringList{"bindvalues", "viewbinds", "main", "end"};
         QTest::newRow("minimised reference counts as shown")
@@ -166,8 +165,8 @@ private slots:
         using Pick = std::function<FormWindow&(AppWindows&)>;
         QTest::newRow("main") << Pick([](AppWindows& w) -> FormWindow& { return w.main(); }) << kMainStrip
                               << Qt::LeftButton;
-        QTest::newRow("main, right button") << Pick([](AppWindows& w) -> FormWindow& { return w.main(); })
-                                            << kMainStrip << Qt::RightButton;
+        QTest::newRow("main, right button")
+            << Pick([](AppWindows& w) -> FormWindow& { return w.main(); }) << kMainStrip << Qt::RightButton;
         QTest::newRow("viewbinds band") << Pick([](AppWindows& w) -> FormWindow& { return w.viewBinds(); })
                                         << kViewerBand << Qt::LeftButton;
         QTest::newRow("bindvalues") << Pick([](AppWindows& w) -> FormWindow& { return w.bindValues(); })
@@ -215,13 +214,21 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty box, colour") << "" << 0 << 0 << "^1" << "^1";
-        QTest::newRow("empty box, symbol") << "" << 0 << 0 << "\x1c" << "\x1c";
-        QTest::newRow("caret in front") << "abc" << 0 << 0 << "^7" << "^7abc";
-        QTest::newRow("caret behind") << "abc" << 3 << 0 << "^7" << "abc^7";
-        QTest::newRow("caret inside") << "abc" << 2 << 0 << "\x01" << "ab\x01" "c";
-        QTest::newRow("selection kept behind the code") << "abcd" << 1 << 2 << "^1" << "a^1bcd";
-        QTest::newRow("codes already there stay") << "^1x" << 3 << 0 << "^1" << "^1x^1";
+        QTest::newRow("empty box, colour") << "" << 0 << 0 << "^1"
+                                           << "^1";
+        QTest::newRow("empty box, symbol") << "" << 0 << 0 << "\x1c"
+                                           << "\x1c";
+        QTest::newRow("caret in front") << "abc" << 0 << 0 << "^7"
+                                        << "^7abc";
+        QTest::newRow("caret behind") << "abc" << 3 << 0 << "^7"
+                                      << "abc^7";
+        QTest::newRow("caret inside") << "abc" << 2 << 0 << "\x01"
+                                      << "ab\x01"
+                                         "c";
+        QTest::newRow("selection kept behind the code") << "abcd" << 1 << 2 << "^1"
+                                                        << "a^1bcd";
+        QTest::newRow("codes already there stay") << "^1x" << 3 << 0 << "^1"
+                                                  << "^1x^1";
     }
 
     void insertGoesAtTheCaretOrBeforeTheSelection() {
@@ -248,10 +255,10 @@ private slots:
             {"Label34", "^2"}, {"Label17", "^d"}, {"Label26", "^y"}, {"Label35", "^5"}, {"Label18", "^e"},
             {"Label27", "^z"}, {"Label36", "^e"}};
         const QList<QPair<QString, int>> symbols = {
-            {"Image1", 28}, {"Image5", 30},  {"Image9", 21},  {"Image13", 24}, {"Image17", 14}, {"Image21", 5},
-            {"Image2", 17}, {"Image6", 19},  {"Image10", 22}, {"Image14", 25}, {"Image18", 9},  {"Image22", 16},
-            {"Image3", 29}, {"Image7", 31},  {"Image11", 23}, {"Image15", 3},  {"Image19", 27}, {"Image23", 6},
-            {"Image4", 18}, {"Image8", 20},  {"Image12", 2},  {"Image16", 8},  {"Image20", 7},  {"Image24", 1}};
+            {"Image1", 28}, {"Image5", 30}, {"Image9", 21},  {"Image13", 24}, {"Image17", 14}, {"Image21", 5},
+            {"Image2", 17}, {"Image6", 19}, {"Image10", 22}, {"Image14", 25}, {"Image18", 9},  {"Image22", 16},
+            {"Image3", 29}, {"Image7", 31}, {"Image11", 23}, {"Image15", 3},  {"Image19", 27}, {"Image23", 6},
+            {"Image4", 18}, {"Image8", 20}, {"Image12", 2},  {"Image16", 8},  {"Image20", 7},  {"Image24", 1}};
         QList<QPair<QString, QString>> expected = colours;
         for (const auto& [image, code] : symbols) expected.append({image, QString(QChar(char16_t(code)))});
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -15,10 +16,10 @@ namespace {
 using test::Click;
 
 // Middles of main's controls, in twips.
-const QPoint kWhiteSwatch(270, 727);     // "^7"
-const QPoint kRingedOne(1642, 1792);     // code 28
+const QPoint kWhiteSwatch(270, 727);  // "^7"
+const QPoint kRingedOne(1642, 1792);  // code 28
 const QPoint kSetMpName(1860, 1042);
-const QPoint kBindMessage(3700, 1042);   // right of "clear", which lies in front of its left end
+const QPoint kBindMessage(3700, 1042);  // right of "clear", which lies in front of its left end
 const QPoint kViewAll(2970, 1250);
 
 }  // namespace
@@ -40,7 +41,8 @@ class FileOperationsTest : public QObject {
 private slots:
     void paletteClicksThenSetMpNameWriteTheBytes() {
         Fixture f;
-        test::WriteBytes(f.prefix.ConfigFile(), "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
+        test::WriteBytes(f.prefix.ConfigFile(),
+                         "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
         f.windows.mpname()->setText(QStringLiteral("Ab"));
         f.windows.mpname()->setCursorPosition(1);
         Click(f.windows.main(), kWhiteSwatch);
@@ -75,8 +77,10 @@ private slots:
         const QStringList team{"team: go bind: F6", "team: go bind: F6"};
         QCOMPARE(Items(*f.windows.mes()), global);
         QCOMPARE(Items(*f.windows.tmes()), team);
-        for (const char* label : {"p1", "p2"}) QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("global message: 2"));
-        for (const char* label : {"p3", "p4"}) QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("team message: 2"));
+        for (const char* label : {"p1", "p2"})
+            QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("global message: 2"));
+        for (const char* label : {"p3", "p4"})
+            QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("team message: 2"));
     }
 
     void unreadableFileIsReportedAndNothingWritten() {
@@ -85,7 +89,8 @@ private slots:
         Click(f.windows.main(), kSetMpName);
         Click(f.windows.main(), kViewAll);
         QCOMPARE(f.dialogs.transcript.size(), std::size_t(2));
-        for (const auto& line : f.dialogs.transcript) QVERIFY(line.starts_with("message: error: could not read the file"));
+        for (const auto& line : f.dialogs.transcript)
+            QVERIFY(line.starts_with("message: error: could not read the file"));
         QVERIFY(unreadable.Untouched());
         QCOMPARE(f.windows.mes()->count(), 0);
         QCOMPARE(f.windows.viewBinds().Caption("p1"), QStringLiteral("global message: 0"));
@@ -96,7 +101,8 @@ private slots:
         f.windows.sli = QStringLiteral("\\\\server\\games\\base\\mp");
         Click(f.windows.main(), kSetMpName);
         Click(f.windows.main(), kBindMessage);
-        const std::string said = "message: error: the game's folder is not on this system\r\n\r\n\\\\server\\games\\base\\mp\\sof2mp.cfg";
+        const std::string said =
+            "message: error: the game's folder is not on this system\r\n\r\n\\\\server\\games\\base\\mp\\sof2mp.cfg";
         QCOMPARE(f.dialogs.transcript, (std::vector<std::string>{said, said}));
         QVERIFY(std::filesystem::is_empty(f.prefix.MpFolder()));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,12 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "binds/key_names.h"
 #include "qt/ansi_text.h"
 #include "qt/form_window.h"
 #include "qt/palettes.h"
 #include "qt/window_font.h"
 #include "qt/window_layouts.h"
-#include "binds/key_names.h"
 #include "support/twips_click.h"
 
 namespace sof2 {
@@ -215,15 +216,15 @@ private slots:
         FormWindow form(MainLayout());
         const QImage image = form.grab().toImage();
         auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
-        QCOMPARE(at(30, 100), 0xC0C0C0u);   // left panel between swatch columns
-        QCOMPARE(at(0, 100), 0x000000u);    // its dark border
+        QCOMPARE(at(30, 100), 0xC0C0C0u);  // left panel between swatch columns
+        QCOMPARE(at(0, 100), 0x000000u);   // its dark border
         QCOMPARE(at(40, 217), 0x000000u);
-        QCOMPARE(at(40, 218), 0xFFFFFFu);   // white edge of the panel behind
-        QCOMPARE(at(300, 50), 0x000000u);   // upper right panel border
+        QCOMPARE(at(40, 218), 0xFFFFFFu);  // white edge of the panel behind
+        QCOMPARE(at(300, 50), 0x000000u);  // upper right panel border
         QCOMPARE(at(301, 50), 0xC0C0C0u);
         QCOMPARE(at(302, 50), 0xFFFFFFu);
-        QCOMPARE(at(150, 92), 0xFFFFFFu);   // the white rule
-        QCOMPARE(at(303, 50), 0x000000u);   // black ground, right
+        QCOMPARE(at(150, 92), 0xFFFFFFu);  // the white rule
+        QCOMPARE(at(303, 50), 0x000000u);  // black ground, right
         QCOMPARE(at(303, 150), 0x000000u);
         QCOMPARE(at(150, 219), 0x000000u);  // and bottom
         QCOMPARE(at(60, 219), 0x000000u);

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include <QLineEdit>
 #include <QtTest>
 
+#include "platform/registry_memory.h"
 #include "qt/app_windows.h"
 #include "qt/qt_startup.h"
-#include "platform/registry_memory.h"
 #include "startup/game_location.h"
 #include "support/game_prefix.h"
 #include "support/scripted_dialogs.h"

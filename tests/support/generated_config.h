@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
@@ -11,11 +12,12 @@ namespace sof2::test {
 // and comments, in an order fixed by seed.
 inline std::string GeneratedConfig(std::size_t lines, std::uint32_t seed = 1) {
     static const char* const keys[] = {"F1", "F5", "F10", "KP_*", "TAB", "ENTER", "MOUSE2", "x", "SPACE", "KP_HOME"};
-    static const char* const cvars[] = {"cg_drawFPS", "com_hunkmegs", "r_gamma", "sensitivity", "cl_maxpackets",
-                                        "snd_volume", "rate", "cg_fov", "ui_browserMaster", "r_mode"};
+    static const char* const cvars[] = {"cg_drawFPS", "com_hunkmegs", "r_gamma", "sensitivity",      "cl_maxpackets",
+                                        "snd_volume", "rate",         "cg_fov",  "ui_browserMaster", "r_mode"};
     // The font symbols a name may carry; CR and LF would split the line.
-    static const char symbols[] = "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0E\x10\x11\x12\x13\x14\x15\x16"
-                                  "\x17\x18\x19\x1B\x1C\x1D\x1E\x1F";
+    static const char symbols[] =
+        "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0E\x10\x11\x12\x13\x14\x15\x16"
+        "\x17\x18\x19\x1B\x1C\x1D\x1E\x1F";
     std::uint32_t state = seed * 2654435761u + 1;
     const auto next = [&state] {
         state = state * 1664525u + 1013904223u;
