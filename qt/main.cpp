@@ -3,9 +3,8 @@
 
 #include "platform/heap.h"
 #include "platform/registry.h"
-#include "qt/app_windows.h"
-#include "qt/file_operations.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_shell.h"
 #include "qt/qt_startup.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +15,10 @@ int main(int argc, char** argv) {
     // closing of any message box would otherwise end the program; it ends only
     // through the "X" of main or the splash.
     QApplication::setQuitOnLastWindowClosed(false);
-    sof2::AppWindows windows;
     sof2::QtDialogs dialogs;
+    sof2::QtShell shell(dialogs);
     const auto registry = sof2::MakeSystemRegistry();
-    sof2::WireFileOperations(windows, dialogs);
-    sof2::QtStartup startup(windows, *registry, dialogs);
+    sof2::QtStartup startup(shell, *registry, dialogs);
     startup.Start();
     return app.exec();
 }

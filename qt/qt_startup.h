@@ -2,46 +2,34 @@
 #pragma once
 
 #include <QTimer>
-#include <functional>
 
-#include "qt/app_windows.h"
+#include "forms/splash.h"
+#include "qt/qt_event_waiter.h"
+#include "qt/qt_shell.h"
 #include "startup/startup_routine.h"
-#include "startup/startup_view.h"
 
 namespace sof2 {
 
-// The splash and its timer Timer1, running the start-up routine on every
-// tick until the hand-over to main.
-class QtStartup : private StartupView {
+// The splash's timer Timer1, running the start-up routine on every tick
+// until the hand-over to main.
+class QtStartup : private StartupHost {
 public:
-    QtStartup(AppWindows& windows, Registry& registry, Dialogs& dialogs);
+    QtStartup(QtShell& shell, Registry& registry, Dialogs& dialogs);
 
     // Shows the splash and starts Timer1.
     void Start();
 
-    // A press on the splash once the game was not found ends the program at
-    // once; tests replace it.
-    std::function<void()> endProgram;
-
-    bool NotFound() const { return notFound_ == QLatin1String("1"); }
     bool TimerRunning() const { return timer_.isActive(); }
 
 private:
-    void SetStatus(const std::string& text) override;
-    void SetNotFound() override;
-    void Pause(int seconds) override;
-    void SlideOutSplash() override;
-    void ShowMain() override;
-    void SetConfigDir(const std::string& configDir) override;
-    void SetName(const std::string& name) override;
-    void StopTimer() override;
+    EventWaiter& Waiter() override { return waiter_; }
+    void StopTimer() override { timer_.stop(); }
 
-    void SplashPressed();
-
-    AppWindows& windows_;
+    QtShell& shell_;
+    QtEventWaiter waiter_;
+    Splash splash_;
     StartupRoutine routine_;
     QTimer timer_;
-    QString notFound_ = QStringLiteral("0");  // the hidden label p
 };
 
 }  // namespace sof2

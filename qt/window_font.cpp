@@ -4,14 +4,14 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include "forms/layout.h"
+
 namespace sof2 {
 namespace {
 
-const QString kFamily = QStringLiteral("Tahoma");
-
 void EnsureTahomaLoaded() {
     static const bool attempted = [] {
-        if (!QFontDatabase::hasFamily(kFamily))
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(kFontFamily)))
             QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
         return true;
     }();
@@ -22,8 +22,8 @@ void EnsureTahomaLoaded() {
 
 QFont WindowFont() {
     EnsureTahomaLoaded();
-    QFont font(kFamily);
-    font.setPointSizeF(6.75);
+    QFont font(QString::fromLatin1(kFontFamily));
+    font.setPointSizeF(kFontPoints);
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferMatch);
     return font;

@@ -3,8 +3,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "qt/app_windows.h"
-#include "qt/file_operations.h"
+#include "qt/qt_shell.h"
 #include "support/game_prefix.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
@@ -29,12 +28,15 @@ class FileOperationsTest : public QObject {
 
     struct Fixture {
         test::GamePrefix prefix;
-        AppWindows windows;
         test::ScriptedDialogs dialogs;
+        QtShell windows{dialogs};
         Fixture() {
-            WireFileOperations(windows, dialogs);
-            windows.sli = QString::fromLatin1(test::GamePrefix::kConfigDir);
-            windows.ShowMain();
+            windows.program().configDir = test::GamePrefix::kConfigDir;
+            windows.program().ShowMain();
+        }
+        FormWindow& main() { return windows.window(WindowId::Main); }
+        QString Caption(const char* label) {
+            return QString::fromStdString(windows.program().Caption(WindowId::ViewBinds, label));
         }
     };
 
@@ -43,13 +45,13 @@ private slots:
         Fixture f;
         test::WriteBytes(f.prefix.ConfigFile(),
                          "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
-        f.windows.mpname()->setText(QStringLiteral("Ab"));
-        f.windows.mpname()->setCursorPosition(1);
-        Click(f.windows.main(), kWhiteSwatch);
-        QCOMPARE(f.windows.mpname()->text(), QStringLiteral("A^7b"));
-        f.windows.mpname()->setCursorPosition(4);
-        Click(f.windows.main(), kRingedOne);
-        Click(f.windows.main(), kSetMpName);
+        f.windows.nameBox()->setText(QStringLiteral("Ab"));
+        f.windows.nameBox()->setCursorPosition(1);
+        Click(f.main(), kWhiteSwatch);
+        QCOMPARE(f.windows.nameBox()->text(), QStringLiteral("A^7b"));
+        f.windows.nameBox()->setCursorPosition(4);
+        Click(f.main(), kRingedOne);
+        Click(f.main(), kSetMpName);
 
         CompareBytes(f.prefix.ConfigFile(),
                      "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
@@ -59,48 +61,46 @@ private slots:
     void bindThenViewTwiceFillsTheListsAndCaptions() {
         Fixture f;
         test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-        f.windows.mpname()->setText(QStringLiteral("gg"));
+        f.windows.nameBox()->setText(QStringLiteral("gg"));
         f.dialogs.promptAnswers = {"f5", "y"};
         f.dialogs.yesNoAnswers = {true};
-        Click(f.windows.main(), kBindMessage);
+        Click(f.main(), kBindMessage);
         CompareBytes(f.prefix.ConfigFile(), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
         QCOMPARE(f.dialogs.transcript.back(), std::string("message: team message: 'gg' was bound to f5"));
 
         test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-        Click(f.windows.main(), kViewAll);
-        QVERIFY(f.windows.viewBinds().isVisible());
-        f.windows.viewBinds().hide();
-        Click(f.windows.main(), kViewAll);
-        QVERIFY(f.windows.viewBinds().isVisible());
+        Click(f.main(), kViewAll);
+        QVERIFY(f.windows.IsShown(WindowId::ViewBinds));
+        f.windows.Hide(WindowId::ViewBinds);
+        Click(f.main(), kViewAll);
+        QVERIFY(f.windows.IsShown(WindowId::ViewBinds));
 
         const QStringList global{"global: hi bind: F5", "global: hi bind: F5"};
         const QStringList team{"team: go bind: F6", "team: go bind: F6"};
-        QCOMPARE(Items(*f.windows.mes()), global);
-        QCOMPARE(Items(*f.windows.tmes()), team);
-        for (const char* label : {"p1", "p2"})
-            QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("global message: 2"));
-        for (const char* label : {"p3", "p4"})
-            QCOMPARE(f.windows.viewBinds().Caption(label), QStringLiteral("team message: 2"));
+        QCOMPARE(Items(*f.windows.globalMessages()), global);
+        QCOMPARE(Items(*f.windows.teamMessages()), team);
+        for (const char* label : {"p1", "p2"}) QCOMPARE(f.Caption(label), QStringLiteral("global message: 2"));
+        for (const char* label : {"p3", "p4"}) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
     }
 
     void unreadableFileIsReportedAndNothingWritten() {
         Fixture f;
         const test::UnreadableFile unreadable(f.prefix.ConfigFile());
-        Click(f.windows.main(), kSetMpName);
-        Click(f.windows.main(), kViewAll);
+        Click(f.main(), kSetMpName);
+        Click(f.main(), kViewAll);
         QCOMPARE(f.dialogs.transcript.size(), std::size_t(2));
         for (const auto& line : f.dialogs.transcript)
             QVERIFY(line.starts_with("message: error: could not read the file"));
         QVERIFY(unreadable.Untouched());
-        QCOMPARE(f.windows.mes()->count(), 0);
-        QCOMPARE(f.windows.viewBinds().Caption("p1"), QStringLiteral("global message: 0"));
+        QCOMPARE(f.windows.globalMessages()->count(), 0);
+        QCOMPARE(f.Caption("p1"), QStringLiteral("global message: 0"));
     }
 
     void folderNotOnThisSystemIsSaidAndNothingWritten() {
         Fixture f;
-        f.windows.sli = QStringLiteral("\\\\server\\games\\base\\mp");
-        Click(f.windows.main(), kSetMpName);
-        Click(f.windows.main(), kBindMessage);
+        f.windows.program().configDir = "\\\\server\\games\\base\\mp";
+        Click(f.main(), kSetMpName);
+        Click(f.main(), kBindMessage);
         const std::string said =
             "message: error: the game's folder is not on this system\r\n\r\n\\\\server\\games\\base\\mp\\sof2mp.cfg";
         QCOMPARE(f.dialogs.transcript, (std::vector<std::string>{said, said}));

@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "binds/key_names.h"
-#include "qt/ansi_text.h"
+#include "forms/palettes.h"
+#include "forms/window_layouts.h"
 #include "qt/form_window.h"
-#include "qt/palettes.h"
+#include "qt/qt_surface.h"
 #include "qt/window_font.h"
-#include "qt/window_layouts.h"
+#include "support/handler_names.h"
 #include "support/twips_click.h"
 
 namespace sof2 {
@@ -21,17 +22,28 @@ namespace {
 
 using LayoutMaker = FormLayout (*)();
 
-const std::map<QString, LayoutMaker> kLayouts = {
-    {"LoadUp", LoadUpLayout}, {"main", MainLayout}, {"viewbinds", ViewBindsLayout}, {"bindvalues", BindValuesLayout}};
+const std::map<QString, LayoutMaker> kLayouts = {{QStringLiteral("LoadUp"), LoadUpLayout},
+                                                 {QStringLiteral("main"), MainLayout},
+                                                 {QStringLiteral("viewbinds"), ViewBindsLayout},
+                                                 {QStringLiteral("bindvalues"), BindValuesLayout}};
 
-// Every handler of the window appends its own name to the log.
-std::unique_ptr<FormWindow> RecordingWindow(LayoutMaker make, QStringList& log) {
-    auto window = std::make_unique<FormWindow>(make());
-    for (const auto& control : window->layout().controls) {
-        const std::string handler = HandlerName(control);
-        if (!handler.empty()) window->Bind(handler, [&log, handler] { log << QString::fromStdString(handler); });
-    }
-    return window;
+// A window with its own copy of its table.
+struct Form {
+    explicit Form(LayoutMaker make) : layout(make()), window(layout) {}
+    FormLayout layout;
+    FormWindow window;
+};
+
+// Every control whose trigger happens appends its handler's name to the log.
+std::unique_ptr<Form> RecordingWindow(LayoutMaker make, QStringList& log) {
+    auto form = std::make_unique<Form>(make);
+    QObject::connect(&form->window, &FormWindow::activated,
+                     [&log](const Control& control) { log << QString::fromStdString(test::HandlerName(control)); });
+    return form;
+}
+
+QString Caption(const FormLayout& layout, std::string_view label) {
+    return QString::fromStdString(layout.Label(label)->text);
 }
 
 using test::Pixel;
@@ -121,27 +133,27 @@ private slots:
         QFETCH(QString, handler);
         QStringList log;
         auto form = RecordingWindow(kLayouts.at(window), log);
-        form->show();
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, Pixel(x, y));
+        form->window.show();
+        QTest::mouseClick(&form->window, Qt::LeftButton, {}, Pixel(x, y));
         QCOMPARE(log, handler.isEmpty() ? QStringList() : QStringList{handler});
     }
 
     void titleStripsTakePressesOfAnyButton() {
         QStringList log;
         auto form = RecordingWindow(MainLayout, log);
-        form->show();
+        form->window.show();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            QTest::mouseClick(form.get(), button, {}, Pixel(1500, 100));
+            QTest::mouseClick(&form->window, button, {}, Pixel(1500, 100));
         QCOMPARE(log, QStringList(3, QStringLiteral("Label9_MouseDown")));
     }
 
     void clickNeedsPressAndReleaseOnTheSameLabel() {
         QStringList log;
         auto form = RecordingWindow(MainLayout, log);
-        form->show();
-        QTest::mousePress(form.get(), Qt::LeftButton, {}, Pixel(1500, 1000));
-        QTest::mouseRelease(form.get(), Qt::LeftButton, {}, Pixel(3500, 1000));
-        QTest::mouseClick(form.get(), Qt::RightButton, {}, Pixel(1500, 1000));
+        form->window.show();
+        QTest::mousePress(&form->window, Qt::LeftButton, {}, Pixel(1500, 1000));
+        QTest::mouseRelease(&form->window, Qt::LeftButton, {}, Pixel(3500, 1000));
+        QTest::mouseClick(&form->window, Qt::RightButton, {}, Pixel(1500, 1000));
         QCOMPARE(log, QStringList());
     }
 
@@ -156,10 +168,10 @@ private slots:
     void titleStripsCarryTheirColons() {
         QFETCH(QString, window);
         QFETCH(int, colons);
-        const FormWindow form(kLayouts.at(window)());
+        const FormLayout layout = kLayouts.at(window)();
         const QString strip = QStringLiteral("   ") + QString(colons, QLatin1Char(':'));
-        QCOMPARE(form.Caption("Label9"), strip);
-        QCOMPARE(form.Caption("Label10"), strip);
+        QCOMPARE(Caption(layout, "Label9"), strip);
+        QCOMPARE(Caption(layout, "Label10"), strip);
     }
 
     void windowsAreFramelessToolsOfTheirSize_data() {
@@ -174,47 +186,47 @@ private slots:
     void windowsAreFramelessToolsOfTheirSize() {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        const FormWindow form(kLayouts.at(window)());
-        QCOMPARE(form.size(), size);
-        QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(form.windowType(), Qt::Tool);
+        const Form form(kLayouts.at(window));
+        QCOMPARE(form.window.size(), size);
+        QVERIFY(form.window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(form.window.windowType(), Qt::Tool);
     }
 
     void everyTextIsTahomaSmall() {
-        const FormWindow form(MainLayout());
-        const QFontInfo shown(form.Child<QLineEdit>("mpname")->font());
+        const Form form(MainLayout);
+        const QFontInfo shown(form.window.Child<QLineEdit>("mpname")->font());
         QCOMPARE(shown.family(), QStringLiteral("Tahoma"));
-        QCOMPARE(form.font().pointSizeF(), 6.75);
+        QCOMPARE(form.window.font().pointSizeF(), 6.75);
         QCOMPARE(shown.weight(), int(QFont::Normal));
         QVERIFY(!shown.italic() && !shown.underline() && !shown.strikeOut());
     }
 
     void boxesAreRealWidgetsInPlace() {
-        const FormWindow main(MainLayout());
-        auto* name = main.Child<QLineEdit>("mpname");
+        const Form main(MainLayout);
+        auto* name = main.window.Child<QLineEdit>("mpname");
         QVERIFY(name);
         QCOMPARE(name->text(), QStringLiteral("Text1"));
         QCOMPARE(name->geometry(), QRect(98, 35, 193, 19));
-        const FormWindow viewer(ViewBindsLayout());
-        QCOMPARE(viewer.Child<QListWidget>("mes")->geometry(), QRect(10, 44, 204, 123));
-        QCOMPARE(viewer.Child<QListWidget>("tmes")->geometry(), QRect(218, 44, 204, 123));
+        const Form viewer(ViewBindsLayout);
+        QCOMPARE(viewer.window.Child<QListWidget>("mes")->geometry(), QRect(10, 44, 204, 123));
+        QCOMPARE(viewer.window.Child<QListWidget>("tmes")->geometry(), QRect(218, 44, 204, 123));
     }
 
     void keyNameBoxHoldsTheReferenceText() {
-        const FormWindow form(BindValuesLayout());
-        auto* box = form.Child<QPlainTextEdit>("Text1");
+        const Form form(BindValuesLayout);
+        auto* box = form.window.Child<QPlainTextEdit>("Text1");
         QVERIFY(box);
         QString text = box->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         QCOMPARE(text.size(), 352);
-        QCOMPARE(text, FromAnsi(KeyNameReference()));
+        QCOMPARE(text, QString::fromLatin1(KeyNameReference()));
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(!box->isReadOnly());
     }
 
     void mainIsPaintedAsBevelledPanelsOnBlack() {
-        FormWindow form(MainLayout());
-        const QImage image = form.grab().toImage();
+        Form form(MainLayout);
+        const QImage image = form.window.grab().toImage();
         auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
         QCOMPARE(at(30, 100), 0xC0C0C0u);  // left panel between swatch columns
         QCOMPARE(at(0, 100), 0x000000u);   // its dark border
@@ -234,8 +246,8 @@ private slots:
     }
 
     void swatchesShowTheirColours() {
-        FormWindow form(MainLayout());
-        const QImage image = form.grab().toImage();
+        Form form(MainLayout);
+        const QImage image = form.window.grab().toImage();
         for (const auto& entry : ColourPalette()) {
             const QPoint centre = Pixel(entry.shapeLeft + kSwatchWidth / 2, entry.shapeTop + kSwatchHeight / 2);
             QCOMPARE(image.pixel(centre) & 0xFFFFFFu, entry.fill);
@@ -243,10 +255,10 @@ private slots:
     }
 
     void symbolPicturesStandInPlace() {
-        FormWindow form(MainLayout());
-        const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Form form(MainLayout);
+        const QImage image = form.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const auto& entry : SymbolPalette()) {
-            const QImage picture(QString::fromStdString(SymbolPicturePath(entry.code)));
+            const QImage picture = PictureNamed(SymbolPictureName(entry.code)).toImage();
             QCOMPARE(picture.size(), QSize(entry.width, entry.height) / kTwipsPerPixel);
             // The bottom row of Image21 lies under Image22, so the rows above it are compared.
             const QSize compared(picture.width(), picture.height() - 1);
@@ -255,22 +267,22 @@ private slots:
                      entry.image.c_str());
         }
         // Olive ground under the glyph, panel grey where the picture is wider.
-        const QImage wide(QString::fromStdString(SymbolPicturePath(14)));
+        const QImage wide = PictureNamed(SymbolPictureName(14)).toImage();
         QCOMPARE(wide.pixel(1, 1) & 0xFFFFFFu, 0x3D4A1Fu);
         QCOMPARE(wide.pixel(35, 10) & 0xFFFFFFu, 0xC0C0C0u);
     }
 
     void viewerAndReferenceShowTheirBevels() {
-        FormWindow viewer(ViewBindsLayout());
-        const QImage v = viewer.grab().toImage();
+        Form viewer(ViewBindsLayout);
+        const QImage v = viewer.window.grab().toImage();
         QCOMPARE(v.pixel(430, 100) & 0xFFFFFFu, 0x000000u);
         QCOMPARE(v.pixel(431, 100) & 0xFFFFFFu, 0xFFFFFFu);
         QCOMPARE(v.pixel(200, 194) & 0xFFFFFFu, 0xFFFFFFu);
         QCOMPARE(v.pixel(432, 100) & 0xFFFFFFu, 0x000000u);
         QCOMPARE(v.pixel(5, 185) & 0xFFFFFFu, 0xC0C0C0u);
 
-        FormWindow reference(BindValuesLayout());
-        const QImage r = reference.grab().toImage();
+        Form reference(BindValuesLayout);
+        const QImage r = reference.window.grab().toImage();
         QCOMPARE(r.pixel(230, 75) & 0xFFFFFFu, 0x000000u);
         QCOMPARE(r.pixel(231, 75) & 0xFFFFFFu, 0xFFFFFFu);
         QCOMPARE(r.pixel(100, 150) & 0xFFFFFFu, 0xFFFFFFu);
@@ -278,8 +290,8 @@ private slots:
     }
 
     void splashPictureFillsTheSplash() {
-        FormWindow form(LoadUpLayout());
-        const QImage image = form.grab().toImage();
+        Form form(LoadUpLayout);
+        const QImage image = form.window.grab().toImage();
         const QImage splash(QStringLiteral(":/splash.png"));
         QCOMPARE(splash.size(), QSize(164, 109));
         // Shown one pixel up, as its control stands at -15 twips.

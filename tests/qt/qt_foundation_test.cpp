@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "qt/ansi_text.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_waiter.h"
 
@@ -63,14 +62,6 @@ private slots:
         QCOMPARE(shown, QStringLiteral("n"));
         WhenUp<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
         QCOMPARE(QtDialogs().Prompt("bind to:", "KP_*"), std::string());
-    }
-
-    void ansiTextKeepsControlsAndHighBytes() {
-        const std::string bytes = "^1\x01\x1C\x1F\x80\xE9\x9D";
-        const QString text = FromAnsi(bytes);
-        QCOMPARE(text.size(), 8);
-        QCOMPARE(text.at(3).unicode(), char16_t(0x1C));
-        QCOMPARE(ToAnsi(text), bytes);
     }
 
     void pauseKeepsWindowsAliveAndEndsOnTime() {

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "platform/registry_memory.h"
-#include "qt/app_windows.h"
+#include "qt/qt_shell.h"
 #include "qt/qt_startup.h"
 #include "startup/game_location.h"
 #include "support/game_prefix.h"
@@ -20,17 +20,18 @@ class StartupTest : public QObject {
         test::GamePrefix prefix;
         MemoryRegistry registry;
         test::ScriptedDialogs dialogs;
-        AppWindows windows;
+        QtShell windows{dialogs};
         QtStartup startup{windows, registry, dialogs};
         QStringList statuses;
         int ends = 0;
         Fixture() {
-            startup.endProgram = [this] { ++ends; };
             windows.endProgram = [this] { ++ends; };
         }
+        FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
+        QString Status() { return QString::fromStdString(windows.program().Caption(WindowId::LoadUp, "stat")); }
         void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
         void PressSplash(QPoint twips) {
-            QTest::mousePress(&windows.loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));
+            QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));
         }
     };
 
@@ -41,21 +42,21 @@ private slots:
         f.InstallGame();
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
-            if (f.statuses.isEmpty() || f.statuses.back() != f.windows.Status()) f.statuses << f.windows.Status();
+            if (f.statuses.isEmpty() || f.statuses.back() != f.Status()) f.statuses << f.Status();
         });
         f.startup.Start();
-        f.statuses << f.windows.Status();
+        f.statuses << f.Status();
         watch.start(20);
-        QVERIFY(f.windows.loadUp().isVisible());
+        QVERIFY(f.loadUp().isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!f.startup.TimerRunning(), 10000);
 
         QCOMPARE(f.statuses, (QStringList{"status: searching for SOF2", "status: backing-up files",
                                           "status: program loading...please wait"}));
-        QVERIFY(!f.windows.loadUp().isVisible());
-        QVERIFY(f.windows.main().isVisible());
-        QVERIFY(f.windows.bindValues().isVisible());
-        QCOMPARE(f.windows.sli, QString::fromLatin1(test::GamePrefix::kConfigDir));
-        QCOMPARE(f.windows.mpname()->text(), QString::fromUtf8("^1Foo\x1C"));
+        QVERIFY(!f.loadUp().isVisible());
+        QVERIFY(f.windows.IsShown(WindowId::Main));
+        QVERIFY(f.windows.IsShown(WindowId::BindValues));
+        QCOMPARE(f.windows.program().configDir, std::string(test::GamePrefix::kConfigDir));
+        QCOMPARE(f.windows.nameBox()->text(), QString::fromUtf8("^1Foo\x1C"));
         QCOMPARE(QByteArray::fromStdString(test::ReadBytes(f.prefix.BackupFile())),
                  QByteArray("seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n"));
         QCOMPARE(f.registry.ReadRegString(kOwnKey, kBackupRecordValue), std::string("Yes"));
@@ -66,8 +67,8 @@ private slots:
     void notFoundWaitsForAPressOrTheGame() {
         Fixture f;
         f.startup.Start();
-        QTRY_COMPARE(f.windows.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
-        QVERIFY(f.startup.NotFound());
+        QTRY_COMPARE(f.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
+        QVERIFY(f.windows.program().notFound);
         QVERIFY(f.startup.TimerRunning());
 
         f.PressSplash({1230, 712});  // on the status text, which takes no presses
@@ -78,9 +79,9 @@ private slots:
         // The lookup runs on every tick: the game installed late is found.
         f.registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
         f.InstallGame();
-        QTRY_VERIFY_WITH_TIMEOUT(f.windows.main().isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.windows.IsShown(WindowId::Main), 10000);
         QVERIFY(!f.startup.TimerRunning());
-        QCOMPARE(f.windows.mpname()->text(), QStringLiteral("Text1"));
+        QCOMPARE(f.windows.nameBox()->text(), QStringLiteral("Text1"));
         QVERIFY(!std::filesystem::exists(f.prefix.BackupFile()));
     }
 };

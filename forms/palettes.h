@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QRgb>
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace sof2 {
@@ -15,7 +15,7 @@ struct ColourEntry {
     std::string shape;
     int shapeLeft;
     int shapeTop;
-    QRgb fill;
+    std::uint32_t fill;  // 0xRRGGBB
     std::string code;
 };
 
@@ -35,7 +35,7 @@ inline constexpr int kSwatchHeight = 285;
 const std::array<ColourEntry, 27>& ColourPalette();
 const std::array<SymbolEntry, 24>& SymbolPalette();
 
-// Resource path of the picture that shows the symbol of a code.
-std::string SymbolPicturePath(int code);
+// The name of the picture that shows the symbol of a code: "symbols/code28".
+std::string SymbolPictureName(int code);
 
 }  // namespace sof2

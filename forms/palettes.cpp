@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt/palettes.h"
+#include "forms/palettes.h"
 
 #include <cstdio>
 
@@ -56,10 +56,10 @@ const std::array<SymbolEntry, 24>& SymbolPalette() {
     return entries;
 }
 
-std::string SymbolPicturePath(int code) {
-    char path[32];
-    std::snprintf(path, sizeof path, ":/symbols/code%02d.png", code);
-    return path;
+std::string SymbolPictureName(int code) {
+    char name[24];
+    std::snprintf(name, sizeof name, "symbols/code%02d", code);
+    return name;
 }
 
 }  // namespace sof2

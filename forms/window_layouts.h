@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "qt/form_layout.h"
+#include <string>
+
+#include "forms/layout.h"
 
 namespace sof2 {
 
@@ -10,8 +12,9 @@ FormLayout LoadUpLayout();
 FormLayout MainLayout();
 FormLayout ViewBindsLayout();
 FormLayout BindValuesLayout();
+FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.
-QString TitleStrip(int colons);
+std::string TitleStrip(int colons);
 
 }  // namespace sof2

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "forms/program.h"
+
+#include <thread>
+
+#include "binds/bind_message.h"
+#include "binds/viewer_scan.h"
+#include "forms/name_box.h"
+#include "forms/slide.h"
+#include "forms/window_layouts.h"
+#include "name/set_name.h"
+#include "platform/native_path.h"
+#include "startup/game_location.h"
+#include "text/code_page.h"
+
+namespace sof2 {
+
+std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown) {
+    std::vector<WindowId> order;
+    if (bindValuesShown) order.push_back(WindowId::BindValues);
+    if (viewBindsShown) order.push_back(WindowId::ViewBinds);
+    order.push_back(WindowId::Main);
+    return order;
+}
+
+Program::Program(Shell& shell, Dialogs& dialogs)
+    : shell_(shell),
+      dialogs_(dialogs),
+      layouts_{LayoutOf(WindowId::LoadUp), LayoutOf(WindowId::Main), LayoutOf(WindowId::ViewBinds),
+               LayoutOf(WindowId::BindValues)} {}
+
+void Program::Run(WindowId window, const Control& control) {
+    switch (control.action) {
+    case Action::None: return;
+    case Action::Drag: return shell_.Drag(window);
+    case Action::Minimise: return shell_.Minimise(window);
+    case Action::Hide: return shell_.Hide(window);
+    case Action::Exit: return Exit();
+    case Action::SplashPressed:
+        if (notFound) return shell_.EndProgram();
+        return shell_.Drag(window);
+    case Action::SetMpName:
+        if (const auto path = ConfigFile()) SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_);
+        return;
+    case Action::BindMessage:
+        if (const auto path = ConfigFile()) BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_);
+        return;
+    case Action::ViewBinds: return ViewBinds();
+    case Action::Clear: return shell_.SetNameBoxText({});
+    case Action::Insert:
+        return shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
+    }
+}
+
+void Program::ShowMain() {
+    if (!mainLoaded_) {
+        mainLoaded_ = true;
+        shell_.Show(WindowId::BindValues);
+    }
+    shell_.Show(WindowId::Main);
+}
+
+void Program::SlideOut(WindowId window) {
+    for (const int left : SlideSteps(shell_.Left(window))) {
+        shell_.MoveLeftEdge(window, left);
+        std::this_thread::sleep_for(kSlideStepPause);
+        shell_.RepaintNow(window);
+    }
+    shell_.Hide(window);
+}
+
+std::string Program::Caption(WindowId window, std::string_view label) const {
+    const Control* control = layout(window).Label(label);
+    return control ? control->text : std::string();
+}
+
+void Program::SetCaption(WindowId window, std::string_view label, const std::string& text) {
+    // The splash sets its status on every tick while it waits for the game.
+    Control* control = layouts_[Index(window)].Label(label);
+    if (!control || control->text == text) return;
+    control->text = text;
+    shell_.Invalidate(window);
+}
+
+void Program::Exit() {
+    for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds)))
+        SlideOut(window);
+    shell_.EndProgram();
+}
+
+void Program::ViewBinds() {
+    shell_.Show(WindowId::ViewBinds);
+    BoundMessages found;
+    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found);
+    for (const auto& item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(item));
+    for (const auto& item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(item));
+    const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));
+    const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
+    for (const char* label : {"p1", "p2"}) SetCaption(WindowId::ViewBinds, label, global);
+    for (const char* label : {"p3", "p4"}) SetCaption(WindowId::ViewBinds, label, team);
+}
+
+// Formed afresh from configDir. A folder that is not on this system is said
+// plainly rather than written to some other place.
+std::optional<std::filesystem::path> Program::ConfigFile() {
+    const std::string text = ConfigFileIn(configDir);
+    auto path = ToNativePath(text);
+    if (!path) dialogs_.Message("error: the game's folder is not on this system\r\n\r\n" + AnsiToUtf8(text));
+    return path;
+}
+
+}  // namespace sof2

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "forms/layout.h"
+
+namespace sof2 {
+
+enum class MessageList { Global, Team };  // the viewer's mes and tmes
+
+// What a toolkit does for the program's windows. Positions are logical pixels.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual void Show(WindowId window) = 0;
+    virtual void Hide(WindowId window) = 0;
+    virtual void Minimise(WindowId window) = 0;
+    // Set when shown, cleared when hidden; a minimised window counts as shown.
+    virtual bool IsShown(WindowId window) const = 0;
+    // Hands the window to the system's own move while the mouse button is down.
+    virtual void Drag(WindowId window) = 0;
+    virtual int Left(WindowId window) const = 0;
+    virtual void MoveLeftEdge(WindowId window, int left) = 0;
+    // Repaints at once, handling no other event.
+    virtual void RepaintNow(WindowId window) = 0;
+    // A label's text changed: paint again when the toolkit gets round to it.
+    virtual void Invalidate(WindowId window) = 0;
+    // Ends the program at once: no further event is handled.
+    virtual void EndProgram() = 0;
+
+    // The name box mpname: UTF-8 text, and the caret as the number of
+    // characters in front of it, or in front of a selection.
+    virtual std::string NameBoxText() const = 0;
+    virtual std::size_t NameBoxCaret() const = 0;
+    virtual void SetNameBoxText(const std::string& text) = 0;
+
+    virtual void AddMessage(MessageList list, const std::string& item) = 0;
+    virtual std::size_t MessageCount(MessageList list) const = 0;
+};
+
+}  // namespace sof2

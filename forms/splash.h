@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "forms/program.h"
+#include "operations/pause.h"
+#include "startup/startup_view.h"
+
+namespace sof2 {
+
+// What a shell gives the start-up besides the windows: its timer and a
+// waiter that keeps the windows alive during a pause.
+class StartupHost {
+public:
+    virtual ~StartupHost() = default;
+    virtual EventWaiter& Waiter() = 0;
+    virtual void StopTimer() = 0;
+};
+
+// The start-up routine's view of the splash LoadUp and of main.
+class Splash : public StartupView {
+public:
+    Splash(Program& program, Shell& shell, StartupHost& host) : program_(program), shell_(shell), host_(host) {}
+
+    void SetStatus(const std::string& text) override;
+    void SetNotFound() override;
+    void Pause(int seconds) override;
+    void SlideOutSplash() override;
+    void ShowMain() override;
+    void SetConfigDir(const std::string& configDir) override;
+    void SetName(const std::string& name) override;
+    void StopTimer() override;
+
+private:
+    Program& program_;
+    Shell& shell_;
+    StartupHost& host_;
+};
+
+}  // namespace sof2

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "forms/layout.h"
+
+namespace sof2 {
+
+// What a shell draws with, in logical pixels; it resolves the system colours.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual void Fill(const PixelRect& area, Colour colour) = 0;
+    // A one-pixel border along the area's edges, inside it.
+    virtual void Frame(const PixelRect& area, Colour colour) = 0;
+    // One pixel wide, both ends drawn.
+    virtual void Line(int x1, int y1, int x2, int y2, Colour colour) = 0;
+    // UTF-8 text from the area's top, left-aligned or centred, wrapped at
+    // words to the area's width.
+    virtual void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) = 0;
+    // The named picture at its own size from the area's top-left, cut off at
+    // the area's edges.
+    virtual void Picture(const PixelRect& area, const std::string& name) = 0;
+};
+
+// Paints the window from its back row to its front row. Text and list boxes
+// are the toolkit's own controls and are left to it.
+void PaintForm(const FormLayout& layout, Surface& surface);
+
+}  // namespace sof2

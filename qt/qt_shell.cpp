@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "qt/qt_shell.h"
+
+#include <QWindow>
+#include <cstdlib>
+
+namespace sof2 {
+
+QtShell::QtShell(Dialogs& dialogs)
+    // Nothing is being written when the program ends, so it may end on the
+    // spot, even inside a pause of the start-up.
+    : endProgram([] { std::_Exit(0); }), program_(*this, dialogs) {
+    for (const WindowId id : {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues}) {
+        auto& form = windows_[static_cast<std::size_t>(id)];
+        form = std::make_unique<FormWindow>(program_.layout(id));
+        QObject::connect(form.get(), &FormWindow::activated,
+                         [this, id](const Control& control) { program_.Run(id, control); });
+    }
+}
+
+QLineEdit* QtShell::nameBox() const { return window(WindowId::Main).Child<QLineEdit>("mpname"); }
+
+QListWidget* QtShell::globalMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("mes"); }
+
+QListWidget* QtShell::teamMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("tmes"); }
+
+QListWidget* QtShell::messages(MessageList list) const {
+    return list == MessageList::Global ? globalMessages() : teamMessages();
+}
+
+void QtShell::Show(WindowId id) { window(id).show(); }
+
+void QtShell::Hide(WindowId id) { window(id).hide(); }
+
+// A window without a task-bar entry would have no way back, so it gets one
+// while minimised.
+void QtShell::Minimise(WindowId id) {
+    FormWindow& form = window(id);
+    if (form.windowType() == Qt::Tool) form.setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    form.showMinimized();
+}
+
+bool QtShell::IsShown(WindowId id) const { return window(id).isVisible(); }
+
+// Where the system refuses a move of its own, the window follows the mouse
+// until the button is let go.
+void QtShell::Drag(WindowId id) {
+    FormWindow& form = window(id);
+    if (QWindow* handle = form.windowHandle(); handle && handle->startSystemMove()) return;
+    form.FollowMouseUntilRelease();
+}
+
+int QtShell::Left(WindowId id) const { return window(id).x(); }
+
+void QtShell::MoveLeftEdge(WindowId id, int left) { window(id).move(left, window(id).y()); }
+
+void QtShell::RepaintNow(WindowId id) { window(id).repaint(); }
+
+void QtShell::Invalidate(WindowId id) { window(id).update(); }
+
+void QtShell::EndProgram() { endProgram(); }
+
+std::string QtShell::NameBoxText() const { return nameBox()->text().toStdString(); }
+
+std::size_t QtShell::NameBoxCaret() const {
+    const QLineEdit* box = nameBox();
+    return static_cast<std::size_t>(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition());
+}
+
+void QtShell::SetNameBoxText(const std::string& text) { nameBox()->setText(QString::fromStdString(text)); }
+
+void QtShell::AddMessage(MessageList list, const std::string& item) {
+    messages(list)->addItem(QString::fromStdString(item));
+}
+
+std::size_t QtShell::MessageCount(MessageList list) const { return static_cast<std::size_t>(messages(list)->count()); }
+
+}  // namespace sof2

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "forms/program.h"
+#include "forms/shell.h"
+#include "qt/form_window.h"
+
+namespace sof2 {
+
+// The program's four windows on Qt: each a FormWindow drawn from its table,
+// the controls' actions passed to the program.
+class QtShell : public Shell {
+public:
+    explicit QtShell(Dialogs& dialogs);
+
+    Program& program() { return program_; }
+    FormWindow& window(WindowId id) { return *windows_[static_cast<std::size_t>(id)]; }
+
+    QLineEdit* nameBox() const;
+    QListWidget* globalMessages() const;
+    QListWidget* teamMessages() const;
+
+    // Ends the program; tests replace it.
+    std::function<void()> endProgram;
+
+    void Show(WindowId window) override;
+    void Hide(WindowId window) override;
+    void Minimise(WindowId window) override;
+    bool IsShown(WindowId window) const override;
+    void Drag(WindowId window) override;
+    int Left(WindowId window) const override;
+    void MoveLeftEdge(WindowId window, int left) override;
+    void RepaintNow(WindowId window) override;
+    void Invalidate(WindowId window) override;
+    void EndProgram() override;
+    std::string NameBoxText() const override;
+    std::size_t NameBoxCaret() const override;
+    void SetNameBoxText(const std::string& text) override;
+    void AddMessage(MessageList list, const std::string& item) override;
+    std::size_t MessageCount(MessageList list) const override;
+
+private:
+    const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
+    QListWidget* messages(MessageList list) const;
+
+    Program program_;
+    std::array<std::unique_ptr<FormWindow>, 4> windows_;
+};
+
+}  // namespace sof2

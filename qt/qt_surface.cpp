@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "qt/qt_surface.h"
+
+#include <QPixmapCache>
+
+namespace sof2 {
+namespace {
+
+QRect ToQRect(const PixelRect& area) { return {area.left, area.top, area.width, area.height}; }
+
+}  // namespace
+
+QPixmap PictureNamed(const std::string& name) {
+    const QString path = QStringLiteral(":/") + QString::fromStdString(name) + QStringLiteral(".png");
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture.load(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
+
+QColor QtSurface::Resolve(Colour colour) const {
+    switch (colour.role) {
+    case Colour::Role::WindowText: return palette_.color(QPalette::WindowText);
+    case Colour::Role::ButtonFace: return palette_.color(QPalette::Button);
+    case Colour::Role::Fixed: break;
+    }
+    return QColor::fromRgb(colour.rgb);
+}
+
+void QtSurface::Fill(const PixelRect& area, Colour colour) { painter_.fillRect(ToQRect(area), Resolve(colour)); }
+
+void QtSurface::Frame(const PixelRect& area, Colour colour) {
+    painter_.setPen(QPen(Resolve(colour), 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(ToQRect(area).adjusted(0, 0, -1, -1));
+}
+
+void QtSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
+    painter_.setPen(QPen(Resolve(colour), 1));
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtSurface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
+    painter_.setPen(Resolve(colour));
+    const Qt::Alignment align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    painter_.drawText(ToQRect(area), static_cast<int>(align) | Qt::TextWordWrap, QString::fromStdString(text));
+}
+
+void QtSurface::Picture(const PixelRect& area, const std::string& name) {
+    painter_.save();
+    painter_.setClipRect(ToQRect(area));
+    painter_.drawPixmap(area.left, area.top, PictureNamed(name));
+    painter_.restore();
+}
+
+}  // namespace sof2

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "forms/hit_test.h"
+#include "forms/name_box.h"
+#include "forms/program.h"
+#include "forms/slide.h"
+#include "support/recording_shell.h"
+#include "support/scripted_dialogs.h"
+
+namespace sof2 {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    test::RecordingShell shell;
+    test::ScriptedDialogs dialogs;
+    Program program{shell, dialogs};
+
+    // A left click at a point of the window, in twips.
+    void Click(WindowId window, int x, int y) {
+        FormMouse mouse;
+        const FormLayout& layout = program.layout(window);
+        const Control* control = mouse.Press(layout, x, y);
+        if (!control) control = mouse.Release(layout, x, y, true);
+        if (control) program.Run(window, *control);
+    }
+
+    // The middle of a control of main.
+    void ClickControl(const std::string& name) {
+        for (const auto& control : program.layout(WindowId::Main).controls)
+            if (control.name == name && control.trigger == Trigger::Click)
+                return Click(WindowId::Main, control.rect.left + control.rect.width / 2,
+                             control.rect.top + control.rect.height / 2);
+        ADD_FAILURE() << "no control " << name;
+    }
+
+    // The log with every step of the slides taken out: one line a slide.
+    Log Slides() const {
+        Log out;
+        for (const auto& line : shell.log)
+            if (!line.starts_with("repaint ")) out.push_back(line);
+        return out;
+    }
+};
+
+TEST_F(ProgramTest, EveryPaletteEntryInsertsItsCode) {
+    const std::pair<const char*, std::string> entries[] = {
+        {"Label11", "^w"},   {"Label20", "^i"},   {"Label29", "^f"},   {"Label12", "^7"},   {"Label21", "^k"},
+        {"Label30", "^g"},   {"Label13", "^&"},   {"Label22", "^y"},   {"Label31", "^i"},   {"Label14", "^1"},
+        {"Label23", "^m"},   {"Label32", "^4"},   {"Label19", "^6"},   {"Label28", "^n"},   {"Label37", "^b"},
+        {"Label15", "^@"},   {"Label24", "^o"},   {"Label33", "^-"},   {"Label16", "^3"},   {"Label25", "^u"},
+        {"Label34", "^2"},   {"Label17", "^d"},   {"Label26", "^y"},   {"Label35", "^5"},   {"Label18", "^e"},
+        {"Label27", "^z"},   {"Label36", "^e"},   {"Image1", "\x1C"},  {"Image5", "\x1E"},  {"Image9", "\x15"},
+        {"Image13", "\x18"}, {"Image17", "\x0E"}, {"Image21", "\x05"}, {"Image2", "\x11"},  {"Image6", "\x13"},
+        {"Image10", "\x16"}, {"Image14", "\x19"}, {"Image18", "\x09"}, {"Image22", "\x10"}, {"Image3", "\x1D"},
+        {"Image7", "\x1F"},  {"Image11", "\x17"}, {"Image15", "\x03"}, {"Image19", "\x1B"}, {"Image23", "\x06"},
+        {"Image4", "\x12"},  {"Image8", "\x14"},  {"Image12", "\x02"}, {"Image16", "\x08"}, {"Image20", "\x07"},
+        {"Image24", "\x01"}};
+    for (const auto& [control, code] : entries) {
+        SCOPED_TRACE(control);
+        shell.nameBox.clear();
+        shell.caret = 0;
+        ClickControl(control);
+        EXPECT_EQ(shell.nameBox, code);
+    }
+}
+
+TEST(NameBox, InsertGoesAtTheCaretOrBeforeTheSelection) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t caret;
+        std::string code;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"empty box, colour", "", 0, "^1", "^1"},
+        {"empty box, symbol", "", 0, "\x1C", "\x1C"},
+        {"caret in front", "abc", 0, "^7", "^7abc"},
+        {"caret behind", "abc", 3, "^7", "abc^7"},
+        {"caret inside", "abc", 2, "\x01",
+         "ab\x01"
+         "c"},
+        {"codes already there stay", "^1x", 3, "^1", "^1x^1"},
+        {"characters, not bytes", "\u00E9\u00E9x", 2, "^2", "\u00E9\u00E9^2x"},
+        {"caret past the end", "ab", 9, "^3", "ab^3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(InsertAtCaret(c.text, c.caret, c.code), c.expected);
+    }
+}
+
+TEST_F(ProgramTest, TheSameSwatchTwiceInsertsTwiceAndClearEmpties) {
+    shell.nameBox.clear();
+    Click(WindowId::Main, 200, 700);  // "^7", the caret stays in front
+    Click(WindowId::Main, 200, 700);
+    EXPECT_EQ(shell.nameBox, "^7^7");
+    Click(WindowId::Main, 2400, 1000);
+    EXPECT_EQ(shell.nameBox, "");
+    Click(WindowId::Main, 2400, 1000);
+    EXPECT_EQ(shell.nameBox, "");
+}
+
+TEST_F(ProgramTest, ExitSlidesTheShownWindowsInOrderThenEnds) {
+    struct Case {
+        const char* what;
+        bool bindValues, viewBinds;
+        Log slides;
+    };
+    const Case cases[] = {
+        {"reference shown, viewer never opened", true, false, {"hide bindvalues", "hide main", "end"}},
+        {"both closed by their buttons", false, false, {"hide main", "end"}},
+        {"both shown", true, true, {"hide bindvalues", "hide viewbinds", "hide main", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.shown = {
+            {WindowId::Main, true}, {WindowId::BindValues, c.bindValues}, {WindowId::ViewBinds, c.viewBinds}};
+        shell.log.clear();
+        Click(WindowId::Main, 4300, 100);
+        EXPECT_EQ(Slides(), c.slides);
+    }
+    EXPECT_EQ(ExitOrder(true, true), (std::vector{WindowId::BindValues, WindowId::ViewBinds, WindowId::Main}));
+    EXPECT_EQ(ExitOrder(false, true), (std::vector{WindowId::ViewBinds, WindowId::Main}));
+}
+
+TEST_F(ProgramTest, ASlideIsAHundredRepaintedStepsThenAHide) {
+    shell.lefts[WindowId::ViewBinds] = 500;
+    program.SlideOut(WindowId::ViewBinds);
+    ASSERT_EQ(shell.log.size(), 101u);
+    for (int step = 1; step <= 100; ++step) {
+        const int left = static_cast<int>(std::lround((500 * 15 - 200 * step) / 15.0));
+        EXPECT_EQ(shell.log[static_cast<std::size_t>(step - 1)], "repaint viewbinds at " + std::to_string(left));
+    }
+    EXPECT_EQ(shell.log.back(), "hide viewbinds");
+    EXPECT_EQ(shell.lefts[WindowId::ViewBinds], 500 - 1333);
+    EXPECT_EQ(SlideSteps(0).size(), 100u);
+    EXPECT_EQ(SlideSteps(0)[2], -40) << "600 twips, without drift";
+}
+
+TEST_F(ProgramTest, MainShowsTheReferenceOnlyTheFirstTime) {
+    program.ShowMain();
+    Click(WindowId::BindValues, 3300, 100);  // its "X"
+    program.ShowMain();
+    EXPECT_EQ(shell.log, (Log{"show bindvalues", "show main", "hide bindvalues", "show main"}));
+}
+
+TEST_F(ProgramTest, FrameControlsActOnTheirOwnWindow) {
+    Click(WindowId::Main, 1500, 100);
+    Click(WindowId::Main, 4150, 100);
+    Click(WindowId::ViewBinds, 100, 100);
+    Click(WindowId::ViewBinds, 5500, 2700);
+    Click(WindowId::BindValues, 1000, 150);
+    Click(WindowId::BindValues, 3150, 100);
+    EXPECT_EQ(shell.log, (Log{"drag main", "minimise main", "drag viewbinds", "hide viewbinds", "drag bindvalues",
+                              "minimise bindvalues"}));
+}
+
+TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
+    Click(WindowId::LoadUp, 1230, 712);  // the status text takes no press
+    Click(WindowId::LoadUp, 300, 1400);
+    program.notFound = true;
+    Click(WindowId::LoadUp, 300, 1400);
+    EXPECT_EQ(shell.log, (Log{"drag LoadUp", "end"}));
+}
+
+TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
+    EXPECT_EQ(program.Caption(WindowId::LoadUp, "stat"), "status: searching for SOF2");
+    program.SetCaption(WindowId::LoadUp, "stat", "status: searching for SOF2");
+    program.SetCaption(WindowId::LoadUp, "stat", "SOF2 could not be located | click to exit");
+    program.SetCaption(WindowId::LoadUp, "stat", "SOF2 could not be located | click to exit");
+    EXPECT_EQ(shell.log, Log{"invalidate LoadUp"});
+    EXPECT_EQ(program.Caption(WindowId::LoadUp, "stat"), "SOF2 could not be located | click to exit");
+}
+
+}  // namespace
+}  // namespace sof2

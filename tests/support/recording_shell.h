@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/shell.h"
+
+namespace sof2::test {
+
+// A shell without windows: it keeps what the program asks of it and logs the
+// calls that change what a player sees, e.g. "show main", "hide bindvalues".
+class RecordingShell : public Shell {
+public:
+    std::vector<std::string> log;
+    std::map<WindowId, bool> shown;
+    std::map<WindowId, int> lefts;
+    std::string nameBox = "Text1";
+    std::size_t caret = 0;
+    std::vector<std::string> global, team;
+
+    static std::string Name(WindowId window) {
+        switch (window) {
+        case WindowId::LoadUp: return "LoadUp";
+        case WindowId::Main: return "main";
+        case WindowId::ViewBinds: return "viewbinds";
+        case WindowId::BindValues: return "bindvalues";
+        }
+        return {};
+    }
+
+    void Show(WindowId window) override {
+        shown[window] = true;
+        log.push_back("show " + Name(window));
+    }
+    void Hide(WindowId window) override {
+        shown[window] = false;
+        log.push_back("hide " + Name(window));
+    }
+    void Minimise(WindowId window) override { log.push_back("minimise " + Name(window)); }
+    bool IsShown(WindowId window) const override {
+        const auto found = shown.find(window);
+        return found != shown.end() && found->second;
+    }
+    void Drag(WindowId window) override { log.push_back("drag " + Name(window)); }
+    int Left(WindowId window) const override {
+        const auto found = lefts.find(window);
+        return found == lefts.end() ? 0 : found->second;
+    }
+    void MoveLeftEdge(WindowId window, int left) override { lefts[window] = left; }
+    void RepaintNow(WindowId window) override {
+        log.push_back("repaint " + Name(window) + " at " + std::to_string(Left(window)));
+    }
+    void Invalidate(WindowId window) override { log.push_back("invalidate " + Name(window)); }
+    void EndProgram() override { log.push_back("end"); }
+    std::string NameBoxText() const override { return nameBox; }
+    std::size_t NameBoxCaret() const override { return caret; }
+    void SetNameBoxText(const std::string& text) override { nameBox = text; }
+    void AddMessage(MessageList list, const std::string& item) override {
+        (list == MessageList::Global ? global : team).push_back(item);
+    }
+    std::size_t MessageCount(MessageList list) const override {
+        return (list == MessageList::Global ? global : team).size();
+    }
+};
+
+}  // namespace sof2::test
