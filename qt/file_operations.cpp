@@ -37,11 +37,12 @@ void ViewBinds(AppWindows& windows, Dialogs& dialogs) {
 
 void WireFileOperations(AppWindows& windows, Dialogs& dialogs) {
     windows.setMpNameClicked = [&windows, &dialogs] {
-        if (const auto path = ConfigFile(windows, dialogs)) SetMpName(*path, ToAnsi(windows.mpname()->text()), dialogs);
+        if (const auto path = ConfigFile(windows, dialogs))
+            SetMpName(*path, ToAnsi(windows.mpname()->text()), dialogs, GameIsRunning);
     };
     windows.bindMessageClicked = [&windows, &dialogs] {
         if (const auto path = ConfigFile(windows, dialogs))
-            BindMessage(*path, ToAnsi(windows.mpname()->text()), dialogs);
+            BindMessage(*path, ToAnsi(windows.mpname()->text()), dialogs, GameIsRunning);
     };
     windows.viewBindsClicked = [&windows, &dialogs] { ViewBinds(windows, dialogs); };
 }
