@@ -18,6 +18,9 @@
 // - trailing spaces and tabs are trimmed after the cut, and never out of a
 //   colour code ("^\t" is one);
 // - a name left without text, codes aside, is "UnnamedPlayer".
+// A step's hint shows when it changes the name in either kind of game. With a
+// double quote or a semicolon the server's name is "badinfo", yet the steps'
+// hints still come from the name's own bytes, for when that is mended.
 namespace sof2 {
 namespace {
 
