@@ -12,6 +12,7 @@
 #include "copy_baseline.h"
 #include "name/set_name.h"
 #include "paired.h"
+#include "support/game_running.h"
 #include "support/scripted_dialogs.h"
 
 namespace sof2::bench {
@@ -38,7 +39,7 @@ void Expect(const test::ScriptedDialogs& dialogs, const std::string& lastMessage
 
 void SetName(std::size_t) {
     test::ScriptedDialogs dialogs;
-    SetMpName(WorkFile(), kName, dialogs);
+    SetMpName(WorkFile(), kName, dialogs, test::GameNotRunning);
     Expect(dialogs, "multiplayer name set to " + kName);
 }
 void BM_SetMpName(benchmark::State& state) { Paired(state, SetName, FreshWorkFile); }
@@ -48,7 +49,7 @@ void Bind(const char* key, std::vector<bool> yesNoAnswers) {
     test::ScriptedDialogs dialogs;
     dialogs.promptAnswers = {key, "n"};
     dialogs.yesNoAnswers.assign(yesNoAnswers.begin(), yesNoAnswers.end());
-    BindMessage(WorkFile(), kName, dialogs);
+    BindMessage(WorkFile(), kName, dialogs, test::GameNotRunning);
     Expect(dialogs, "global message: '" + kName + "' was bound to " + key);
 }
 

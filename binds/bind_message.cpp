@@ -82,7 +82,10 @@ std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request,
     return lines;
 }
 
-void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs) {
+void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
+                 const GameRunningCheck& gameRunning) {
+    // Asked first: later, a bind would already be confirmed when a No keeps it unwritten.
+    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
     const std::string key = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
     if (key.empty()) return Aborted(dialogs);
     const std::string teamAnswer = dialogs.Prompt("Team only? (y/n)", "n");

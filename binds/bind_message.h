@@ -6,6 +6,7 @@
 #include <string>
 
 #include "operations/dialogs.h"
+#include "operations/running_game.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -25,7 +26,9 @@ struct BindRequest {
 std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs);
 
 // Asks for the key and whether the message is for the team only, then binds
-// message (ANSI bytes) in configFile.
-void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs);
+// message (ANSI bytes) in configFile. With the game running, it first asks
+// whether to write anyway, and a No ends it before any prompt.
+void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
+                 const GameRunningCheck& gameRunning);
 
 }  // namespace sof2

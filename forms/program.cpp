@@ -2,6 +2,7 @@
 #include "forms/program.h"
 
 #include <thread>
+#include <utility>
 
 #include "binds/bind_message.h"
 #include "binds/viewer_scan.h"
@@ -23,9 +24,10 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown) {
     return order;
 }
 
-Program::Program(Shell& shell, Dialogs& dialogs)
+Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning)
     : shell_(shell),
       dialogs_(dialogs),
+      gameRunning_(std::move(gameRunning)),
       layouts_{LayoutOf(WindowId::LoadUp), LayoutOf(WindowId::Main), LayoutOf(WindowId::ViewBinds),
                LayoutOf(WindowId::BindValues)} {}
 
@@ -40,10 +42,11 @@ void Program::Run(WindowId window, const Control& control) {
         if (notFound) return shell_.EndProgram();
         return shell_.Drag(window);
     case Action::SetMpName:
-        if (const auto path = ConfigFile()) SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_);
+        if (const auto path = ConfigFile()) SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_);
         return;
     case Action::BindMessage:
-        if (const auto path = ConfigFile()) BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_);
+        if (const auto path = ConfigFile())
+            BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_);
         return;
     case Action::ViewBinds: return ViewBinds();
     case Action::Clear: return shell_.SetNameBoxText({});

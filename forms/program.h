@@ -11,6 +11,7 @@
 #include "forms/layout.h"
 #include "forms/shell.h"
 #include "operations/dialogs.h"
+#include "operations/running_game.h"
 
 namespace sof2 {
 
@@ -23,7 +24,9 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown);
 // the tables, hosts the boxes and passes the presses on.
 class Program {
 public:
-    Program(Shell& shell, Dialogs& dialogs);
+    // gameRunning tells whether the game runs, which the file operations ask
+    // about before they write.
+    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning);
 
     const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
 
@@ -53,6 +56,7 @@ private:
 
     Shell& shell_;
     Dialogs& dialogs_;
+    GameRunningCheck gameRunning_;
     std::array<FormLayout, 4> layouts_;
     bool mainLoaded_ = false;
 };

@@ -16,7 +16,9 @@ LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
     return lines;
 }
 
-void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs) {
+void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
+               const GameRunningCheck& gameRunning) {
+    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
     LineBuffer lines;
     if (!LoadAndReport(lines, configFile, dialogs)) return;
     if (!SaveAndReport(SetNamePass(std::move(lines), name), configFile, dialogs)) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "operations/dialogs.h"
+#include "operations/running_game.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -15,7 +16,9 @@ namespace sof2 {
 LineBuffer SetNamePass(LineBuffer lines, const std::string& name);
 
 // Rewrites configFile with the name and confirms only a save that succeeded.
-// An existing file that cannot be read is reported and left alone.
-void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs);
+// An existing file that cannot be read is reported and left alone. With the
+// game running, nothing happens unless the user says to write anyway.
+void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
+               const GameRunningCheck& gameRunning);
 
 }  // namespace sof2

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "platform/windows_handle.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -34,26 +35,6 @@ ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::fil
     if (error == kDiskQuotaExceeded) out.status = ReplaceStatus::QuotaExceeded;
     return out;
 }
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() { Close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-    bool Close() {
-        if (!valid()) return true;
-        const bool closed = CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
 
 // The file a symbolic link leads to, so that the link itself stays in place.
 std::wstring ResolveLink(const std::wstring& path) {

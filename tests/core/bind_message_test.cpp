@@ -3,6 +3,7 @@
 
 #include "binds/bind_message.h"
 #include "support/config_file_test.h"
+#include "support/game_running.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -127,20 +128,58 @@ TEST_F(BindMessageTest, EmptyAnswerAtEitherPromptAborts) {
     const std::string before = "bind F5 \"say hi\"\r\n";
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {""};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kAborted}));
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", ""};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kAborted}));
     EXPECT_EQ(ReadBytes(cfg), before);
+}
+
+TEST_F(BindMessageTest, WithTheGameRunningAsksBeforeThePrompts) {
+    const std::string running = test::kRunningGameQuestion;
+    const std::string before = "bind F5 \"say hi\"\nseta x 1";
+    const std::string bound = "message: global message: 'gg' was bound to F5";
+    struct Case {
+        const char* what;
+        std::deque<bool> answers;
+        std::deque<std::string> promptAnswers;
+        std::string after;
+        Transcript transcript;
+    };
+    const Case cases[] = {
+        {"No ends it at once", {false}, {}, before, {running}},
+        {"Yes goes on to bind",
+         {true, true},
+         {"F5", "n"},
+         "bind F5 \"say gg\"\r\nseta x 1\r\n",
+         {running, kKeyPrompt, kTeamPrompt, kQuestion, bound}},
+        {"Yes, then No to the unbinding",
+         {true, false},
+         {"F5", "n"},
+         before,
+         {running, kKeyPrompt, kTeamPrompt, kQuestion, kAborted}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(cfg, before);
+        dialogs.transcript.clear();
+        dialogs.yesNoAnswers = c.answers;
+        dialogs.promptAnswers = c.promptAnswers;
+        BindMessage(cfg, "gg", dialogs, test::GameRunning);
+        EXPECT_EQ(ReadBytes(cfg), c.after);
+        EXPECT_EQ(dialogs.transcript, c.transcript);
+        EXPECT_TRUE(dialogs.yesNoAnswers.empty());
+        EXPECT_TRUE(dialogs.promptAnswers.empty());
+    }
 }
 
 TEST_F(BindMessageTest, DefaultsAppendAGlobalBindByteExact) {
     WriteBytes(cfg, "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"");
     dialogs.promptAnswers = {"KP_*", "n"};
-    BindMessage(cfg, "g\x1Fg\xE9", dialogs);
+    BindMessage(cfg, "g\x1Fg\xE9", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"\r\nbind KP_* \"say g\x1Fg\xE9\"\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'g\x1Fg\u00E9' was bound to KP_*"}));
@@ -150,7 +189,7 @@ TEST_F(BindMessageTest, ReplacesAnExistingBindAfterYes) {
     WriteBytes(cfg, "a\r\nbind F5 \"say hi\"\r\nb\r\n");
     dialogs.promptAnswers = {"f5", "y"};
     dialogs.yesNoAnswers = {true};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "a\r\nbind f5 \"say_team gg\"\r\nb\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, "message: team message: 'gg' was bound to f5"}));
@@ -161,7 +200,7 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {"F5", "n"};
     dialogs.yesNoAnswers = {true, false};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), before);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion,
                                               "message: global message: 'gg' was bound to F5", kQuestion, kAborted}));
@@ -169,7 +208,7 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
 
 TEST_F(BindMessageTest, MissingFileGetsTheOneLine) {
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "", dialogs);
+    BindMessage(cfg, "", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "bind F5 \"say \"\r\n");
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: '' was bound to F5"}));
 }
@@ -178,7 +217,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
     WriteBytes(cfg, "x\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "x\r\n");
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'gg' was bound to F5",
                                               "message: error: uncheck read-only\r\n\r\n" + cfg.string()}));
@@ -187,7 +226,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
 TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 3u);
     EXPECT_TRUE(dialogs.transcript[2].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
@@ -195,7 +234,7 @@ TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
 
 TEST_F(BindMessageTest, KeyTypedOutsideAsciiIsWrittenInTheCodePage) {
     dialogs.promptAnswers = {"\u00E9", "n"};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "bind \xE9 \"say gg\"\r\n");
 }
 

@@ -4,6 +4,7 @@
 #include "binds/bind_message.h"
 #include "name/set_name.h"
 #include "support/config_file_test.h"
+#include "support/game_running.h"
 #include "support/refusing_disk.h"
 
 namespace sof2 {
@@ -25,12 +26,12 @@ TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
     const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() +
                              "\r\n\r\nThis is a folder, not a file.\r\n\r\nNothing was written.";
 
-    SetMpName(cfg, "New", dialogs);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
     EXPECT_EQ(dialogs.transcript, Transcript{said});
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, said}));
 
     EXPECT_TRUE(std::filesystem::is_directory(cfg));
@@ -41,7 +42,7 @@ TEST_F(RefusalTest, SetNameInAFolderThatTakesNoNewFilesIsNotConfirmed) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
     const test::ImmutableFolder locked(folder.path());
     if (!locked.ready()) GTEST_SKIP() << locked.why();
-    SetMpName(cfg, "New", dialogs);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string() +
                                                   "\r\n\r\nThe folder "))

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "name/set_name.h"
 #include "support/config_file_test.h"
+#include "support/game_running.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -68,13 +71,45 @@ using SetMpNameTest = test::ConfigFileTest;
 
 TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
-    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs);
+    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
 }
 
+TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
+    const std::string running = test::kRunningGameQuestion;
+    const std::string before = "seta name \"Old\"\nbind F5 \"say gg\"";
+    struct Case {
+        const char* what;
+        bool fileThere;
+        bool answer;
+        std::optional<std::string> after;
+        std::vector<std::string> transcript;
+    };
+    const Case cases[] = {
+        {"No leaves the file byte for byte", true, false, before, {running}},
+        {"No creates no file", false, false, std::nullopt, {running}},
+        {"Yes writes as ever",
+         true,
+         true,
+         "seta name \"New\"\r\nbind F5 \"say gg\"\r\n",
+         {running, "message: multiplayer name set to New"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder folder;
+        const auto cfg = folder / "sof2mp.cfg";
+        if (c.fileThere) WriteBytes(cfg, before);
+        ScriptedDialogs dialogs;
+        dialogs.yesNoAnswers = {c.answer};
+        SetMpName(cfg, "New", dialogs, test::GameRunning);
+        EXPECT_EQ(std::filesystem::exists(cfg) ? std::optional(ReadBytes(cfg)) : std::nullopt, c.after);
+        EXPECT_EQ(dialogs.transcript, c.transcript);
+    }
+}
+
 TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
-    SetMpName(cfg, "", dialogs);
+    SetMpName(cfg, "", dialogs, test::GameNotRunning);
     EXPECT_TRUE(std::filesystem::exists(cfg));
     EXPECT_EQ(ReadBytes(cfg), "");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to "});
@@ -83,14 +118,14 @@ TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
 TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
-    SetMpName(cfg, "New", dialogs);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
 }
 
 TEST_F(SetMpNameTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
-    SetMpName(cfg, "New", dialogs);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));

@@ -7,6 +7,7 @@
 #include "platform/native_path_wine.h"
 #include "platform/registry_memory.h"
 #include "startup/startup_routine.h"
+#include "support/game_running.h"
 #include "support/refusing_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -242,7 +243,7 @@ TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
         return started.calls.at(started.calls.size() - 2);
     };
     EXPECT_EQ(startAndShow(), "mpname Alice");
-    SetMpName(configFile, "Carol^1", dialogs);
+    SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(configFile), "seta name \"Carol^1\"\r\nbind F9 \"seta name Bob\"\r\n");
     EXPECT_EQ(startAndShow(), "mpname Carol^1");
 }

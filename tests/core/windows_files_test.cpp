@@ -6,6 +6,7 @@
 #include "binds/bind_message.h"
 #include "line_store_fixture.h"
 #include "name/set_name.h"
+#include "support/game_running.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -120,8 +121,8 @@ TEST_F(LineStoreTest, MarkedFilesAndFoldersAreNeverReplaced) {
                                  "\r\n\r\nNothing was written.";
         dialogs.transcript.clear();
         dialogs.promptAnswers = {"F5", "n"};
-        BindMessage(cfg, "gg", dialogs);
-        SetMpName(cfg, "New", dialogs);
+        BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+        SetMpName(cfg, "New", dialogs, test::GameNotRunning);
         EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
         EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{
                                           "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The program driven as a player drives it, one case a run:
-cases.py CASE --program PATH --artefacts FOLDER; cases.py --list names the cases."""
+cases.py CASE --program PATH --artefacts FOLDER; cases.py --list names the cases,
+cases.py --list-alone those that no other test may run beside."""
 
 import argparse
 import os
@@ -25,10 +26,17 @@ SPLASH_PICTURE = twips(300, 225)     # above the status text
 VIEWER_CLOSE = twips(5527, 2750)
 
 CASES = {}
+ALONE = []
 
 
 def case(function):
     CASES[function.__name__] = function
+    return function
+
+
+def alone(function):
+    """A case that starts a fake game: every program running beside it would meet the game."""
+    ALONE.append(function.__name__)
     return function
 
 
@@ -193,9 +201,46 @@ def exit_slides_out_and_writes_nothing(p):
         expect_bytes(path, data)
 
 
+@case
+@alone
+def running_game_asks_before_writing(p):
+    config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Bar")
+    p.start_game()
+    # Yes and No answer only a question: a message box would stay open.
+    p.click(main, SET_MP_NAME)
+    p.answer("n")
+    p.expect_no_dialog()
+    expect_bytes(p.config_file, config)
+    p.click(main, BIND_MESSAGE)
+    p.answer("n")                   # asked before the key
+    p.expect_no_dialog()
+    expect_bytes(p.config_file, config)
+    p.click(main, SET_MP_NAME)
+    p.answer("y")
+    p.answer("Return")              # confirmation
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    # Without the game only the confirmation comes.
+    p.stop_game()
+    write_bytes(p.config_file, config)
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    p.expect_no_dialog()
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    p.assert_running()
+
+
 def main():
     if sys.argv[1:] == ["--list"]:
         print(";".join(CASES))
+        return 0
+    if sys.argv[1:] == ["--list-alone"]:
+        print(";".join(ALONE))
         return 0
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("case", choices=sorted(CASES))

@@ -45,6 +45,7 @@ class Player:
         os.chmod(self.runtime, 0o700)
         self.desktop = Desktop(self.root)
         self.process = None
+        self.game = None
         self._seen_dialogs = set()
 
     def _folder(self, name):
@@ -82,12 +83,26 @@ class Player:
         write_bytes(os.path.join(self.prefix, "system.reg.new"), SYSTEM_REG)
         os.replace(os.path.join(self.prefix, "system.reg.new"), os.path.join(self.prefix, "system.reg"))
 
+    def start_game(self):
+        """A process named as the game's multiplayer program, as a running game shows."""
+        fake = os.path.join(self.root, "SoF2MP.exe")
+        os.symlink(shutil.which("sleep"), fake)
+        self.game = subprocess.Popen([fake, "600"], env=self._environment())
+        wait_for("the game's process to show its name", lambda: _process_name(self.game.pid) == "SoF2MP.exe")
+
+    def stop_game(self):
+        self.game.kill()
+        self.game.wait()
+        self.game = None
+
     # The program.
+    def _environment(self):
+        return dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
+                    XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+
     def start(self):
-        env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
-                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
         with open(os.path.join(self.root, "program.log"), "ab") as log:
-            self.process = subprocess.Popen([self.program], env=env, stdout=log, stderr=log)
+            self.process = subprocess.Popen([self.program], env=self._environment(), stdout=log, stderr=log)
         self._seen_dialogs = set()
 
     def windows(self, size):
@@ -131,6 +146,14 @@ class Player:
             raise AssertionError(f"dialog {window} is not titled 'name'")
         return window
 
+    def expect_no_dialog(self, seconds=2):
+        """No message box or prompt comes up within seconds."""
+        try:
+            window = self.dialog(seconds)
+        except Timeout:
+            return
+        raise AssertionError(f"an unexpected dialog {window} came up")
+
     def answer(self, *keys, text=None):
         """Answers the next dialog: text typed over its default, then the keys."""
         window = self.dialog()
@@ -156,9 +179,19 @@ class Player:
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self.game:
+            self.stop_game()
         self.desktop.close()
         if not keep:
             shutil.rmtree(self.root, ignore_errors=True)
+
+
+def _process_name(pid):
+    try:
+        with open(f"/proc/{pid}/comm") as comm:
+            return comm.read().strip()
+    except OSError:
+        return None
 
 
 def write_bytes(path, data):

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "name/name_rules.h"
+
+#include <bitset>
+
+#include "name/game_colours.h"
+
+// The server's cleaning, step by step, as id Tech 3 walks a name, with this
+// game's additions. Where the game's facts leave a choice open, the walk
+// decides it:
+// - a caret pairs with whatever byte follows it, another caret included, so
+//   "^^" counts as a colour code (of magenta) and stays in free-for-all;
+// - a caret with nothing after it ends the name;
+// - a colour code is kept only when both of its bytes fit in 35, so the cut
+//   never splits one; the walk stops at the first byte that does not fit;
+// - skipped bytes (black codes, spaces past the third) take no room;
+// - in team games every colour code is skipped as black ones are;
+// - trailing spaces and tabs are trimmed after the cut, and never out of a
+//   colour code ("^\t" is one);
+// - a name left without text, codes aside, is "UnnamedPlayer".
+// A step's hint shows when it changes the name in either kind of game. With a
+// double quote or a semicolon the server's name is "badinfo", yet the steps'
+// hints still come from the name's own bytes, for when that is mended.
+namespace sof2 {
+namespace {
+
+constexpr std::size_t kSpacesInARow = 3;
+constexpr std::string_view kUnnamed = "UnnamedPlayer";
+constexpr std::string_view kBadInfo = "badinfo";
+constexpr std::size_t kHintKinds = static_cast<std::size_t>(NameHint::Unnamed) + 1;
+
+using HintSet = std::bitset<kHintKinds>;
+
+void Note(HintSet& hints, NameHint hint) { hints.set(static_cast<std::size_t>(hint)); }
+bool Holds(const HintSet& hints, NameHint hint) { return hints.test(static_cast<std::size_t>(hint)); }
+
+struct Cleaning {
+    std::string name;
+    HintSet steps;  // what changed the name
+};
+
+// One pass over the name, noting each step that changes it.
+Cleaning Clean(std::string_view in, GameMode mode) {
+    Cleaning done;
+    std::string& out = done.name;
+    std::size_t textBytes = 0;
+    std::size_t codesEnd = 0;  // trimming stops here
+    std::size_t spaces = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const char ch = in[i];
+        if (ch == ' ' && out.empty()) {
+            Note(done.steps, NameHint::LeadingSpaces);
+            continue;
+        }
+        if (ch == kColourEscape) {
+            if (i + 1 == in.size()) {
+                Note(done.steps, NameHint::TrailingCaret);
+                break;
+            }
+            const char code = in[++i];
+            if (ColourIndex(code) == kBlackIndex) {
+                Note(done.steps, NameHint::BlackCodes);
+                continue;
+            }
+            if (mode == GameMode::Team) continue;
+            if (out.size() + 2 > kServerNameBytes) {
+                Note(done.steps, NameHint::Cut);
+                break;
+            }
+            out += ch;
+            out += code;
+            codesEnd = out.size();
+            continue;
+        }
+        spaces = ch == ' ' ? spaces + 1 : 0;
+        if (spaces > kSpacesInARow) {
+            Note(done.steps, NameHint::SpaceRun);
+            continue;
+        }
+        if (out.size() + 1 > kServerNameBytes) {
+            Note(done.steps, NameHint::Cut);
+            break;
+        }
+        out += ch;
+        ++textBytes;
+    }
+    while (out.size() > codesEnd && (out.back() == ' ' || out.back() == '\t')) {
+        Note(done.steps, NameHint::TrailingSpaces);
+        out.pop_back();
+        --textBytes;
+    }
+    if (textBytes == 0) {
+        Note(done.steps, NameHint::Unnamed);
+        out = kUnnamed;
+    }
+    return done;
+}
+
+// The server refuses the whole player info over these bytes.
+bool BadInfo(std::string_view name) { return name.find_first_of("\";") != std::string_view::npos; }
+
+std::string UnnamedLine(const HintSet& freeForAll, const HintSet& team) {
+    const std::string line = "no text is left: the server calls you UnnamedPlayer";
+    if (Holds(freeForAll, NameHint::Unnamed) && Holds(team, NameHint::Unnamed)) return line;
+    return line + (Holds(team, NameHint::Unnamed) ? " in team games" : " in free-for-all games");
+}
+
+std::string HintLine(NameHint hint, std::string_view name, const HintSet& freeForAll, const HintSet& team) {
+    switch (hint) {
+    case NameHint::DoubleQuote: return "a double quote: the server refuses all your player info (\"badinfo\")";
+    case NameHint::Semicolon: return "a semicolon: the server refuses all your player info (\"badinfo\")";
+    case NameHint::Backslash: return "a backslash: the game refuses this name";
+    case NameHint::Cut: return std::to_string(name.size()) + " bytes: the server cuts the name at 35";
+    case NameHint::BlackCodes: return "black colour codes are removed";
+    case NameHint::LeadingSpaces: return "leading spaces are dropped";
+    case NameHint::SpaceRun: return "only three spaces in a row are kept";
+    case NameHint::TrailingSpaces: return "trailing spaces are dropped";
+    case NameHint::TrailingCaret: return "a lone ^ at the end is dropped";
+    case NameHint::Unnamed: return UnnamedLine(freeForAll, team);
+    }
+    return {};
+}
+
+std::string CountLine(std::size_t bytes) {
+    std::string line = std::to_string(bytes) + " of 35 bytes";
+    if (bytes > kNameBoxBytes) line += ": more than the in-game name box takes (32)";
+    return line;
+}
+
+}  // namespace
+
+std::string ServerName(std::string_view name, GameMode mode) {
+    return Clean(BadInfo(name) ? kBadInfo : name, mode).name;
+}
+
+NameRules CheckName(std::string_view name) {
+    const Cleaning freeForAll = Clean(name, GameMode::FreeForAll);
+    const Cleaning team = Clean(name, GameMode::Team);
+    HintSet hints = freeForAll.steps | team.steps;
+    if (name.find('"') != std::string_view::npos) Note(hints, NameHint::DoubleQuote);
+    if (name.find(';') != std::string_view::npos) Note(hints, NameHint::Semicolon);
+    if (name.find('\\') != std::string_view::npos) Note(hints, NameHint::Backslash);
+
+    NameRules rules;
+    rules.bytes = name.size();
+    rules.pastNameBox = name.size() > kNameBoxBytes;
+    rules.countLine = CountLine(name.size());
+    for (std::size_t i = 0; i < kHintKinds; ++i) {
+        const auto hint = static_cast<NameHint>(i);
+        if (Holds(hints, hint)) rules.hints.push_back({hint, HintLine(hint, name, freeForAll.steps, team.steps)});
+    }
+    rules.freeForAll = ServerName(name, GameMode::FreeForAll);
+    rules.team = ServerName(name, GameMode::Team);
+    return rules;
+}
+
+}  // namespace sof2
