@@ -11,14 +11,13 @@ PixelRect ToPixels(const TwipsRect& rect) {
             rect.height / kTwipsPerPixel};
 }
 
-const Control* FormLayout::Label(std::string_view labelName) const {
-    const auto found = std::ranges::find_if(
-        controls, [&](const Control& control) { return control.kind == Kind::Label && control.name == labelName; });
+const Control* FormLayout::Named(std::string_view controlName) const {
+    const auto found = std::ranges::find(controls, controlName, &Control::name);
     return found == controls.end() ? nullptr : &*found;
 }
 
-Control* FormLayout::Label(std::string_view labelName) {
-    return const_cast<Control*>(std::as_const(*this).Label(labelName));
+Control* FormLayout::Named(std::string_view controlName) {
+    return const_cast<Control*>(std::as_const(*this).Named(controlName));
 }
 
 }  // namespace sof2

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "name/name_rules.h"
 
 namespace sof2 {
 
@@ -54,7 +57,8 @@ inline constexpr Colour kPanelGrey = Rgb(0xC0C0C0);
 inline constexpr Colour kWindowText{Colour::Role::WindowText, 0};
 inline constexpr Colour kButtonFace{Colour::Role::ButtonFace, 0};
 
-enum class Kind { Label, Shape, Line, Picture, TextBox, ListBox };
+// A GameText is a dark strip that shows its text as the game draws a name.
+enum class Kind { Label, Shape, Line, Picture, TextBox, ListBox, GameText };
 
 // What sets a control's action off: a click (press and release of the left
 // button on it) or any press.
@@ -64,7 +68,8 @@ enum class Trigger { None, Click, Press };
 // handle fails to build.
 enum class Action { None, Drag, Minimise, Hide, Exit, SplashPressed, SetMpName, BindMessage, ViewBinds, Clear, Insert };
 
-enum class WindowId { LoadUp, Main, ViewBinds, BindValues };
+enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview };
+inline constexpr std::size_t kWindowCount = 5;
 
 // One row of a window's control table. For a line, rect runs from
 // (left, top) to (left + width, top + height).
@@ -81,7 +86,8 @@ struct Control {
     std::string picture;  // a picture's name, e.g. "symbols/code28"
     Trigger trigger = Trigger::None;
     Action action = Action::None;
-    std::string code;  // what Action::Insert puts into the name box, UTF-8
+    std::string code;                      // what Action::Insert puts into the name box, UTF-8
+    GameMode mode = GameMode::FreeForAll;  // the kind of game a GameText shows
 };
 
 // A window: its size and ground, and its controls from front to back.
@@ -93,9 +99,9 @@ struct FormLayout {
     Colour background = kButtonFace;
     std::vector<Control> controls;
 
-    // The label of that name; null when there is none.
-    const Control* Label(std::string_view labelName) const;
-    Control* Label(std::string_view labelName);
+    // The control of that name; null when there is none.
+    const Control* Named(std::string_view controlName) const;
+    Control* Named(std::string_view controlName);
 };
 
 }  // namespace sof2

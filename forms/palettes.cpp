@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/palettes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sof2 {
@@ -54,6 +55,12 @@ const std::array<SymbolEntry, 24>& SymbolPalette() {
         {"Image20", 3300, 2655, 585, 345, 7},  {"Image24", 3915, 2640, 585, 345, 1},
     }};
     return entries;
+}
+
+const SymbolEntry* SymbolFor(int code) {
+    const auto& entries = SymbolPalette();
+    const auto found = std::ranges::find(entries, code, &SymbolEntry::code);
+    return found == entries.end() ? nullptr : &*found;
 }
 
 std::string SymbolPictureName(int code) {

@@ -35,6 +35,9 @@ inline constexpr int kSwatchHeight = 285;
 const std::array<ColourEntry, 27>& ColourPalette();
 const std::array<SymbolEntry, 24>& SymbolPalette();
 
+// The palette's entry of a code; null for the codes it has no picture of.
+const SymbolEntry* SymbolFor(int code);
+
 // The name of the picture that shows the symbol of a code: "symbols/code28".
 std::string SymbolPictureName(int code);
 

@@ -7,6 +7,7 @@
 #include "binds/bind_message.h"
 #include "binds/viewer_scan.h"
 #include "forms/name_box.h"
+#include "forms/preview.h"
 #include "forms/slide.h"
 #include "forms/window_layouts.h"
 #include "name/set_name.h"
@@ -16,10 +17,11 @@
 
 namespace sof2 {
 
-std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown) {
+std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool previewShown) {
     std::vector<WindowId> order;
     if (bindValuesShown) order.push_back(WindowId::BindValues);
     if (viewBindsShown) order.push_back(WindowId::ViewBinds);
+    if (previewShown) order.push_back(WindowId::Preview);
     order.push_back(WindowId::Main);
     return order;
 }
@@ -29,7 +31,7 @@ Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning)
       dialogs_(dialogs),
       gameRunning_(std::move(gameRunning)),
       layouts_{LayoutOf(WindowId::LoadUp), LayoutOf(WindowId::Main), LayoutOf(WindowId::ViewBinds),
-               LayoutOf(WindowId::BindValues)} {}
+               LayoutOf(WindowId::BindValues), LayoutOf(WindowId::Preview)} {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
@@ -61,6 +63,19 @@ void Program::ShowMain() {
         shell_.Show(WindowId::BindValues);
     }
     shell_.Show(WindowId::Main);
+    shell_.Dock(WindowId::Preview, WindowId::Main);
+    shell_.Show(WindowId::Preview);
+}
+
+void Program::WindowMoved(WindowId window) {
+    if (window == WindowId::Main) shell_.Dock(WindowId::Preview, WindowId::Main);
+}
+
+void Program::NameBoxChanged() {
+    const std::string text = shell_.NameBoxText();
+    for (const char* row : {"freeForAll", "team"}) SetCaption(WindowId::Preview, row, text);
+    const std::string hints = PreviewHints(Utf8ToAnsi(text));
+    for (const char* label : {"hints", "hintsWhite"}) SetCaption(WindowId::Preview, label, hints);
 }
 
 void Program::SlideOut(WindowId window) {
@@ -73,20 +88,21 @@ void Program::SlideOut(WindowId window) {
 }
 
 std::string Program::Caption(WindowId window, std::string_view label) const {
-    const Control* control = layout(window).Label(label);
+    const Control* control = layout(window).Named(label);
     return control ? control->text : std::string();
 }
 
 void Program::SetCaption(WindowId window, std::string_view label, const std::string& text) {
     // The splash sets its status on every tick while it waits for the game.
-    Control* control = layouts_[Index(window)].Label(label);
+    Control* control = layouts_[Index(window)].Named(label);
     if (!control || control->text == text) return;
     control->text = text;
     shell_.Invalidate(window);
 }
 
 void Program::Exit() {
-    for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds)))
+    for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds),
+                                           shell_.IsShown(WindowId::Preview)))
         SlideOut(window);
     shell_.EndProgram();
 }

@@ -15,9 +15,9 @@
 
 namespace sof2 {
 
-// The order in which the exit sequence slides the windows out: bindvalues
-// and viewbinds where shown, then main.
-std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown);
+// The order in which the exit sequence slides the windows out: bindvalues,
+// viewbinds and the preview where shown, then main.
+std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool previewShown);
 
 // The program's four windows without a toolkit: their tables, the labels'
 // texts as they change, and what each control's action does. A shell draws
@@ -33,8 +33,14 @@ public:
     // Runs the control's action; the control is one of the window's rows.
     void Run(WindowId window, const Control& control);
 
-    // Shows main, and the first time also bindvalues just before it.
+    // Shows main, the first time with bindvalues just before it, and the
+    // preview docked under it.
     void ShowMain();
+    // The name box's text changed: the preview shows it anew.
+    void NameBoxChanged();
+    // A window was moved, by the system or the user: the preview stays
+    // docked under main.
+    void WindowMoved(WindowId window);
     // Slides the window out to the left, step by step, then hides it.
     void SlideOut(WindowId window);
 
@@ -57,7 +63,7 @@ private:
     Shell& shell_;
     Dialogs& dialogs_;
     GameRunningCheck gameRunning_;
-    std::array<FormLayout, 4> layouts_;
+    std::array<FormLayout, kWindowCount> layouts_;
     bool mainLoaded_ = false;
 };
 

@@ -22,6 +22,8 @@ public:
     virtual bool IsShown(WindowId window) const = 0;
     // Hands the window to the system's own move while the mouse button is down.
     virtual void Drag(WindowId window) = 0;
+    // Puts the window's top-left corner at the bottom-left corner of another.
+    virtual void Dock(WindowId window, WindowId under) = 0;
     virtual int Left(WindowId window) const = 0;
     virtual void MoveLeftEdge(WindowId window, int left) = 0;
     // Repaints at once, handling no other event.
@@ -32,7 +34,8 @@ public:
     virtual void EndProgram() = 0;
 
     // The name box mpname: UTF-8 text, and the caret as the number of
-    // characters in front of it, or in front of a selection.
+    // characters in front of it, or in front of a selection. Whenever its
+    // text changes, typed or set, the shell calls Program::NameBoxChanged.
     virtual std::string NameBoxText() const = 0;
     virtual std::size_t NameBoxCaret() const = 0;
     virtual void SetNameBoxText(const std::string& text) = 0;

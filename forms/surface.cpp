@@ -1,8 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "forms/surface.h"
 
+#include <algorithm>
+
+#include "forms/palettes.h"
+#include "name/game_text_runs.h"
+#include "text/code_page.h"
+
 namespace sof2 {
 namespace {
+
+// The game draws names over a dark ground.
+constexpr Colour kGameGround = Rgb(0x202020);
+constexpr int kGameTextInset = 3;
+
+// A symbol as its picture from the palette, in the middle of the strip; a
+// code without one as an empty box, as a font shows a glyph it lacks.
+int PaintSymbol(const PixelRect& strip, int x, char code, Surface& surface) {
+    const int right = strip.left + strip.width;
+    if (const SymbolEntry* entry = SymbolFor(static_cast<unsigned char>(code))) {
+        const int width = entry->width / kTwipsPerPixel;
+        const int height = entry->height / kTwipsPerPixel;
+        surface.Picture({x, strip.top + (strip.height - height) / 2, std::min(width, right - x), height},
+                        SymbolPictureName(entry->code));
+        return width;
+    }
+    const int height = surface.TextHeight(Face::Game);
+    surface.Frame({x + 1, strip.top + (strip.height - height) / 2, std::min(7, right - x - 1), height}, kWhite);
+    return 9;
+}
+
+void PaintGameText(const Control& control, const PixelRect& strip, Surface& surface) {
+    surface.Fill(strip, kGameGround);
+    const int right = strip.left + strip.width - kGameTextInset;
+    const int top = strip.top + (strip.height - surface.TextHeight(Face::Game)) / 2;
+    const PixelRect clip{strip.left, strip.top, strip.width - kGameTextInset, strip.height};
+    int x = strip.left + kGameTextInset;
+    for (const auto& run : NamePreviewRuns(Utf8ToAnsi(control.text), control.mode)) {
+        if (x >= right) return;
+        if (run.symbol) {
+            x += PaintSymbol(clip, x, run.bytes.front(), surface);
+            continue;
+        }
+        const std::string text = AnsiToUtf8(run.bytes);
+        surface.TextLine(clip, x, top, text, Rgb(run.colour), Face::Game);
+        x += surface.TextWidth(text, Face::Game);
+    }
+}
 
 void Paint(const Control& control, Surface& surface) {
     const PixelRect area = ToPixels(control.rect);
@@ -19,6 +63,7 @@ void Paint(const Control& control, Surface& surface) {
         surface.Line(area.left, area.top, area.left + area.width - 1, area.top + area.height, control.ink);
         return;
     case Kind::Picture: surface.Picture(area, control.picture); return;
+    case Kind::GameText: PaintGameText(control, area, surface); return;
     case Kind::TextBox:
     case Kind::ListBox: return;
     }

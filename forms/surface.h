@@ -7,6 +7,9 @@
 
 namespace sof2 {
 
+// The window's own face, or a clear sans-serif like the game's.
+enum class Face { Window, Game };
+
 // What a shell draws with, in logical pixels; it resolves the system colours.
 class Surface {
 public:
@@ -23,6 +26,11 @@ public:
     // The named picture at its own size from the area's top-left, cut off at
     // the area's edges.
     virtual void Picture(const PixelRect& area, const std::string& name) = 0;
+
+    // One line of UTF-8 text, not wrapped, its top at y, cut off at clip.
+    virtual void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) = 0;
+    virtual int TextWidth(const std::string& text, Face face) = 0;
+    virtual int TextHeight(Face face) = 0;
 };
 
 // Paints the window from its back row to its front row. Text and list boxes

@@ -100,6 +100,12 @@ Control TextBox(std::string name, std::string text, TwipsRect rect, bool multiLi
 
 Control ListBox(std::string name, TwipsRect rect) { return Make(std::move(name), Kind::ListBox, rect); }
 
+Control GameText(std::string name, TwipsRect rect, GameMode mode) {
+    Control c = Make(std::move(name), Kind::GameText, rect);
+    c.mode = mode;
+    return c;
+}
+
 // "Label37" -> 37.
 int TrailingNumber(const std::string& name) {
     const auto digits = name.find_last_not_of("0123456789") + 1;
@@ -244,12 +250,37 @@ FormLayout BindValuesLayout() {
             }};
 }
 
+FormLayout PreviewLayout() {
+    return {WindowId::Preview,
+            "preview",
+            4560,
+            3300,
+            kBlack,
+            {
+                Button("Label2", "X", {4245, 30, 165, 195}, kBlack, Action::Hide),
+                Label("Label1", "X", {4260, 45, 165, 195}, kWhite, Align::Centred),
+                Strip("Label9", 84, {45, 15, 4080, 195}, kWindowText, true),
+                Strip("Label10", 84, {60, 30, 4080, 195}, kWhite, false),
+                Label("p1", "free-for-all", {105, 270, 1710, 195}, kWindowText, Align::Left),
+                Label("p2", "free-for-all", {120, 285, 1710, 195}, kWhite, Align::Left),
+                GameText("freeForAll", {105, 480, 4320, 375}, GameMode::FreeForAll),
+                Label("p3", "team games", {105, 930, 1710, 195}, kWindowText, Align::Left),
+                Label("p4", "team games", {120, 945, 1710, 195}, kWhite, Align::Left),
+                GameText("team", {105, 1140, 4320, 375}, GameMode::Team),
+                Label("hints", "", {105, 1605, 4335, 1605}, kWindowText, Align::Left),
+                Label("hintsWhite", "", {120, 1620, 4335, 1605}, kWhite, Align::Left),
+                Panel("Shape34", {0, 0, 4545, 3285}, kWindowText),
+                Panel("Shape35", {15, 15, 4545, 3285}, kWhite),
+            }};
+}
+
 FormLayout LayoutOf(WindowId id) {
     switch (id) {
     case WindowId::LoadUp: return LoadUpLayout();
     case WindowId::Main: return MainLayout();
     case WindowId::ViewBinds: return ViewBindsLayout();
     case WindowId::BindValues: return BindValuesLayout();
+    case WindowId::Preview: return PreviewLayout();
     }
     return MainLayout();
 }

@@ -12,6 +12,9 @@ FormLayout LoadUpLayout();
 FormLayout MainLayout();
 FormLayout ViewBindsLayout();
 FormLayout BindValuesLayout();
+// The preview under main: the name box's text as the game draws it in a
+// free-for-all and in a team game, and what the server will do to it.
+FormLayout PreviewLayout();
 FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.

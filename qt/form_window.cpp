@@ -81,6 +81,11 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
         Q_EMIT activated(*control);
 }
 
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Q_EMIT moved();
+}
+
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A minimised window was given a task-bar entry to come back by; once

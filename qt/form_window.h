@@ -38,6 +38,8 @@ Q_SIGNALS:
     // A control's trigger happened: a press on a Press control, a click on a
     // Click control.
     void activated(const sof2::Control& control);
+    // The window was moved, by the system or the user.
+    void moved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateChildWidgets();

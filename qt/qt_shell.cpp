@@ -10,12 +10,16 @@ QtShell::QtShell(Dialogs& dialogs)
     // Nothing is being written when the program ends, so it may end on the
     // spot, even inside a pause of the start-up.
     : endProgram([] { std::_Exit(0); }), program_(*this, dialogs) {
-    for (const WindowId id : {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues}) {
+    for (const WindowId id :
+         {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues, WindowId::Preview}) {
         auto& form = windows_[static_cast<std::size_t>(id)];
         form = std::make_unique<FormWindow>(program_.layout(id));
         QObject::connect(form.get(), &FormWindow::activated,
                          [this, id](const Control& control) { program_.Run(id, control); });
+        QObject::connect(form.get(), &FormWindow::moved, [this, id] { program_.WindowMoved(id); });
     }
+    QObject::connect(nameBox(), &QLineEdit::textChanged, [this] { program_.NameBoxChanged(); });
+    program_.NameBoxChanged();
 }
 
 QLineEdit* QtShell::nameBox() const { return window(WindowId::Main).Child<QLineEdit>("mpname"); }
@@ -48,6 +52,11 @@ void QtShell::Drag(WindowId id) {
     FormWindow& form = window(id);
     if (QWindow* handle = form.windowHandle(); handle && handle->startSystemMove()) return;
     form.FollowMouseUntilRelease();
+}
+
+void QtShell::Dock(WindowId id, WindowId under) {
+    const FormWindow& anchor = window(under);
+    window(id).move(anchor.x(), anchor.y() + anchor.height());
 }
 
 int QtShell::Left(WindowId id) const { return window(id).x(); }

@@ -34,6 +34,7 @@ public:
     void Minimise(WindowId window) override;
     bool IsShown(WindowId window) const override;
     void Drag(WindowId window) override;
+    void Dock(WindowId window, WindowId under) override;
     int Left(WindowId window) const override;
     void MoveLeftEdge(WindowId window, int left) override;
     void RepaintNow(WindowId window) override;
@@ -50,7 +51,7 @@ private:
     QListWidget* messages(MessageList list) const;
 
     Program program_;
-    std::array<std::unique_ptr<FormWindow>, 4> windows_;
+    std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
 };
 
 }  // namespace sof2

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_surface.h"
 
+#include <QFontMetrics>
 #include <QPixmapCache>
+
+#include "qt/window_font.h"
 
 namespace sof2 {
 namespace {
@@ -54,5 +57,21 @@ void QtSurface::Picture(const PixelRect& area, const std::string& name) {
     painter_.drawPixmap(area.left, area.top, PictureNamed(name));
     painter_.restore();
 }
+
+void QtSurface::TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) {
+    painter_.save();
+    painter_.setClipRect(ToQRect(clip));
+    painter_.setFont(FontOf(face));
+    painter_.setPen(Resolve(colour));
+    const QFontMetrics metrics(painter_.font());
+    painter_.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+    painter_.restore();
+}
+
+int QtSurface::TextWidth(const std::string& text, Face face) {
+    return QFontMetrics(FontOf(face)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int QtSurface::TextHeight(Face face) { return QFontMetrics(FontOf(face)).height(); }
 
 }  // namespace sof2

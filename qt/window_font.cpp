@@ -29,4 +29,13 @@ QFont WindowFont() {
     return font;
 }
 
+QFont FontOf(Face face) {
+    if (face == Face::Window) return WindowFont();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
 }  // namespace sof2

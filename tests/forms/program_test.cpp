@@ -21,6 +21,8 @@ protected:
     test::ScriptedDialogs dialogs;
     Program program{shell, dialogs};
 
+    void SetUp() override { shell.program = &program; }
+
     // A left click at a point of the window, in twips.
     void Click(WindowId window, int x, int y) {
         FormMouse mouse;
@@ -126,8 +128,9 @@ TEST_F(ProgramTest, ExitSlidesTheShownWindowsInOrderThenEnds) {
         Click(WindowId::Main, 4300, 100);
         EXPECT_EQ(Slides(), c.slides);
     }
-    EXPECT_EQ(ExitOrder(true, true), (std::vector{WindowId::BindValues, WindowId::ViewBinds, WindowId::Main}));
-    EXPECT_EQ(ExitOrder(false, true), (std::vector{WindowId::ViewBinds, WindowId::Main}));
+    EXPECT_EQ(ExitOrder(true, true, true),
+              (std::vector{WindowId::BindValues, WindowId::ViewBinds, WindowId::Preview, WindowId::Main}));
+    EXPECT_EQ(ExitOrder(false, true, false), (std::vector{WindowId::ViewBinds, WindowId::Main}));
 }
 
 TEST_F(ProgramTest, ASlideIsAHundredRepaintedStepsThenAHide) {
@@ -148,7 +151,8 @@ TEST_F(ProgramTest, MainShowsTheReferenceOnlyTheFirstTime) {
     program.ShowMain();
     Click(WindowId::BindValues, 3300, 100);  // its "X"
     program.ShowMain();
-    EXPECT_EQ(shell.log, (Log{"show bindvalues", "show main", "hide bindvalues", "show main"}));
+    EXPECT_EQ(shell.log, (Log{"show bindvalues", "show main", "dock preview under main", "show preview",
+                              "hide bindvalues", "show main", "dock preview under main", "show preview"}));
 }
 
 TEST_F(ProgramTest, FrameControlsActOnTheirOwnWindow) {
@@ -177,6 +181,34 @@ TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
     program.SetCaption(WindowId::LoadUp, "stat", "SOF2 could not be located | click to exit");
     EXPECT_EQ(shell.log, Log{"invalidate LoadUp"});
     EXPECT_EQ(program.Caption(WindowId::LoadUp, "stat"), "SOF2 could not be located | click to exit");
+}
+
+TEST_F(ProgramTest, ThePreviewStaysDockedUnderMain) {
+    program.WindowMoved(WindowId::ViewBinds);
+    program.WindowMoved(WindowId::Main);
+    EXPECT_EQ(shell.log, Log{"dock preview under main"});
+}
+
+TEST_F(ProgramTest, ThePreviewFollowsTheNameBox) {
+    shell.SetNameBoxText("^1Bb^7Tester");
+    EXPECT_EQ(program.Caption(WindowId::Preview, "freeForAll"), "^1Bb^7Tester");
+    EXPECT_EQ(program.Caption(WindowId::Preview, "team"), "^1Bb^7Tester");
+    EXPECT_EQ(program.Caption(WindowId::Preview, "hints"), "as a name: 12 of 35 bytes");
+
+    // The palette's "^@" swatch is green, but the game draws black.
+    shell.caret = 0;
+    Click(WindowId::Main, 200, 2000);
+    EXPECT_EQ(program.Caption(WindowId::Preview, "team"), "^@^1Bb^7Tester");
+    EXPECT_EQ(program.Caption(WindowId::Preview, "hints"),
+              "as a name: 14 of 35 bytes\n - black colour codes are removed");
+
+    shell.SetNameBoxText("say \"hi\"; quit");
+    const std::string hints = program.Caption(WindowId::Preview, "hints");
+    EXPECT_EQ(program.Caption(WindowId::Preview, "hintsWhite"), hints);
+    EXPECT_NE(hints.find("\n - a double quote: the server refuses all your player info (\"badinfo\")"),
+              std::string::npos)
+        << hints;
+    EXPECT_NE(hints.find("\nas a message:\n - a double quote breaks the bind line"), std::string::npos) << hints;
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ public:
     void Picture(const PixelRect& a, const std::string& name) override {
         calls.push_back("picture " + Rect(a) + " " + name);
     }
+    void TextLine(const PixelRect&, int x, int y, const std::string& text, Colour c, Face face) override {
+        calls.push_back("line of " + std::string(face == Face::Game ? "game " : "window ") + std::to_string(x) + "," +
+                        std::to_string(y) + Of(c) + " " + text);
+    }
+    // Every character 7 pixels wide, every line 15 high.
+    int TextWidth(const std::string& text, Face) override { return 7 * static_cast<int>(text.size()); }
+    int TextHeight(Face) override { return 15; }
 
 private:
     static std::string Rect(const PixelRect& a) {
@@ -74,6 +81,37 @@ TEST(PaintForm, MainsRuleLeavesItsEndPointAndPicturesGoByName) {
     PaintForm(LoadUpLayout(), splash);
     EXPECT_EQ(splash.calls[1], "picture 0,-1,164,109 splash");
     EXPECT_EQ(splash.calls[2], "text 4,41,156,13 #FFFFFF centred status: searching for SOF2");
+}
+
+// What PaintForm draws in the preview's two strips for a text.
+std::vector<std::string> Strips(const std::string& text) {
+    FormLayout preview = PreviewLayout();
+    for (const char* row : {"freeForAll", "team"}) preview.Named(row)->text = text;
+    RecordingSurface surface;
+    PaintForm(preview, surface);
+    std::vector<std::string> drawn;
+    for (const auto& call : surface.calls)
+        if (call.starts_with("line of ") || call.starts_with("picture ") || call.find(",7,15 ") != std::string::npos)
+            drawn.push_back(call);
+    return drawn;
+}
+
+TEST(PaintForm, ThePreviewDrawsTheNameAsTheGameDoes) {
+    // Team games first, as the rows are painted from the back; free-for-all at
+    // y 32 + (25 - 15) / 2, team games at y 76 + 5.
+    EXPECT_EQ(Strips("^1Bb^4Ab"), (std::vector<std::string>{
+                                      "line of game 10,81 #FFFFFF BbAb",
+                                      "line of game 10,37 #FF1919 Bb",
+                                      "line of game 24,37 #4C4CFF Ab",
+                                  }));
+    EXPECT_EQ(Strips("a\x1C\x04"), (std::vector<std::string>{
+                                       "line of game 10,81 #FFFFFF a",
+                                       "picture 17,78,21,21 symbols/code28",
+                                       "frame 39,81,7,15 #FFFFFF",  // code 4 has no picture
+                                       "line of game 10,37 #FFFFFF a",
+                                       "picture 17,34,21,21 symbols/code28",
+                                       "frame 39,37,7,15 #FFFFFF",
+                                   }));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::unique_ptr<Form> RecordingWindow(LayoutMaker make, QStringList& log) {
 }
 
 QString Caption(const FormLayout& layout, std::string_view label) {
-    return QString::fromStdString(layout.Label(label)->text);
+    return QString::fromStdString(layout.Named(label)->text);
 }
 
 using test::Pixel;

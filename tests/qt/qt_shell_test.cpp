@@ -98,17 +98,17 @@ private slots:
         QTest::addColumn<QStringList>("order");
         using SetUp = std::function<void(QtShell&)>;
         QTest::newRow("reference shown, viewer never opened")
-            << SetUp([](QtShell&) {}) << QStringList{"bindvalues", "main", "end"};
+            << SetUp([](QtShell&) {}) << QStringList{"bindvalues", "preview", "main", "end"};
         QTest::newRow("reference and viewer closed by their buttons") << SetUp([](QtShell& w) {
             w.Show(WindowId::ViewBinds);
             Click(w.window(WindowId::BindValues), kReferenceX);
             Click(w.window(WindowId::ViewBinds), kViewerClose);
-        }) << QStringList{"main", "end"};
+        }) << QStringList{"preview", "main", "end"};
         QTest::newRow("reference and viewer shown") << SetUp([](QtShell& w) { w.Show(WindowId::ViewBinds); })
-                                                    << QStringList{"bindvalues", "viewbinds", "main", "end"};
+                                                    << QStringList{"bindvalues", "viewbinds", "preview", "main", "end"};
         QTest::newRow("minimised reference counts as shown")
             << SetUp([](QtShell& w) { Click(w.window(WindowId::BindValues), kReferenceMinimise); })
-            << QStringList{"bindvalues", "main", "end"};
+            << QStringList{"bindvalues", "preview", "main", "end"};
     }
 
     void exitSlidesShownWindowsInOrderThenEnds() {
@@ -118,13 +118,14 @@ private slots:
         windows.shell.program().ShowMain();
         setUp(windows.shell);
         HideLog log;
-        for (QWidget* w : {static_cast<QWidget*>(&windows.loadUp()), static_cast<QWidget*>(&windows.main()),
-                           static_cast<QWidget*>(&windows.viewBinds()), static_cast<QWidget*>(&windows.bindValues())})
-            log.Watch(*w);
+        for (const WindowId id :
+             {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues, WindowId::Preview})
+            log.Watch(windows.shell.window(id));
         windows.shell.endProgram = [&log] { log.hidden << "end"; };
         Click(windows.main(), kMainX);
         QCOMPARE(log.hidden, order);
         QVERIFY(windows.main().isHidden() && windows.bindValues().isHidden() && windows.viewBinds().isHidden());
+        QVERIFY(windows.shell.window(WindowId::Preview).isHidden());
     }
 
     void mainLoadShowsReferenceOnlyTheFirstTime() {
@@ -211,6 +212,33 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("a^1bcd\x1c"));
         Click(windows.main(), kClear);
         QCOMPARE(box.text(), QString());
+    }
+
+    void previewDrawsTheNameInTheGamesColours() {
+        Windows windows;
+        windows.shell.program().ShowMain();
+        FormWindow& preview = windows.shell.window(WindowId::Preview);
+        QCOMPARE(preview.pos(), windows.main().pos() + QPoint(0, windows.main().height()));
+        windows.shell.nameBox()->setText(QStringLiteral("^1Bb^4Ab"));
+        const QImage image = preview.grab().toImage();
+        // Antialiased text: a pixel counts by the hue it leans to.
+        const auto red = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; };
+        const auto blue = [](QRgb p) { return qBlue(p) > 150 && qRed(p) < 130 && qGreen(p) < 130; };
+        const auto white = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; };
+        const auto leftmost = [&](QRect strip, auto is) {
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                for (int y = strip.top(); y <= strip.bottom(); ++y)
+                    if (is(image.pixel(x, y))) return x;
+            return -1;
+        };
+        const QRect freeForAll(7, 32, 288, 25), team(7, 76, 288, 25);
+        const int firstRed = leftmost(freeForAll, red), firstBlue = leftmost(freeForAll, blue);
+        QVERIFY2(firstRed >= 0 && firstBlue > firstRed,
+                 qPrintable(QStringLiteral("%1 %2").arg(firstRed).arg(firstBlue)));
+        QCOMPARE(leftmost(team, red), -1);
+        QCOMPARE(leftmost(team, blue), -1);
+        QVERIFY(leftmost(team, white) >= 0);
+        QCOMPARE(image.pixel(8, 33) & 0xFFFFFFu, 0x202020u);  // the dark ground
     }
 
     void nameBoxKeepsControlCharacters() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/program.h"
 #include "forms/shell.h"
 
 namespace sof2::test {
@@ -26,6 +27,7 @@ public:
         case WindowId::Main: return "main";
         case WindowId::ViewBinds: return "viewbinds";
         case WindowId::BindValues: return "bindvalues";
+        case WindowId::Preview: return "preview";
         }
         return {};
     }
@@ -44,6 +46,9 @@ public:
         return found != shown.end() && found->second;
     }
     void Drag(WindowId window) override { log.push_back("drag " + Name(window)); }
+    void Dock(WindowId window, WindowId under) override {
+        log.push_back("dock " + Name(window) + " under " + Name(under));
+    }
     int Left(WindowId window) const override {
         const auto found = lefts.find(window);
         return found == lefts.end() ? 0 : found->second;
@@ -56,7 +61,12 @@ public:
     void EndProgram() override { log.push_back("end"); }
     std::string NameBoxText() const override { return nameBox; }
     std::size_t NameBoxCaret() const override { return caret; }
-    void SetNameBoxText(const std::string& text) override { nameBox = text; }
+    // As a toolkit's box does, it tells the program of every change.
+    void SetNameBoxText(const std::string& text) override {
+        nameBox = text;
+        if (program) program->NameBoxChanged();
+    }
+    Program* program = nullptr;
     void AddMessage(MessageList list, const std::string& item) override {
         (list == MessageList::Global ? global : team).push_back(item);
     }
