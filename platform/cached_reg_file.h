@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_stamp.h"
 #include "platform/wine_reg_text.h"
 
 namespace sof2 {
@@ -15,19 +15,16 @@ namespace sof2 {
 class CachedRegFile {
 public:
     explicit CachedRegFile(std::filesystem::path path) : path_(std::move(path)) {}
+    // Keeps only the keys in kept, for files searched rather than used.
+    CachedRegFile(std::filesystem::path path, KeySet kept) : path_(std::move(path)), kept_(std::move(kept)) {}
 
     const WineRegistryText& Current();
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    struct Stamp {
-        std::uintmax_t size;
-        std::filesystem::file_time_type modified;
-        bool operator==(const Stamp&) const = default;
-    };
-
     std::filesystem::path path_;
-    std::optional<Stamp> stamp_;
+    std::optional<KeySet> kept_;
+    std::optional<FileStamp> stamp_;
     WineRegistryText parsed_;
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "platform/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "qt/app_windows.h"
 #include "qt/file_operations.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_startup.h"
+#include "startup/game_location.h"
 
 int main(int argc, char** argv) {
     sof2::KeepFreedMemoryForReuse();
@@ -18,9 +20,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     sof2::AppWindows windows;
     sof2::QtDialogs dialogs;
-    const auto registry = sof2::MakeSystemRegistry();
+    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
+    const auto user = sof2::MakeUserRegistry();
     sof2::WireFileOperations(windows, dialogs);
-    sof2::QtStartup startup(windows, *registry, dialogs);
+    sof2::QtStartup startup(windows, *places, *user, dialogs);
     startup.Start();
     return app.exec();
 }

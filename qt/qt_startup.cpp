@@ -5,14 +5,15 @@
 
 #include "qt/ansi_text.h"
 #include "qt/frame.h"
+#include "qt/installation_choice.h"
 #include "qt/qt_event_waiter.h"
 
 namespace sof2 {
 
-QtStartup::QtStartup(AppWindows& windows, Registry& registry, Dialogs& dialogs)
+QtStartup::QtStartup(AppWindows& windows, GamePlaces& places, Registry& user, Dialogs& dialogs)
     // Nothing is being written while the splash can be pressed, so the
     // program may end on the spot, even inside a pause.
-    : endProgram([] { std::_Exit(0); }), windows_(windows), routine_(registry, dialogs, *this) {
+    : endProgram([] { std::_Exit(0); }), windows_(windows), routine_(places, user, dialogs, *this) {
     timer_.setInterval(kStartupTick);
     QObject::connect(&timer_, &QTimer::timeout, [this] { routine_.Tick(); });
     windows_.splashPressed = [this] { SplashPressed(); };
@@ -32,6 +33,10 @@ void QtStartup::SplashPressed() {
 void QtStartup::SetStatus(const std::string& text) { windows_.SetStatus(QString::fromStdString(text)); }
 
 void QtStartup::SetNotFound() { notFound_ = QStringLiteral("1"); }
+
+std::optional<std::size_t> QtStartup::ChooseInstallation(const std::vector<std::string>& rows) {
+    return AskForInstallation(rows);
+}
 
 void QtStartup::Pause(int seconds) {
     QtEventWaiter waiter;

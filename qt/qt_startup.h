@@ -14,7 +14,8 @@ namespace sof2 {
 // tick until the hand-over to main.
 class QtStartup : private StartupView {
 public:
-    QtStartup(AppWindows& windows, Registry& registry, Dialogs& dialogs);
+    // user keeps the player's choice among several installations.
+    QtStartup(AppWindows& windows, GamePlaces& places, Registry& user, Dialogs& dialogs);
 
     // Shows the splash and starts Timer1.
     void Start();
@@ -29,6 +30,7 @@ public:
 private:
     void SetStatus(const std::string& text) override;
     void SetNotFound() override;
+    std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) override;
     void Pause(int seconds) override;
     void SlideOutSplash() override;
     void ShowMain() override;
