@@ -178,16 +178,15 @@ private:
             return;
         }
         if (line[0] == '[') return ParseKey(line);
-        if (key_ && (line[0] == '"' || line[0] == '@')) ParseValue(line);
+        if (keepValues_ && (line[0] == '"' || line[0] == '@')) ParseValue(line);
     }
 
     void ParseKey(std::string_view line) {
         std::size_t pos = 1;
         const auto path = ParseEscaped(line, pos, ']');
         key_.reset();
-        if (!path) return;
-        std::string normal = NormalKeyPath(*path);
-        if (!kept_ || kept_->contains(FoldCase(normal))) key_ = std::move(normal);
+        if (path) key_ = NormalKeyPath(*path);
+        keepValues_ = key_ && (!kept_ || kept_->contains(FoldCase(*key_)));
     }
 
     void ParseValue(std::string_view line) {
@@ -255,6 +254,7 @@ private:
     }
 
     const KeySet* kept_;  // null: every key
+    bool keepValues_ = false;
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     std::optional<std::string> key_;
