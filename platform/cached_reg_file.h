@@ -10,8 +10,9 @@
 namespace sof2 {
 
 // A registry file parsed again only when its size or modification time has
-// changed: the game is looked up on every timer tick while it is not found.
-// A missing or unreadable file holds no values.
+// changed, or another file has replaced it: the game is looked up on every
+// timer tick while it is not found. A missing or unreadable file holds no
+// values.
 class CachedRegFile {
 public:
     explicit CachedRegFile(std::filesystem::path path) : path_(std::move(path)) {}
