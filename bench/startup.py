@@ -13,6 +13,7 @@ and system time when main is first seen; resident memory is read a second
 after that, when the window has settled."""
 
 import argparse
+import json
 import os
 import statistics
 import subprocess
@@ -117,12 +118,38 @@ def realistic_system_reg(lines=40000):
     return b"\n".join(out) + b"\n"
 
 
-def watch_idle(player, seconds, settle=2.0):
-    """Processor share of the splash waiting for a game that is not there."""
+def fill_launcher_home(home, system_reg):
+    """A home folder as a player with many games keeps it, without this game:
+    ~/.wine, 5 Lutris prefixes, 3 bottles, 20 Proton prefixes, 10 Heroic games."""
+    prefixes = [os.path.join(home, ".wine")]
+    prefixes += [os.path.join(home, "Games", f"game{i}") for i in range(5)]
+    prefixes += [os.path.join(home, ".local", "share", "bottles", "bottles", f"bottle{i}") for i in range(3)]
+    prefixes += [os.path.join(home, ".local", "share", "Steam", "steamapps", "compatdata", str(1000 + i), "pfx")
+                 for i in range(20)]
+    for prefix in prefixes:
+        os.makedirs(os.path.join(prefix, "drive_c"), exist_ok=True)
+        with open(os.path.join(prefix, "system.reg"), "wb") as f:
+            f.write(system_reg)
+    games = []
+    for i in range(10):
+        folder = os.path.join(home, "Games", "Heroic", f"game{i}")
+        os.makedirs(folder, exist_ok=True)
+        games.append({"platform": "windows", "appName": str(1207658930 + i), "install_path": folder})
+    os.makedirs(os.path.join(home, ".config", "heroic", "gog_store"), exist_ok=True)
+    with open(os.path.join(home, ".config", "heroic", "gog_store", "installed.json"), "w") as f:
+        json.dump({"installed": games}, f)
+    return len(prefixes)
+
+
+def watch_idle(player, seconds, settle=2.0, launchers=False):
+    """Processor share of the splash waiting for a game that is not there: in
+    the one prefix of $WINEPREFIX, or searching the launchers' prefixes."""
     os.makedirs(player.prefix, exist_ok=True)
     with open(os.path.join(player.prefix, "system.reg"), "wb") as f:
         f.write(realistic_system_reg())
-    player.start()
+    if launchers:
+        fill_launcher_home(player.home, realistic_system_reg())
+    player.start(search_launchers=launchers)
     try:
         player.wait_window(SPLASH, "the splash")
         time.sleep(settle)
@@ -158,13 +185,15 @@ def main():
     args = parser.parse_args()
 
     if args.idle > 0:
-        idle = Player(os.path.abspath(args.program), "idle")
-        try:
-            shares = [watch_idle(idle, args.idle) for _ in range(3)]
-        finally:
-            idle.close(keep=False)
-        print(f"splash without a game, {args.idle:.0f} s each, 3 runs: processor share "
-              + ", ".join(f"{s * 100:.1f} %" for s in shares) + f" (median {statistics.median(shares) * 100:.1f} %)")
+        for launchers, searched in ((False, "$WINEPREFIX"), (True, "29 launcher prefixes and 10 Heroic games")):
+            idle = Player(os.path.abspath(args.program), "idle")
+            try:
+                shares = [watch_idle(idle, args.idle, launchers=launchers) for _ in range(3)]
+            finally:
+                idle.close(keep=False)
+            print(f"splash without a game in {searched}, {args.idle:.0f} s each, 3 runs: processor share "
+                  + ", ".join(f"{s * 100:.1f} %" for s in shares)
+                  + f" (median {statistics.median(shares) * 100:.1f} %)")
 
     player = Player(os.path.abspath(args.program), "startup")
     try:

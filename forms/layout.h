@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,10 +67,25 @@ enum class Trigger { None, Click, Press };
 
 // What a control does; the program runs it. An action the program does not
 // handle fails to build.
-enum class Action { None, Drag, Minimise, Hide, Exit, SplashPressed, SetMpName, BindMessage, ViewBinds, Clear, Insert };
+enum class Action {
+    None,
+    Drag,
+    Minimise,
+    Hide,
+    Exit,
+    SplashPressed,
+    SetMpName,
+    BindMessage,
+    ViewBinds,
+    Clear,
+    Insert,
+    Choose,
+};
 
-enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview };
-inline constexpr std::size_t kWindowCount = 5;
+enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview, Chooser };
+inline constexpr std::array kWindows = {WindowId::LoadUp,     WindowId::Main,    WindowId::ViewBinds,
+                                        WindowId::BindValues, WindowId::Preview, WindowId::Chooser};
+inline constexpr std::size_t kWindowCount = kWindows.size();
 
 // One row of a window's control table. For a line, rect runs from
 // (left, top) to (left + width, top + height).

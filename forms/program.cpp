@@ -26,19 +26,27 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
     return order;
 }
 
+namespace {
+
+std::array<FormLayout, kWindowCount> AllLayouts() {
+    std::array<FormLayout, kWindowCount> layouts;
+    for (const WindowId id : kWindows) layouts[static_cast<std::size_t>(id)] = LayoutOf(id);
+    return layouts;
+}
+
+}  // namespace
+
 Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning)
-    : shell_(shell),
-      dialogs_(dialogs),
-      gameRunning_(std::move(gameRunning)),
-      layouts_{LayoutOf(WindowId::LoadUp), LayoutOf(WindowId::Main), LayoutOf(WindowId::ViewBinds),
-               LayoutOf(WindowId::BindValues), LayoutOf(WindowId::Preview)} {}
+    : shell_(shell), dialogs_(dialogs), gameRunning_(std::move(gameRunning)), layouts_(AllLayouts()) {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
     case Action::None: return;
     case Action::Drag: return shell_.Drag(window);
     case Action::Minimise: return shell_.Minimise(window);
-    case Action::Hide: return shell_.Hide(window);
+    case Action::Hide:
+        if (window == WindowId::Chooser) choosing_ = false;
+        return shell_.Hide(window);
     case Action::Exit: return Exit();
     case Action::SplashPressed:
         if (notFound) return shell_.EndProgram();
@@ -54,6 +62,11 @@ void Program::Run(WindowId window, const Control& control) {
     case Action::Clear: return shell_.SetNameBoxText({});
     case Action::Insert:
         return shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
+    case Action::Choose:
+        choice_ = shell_.SelectedChoice();
+        if (!choice_) return;
+        choosing_ = false;
+        return shell_.Hide(window);
     }
 }
 
@@ -65,6 +78,13 @@ void Program::ShowMain() {
     shell_.Show(WindowId::Main);
     shell_.Dock(WindowId::Preview, WindowId::Main);
     shell_.Show(WindowId::Preview);
+}
+
+void Program::OfferChoice(const std::vector<std::string>& rows) {
+    choice_.reset();
+    choosing_ = true;
+    shell_.SetChoices(rows);
+    shell_.Show(WindowId::Chooser);
 }
 
 void Program::WindowMoved(WindowId window) {

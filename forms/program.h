@@ -44,6 +44,13 @@ public:
     // Slides the window out to the left, step by step, then hides it.
     void SlideOut(WindowId window);
 
+    // Shows the chooser with a row for each installation; Choosing() holds
+    // until the player picks one or closes the chooser.
+    void OfferChoice(const std::vector<std::string>& rows);
+    bool Choosing() const { return choosing_; }
+    // The row picked; none when the chooser was closed without a pick.
+    std::optional<std::size_t> Choice() const { return choice_; }
+
     std::string Caption(WindowId window, std::string_view label) const;
     void SetCaption(WindowId window, std::string_view label, const std::string& text);
 
@@ -65,6 +72,8 @@ private:
     GameRunningCheck gameRunning_;
     std::array<FormLayout, kWindowCount> layouts_;
     bool mainLoaded_ = false;
+    bool choosing_ = false;
+    std::optional<std::size_t> choice_;
 };
 
 }  // namespace sof2

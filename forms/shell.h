@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/layout.h"
 
@@ -39,6 +41,11 @@ public:
     virtual std::string NameBoxText() const = 0;
     virtual std::size_t NameBoxCaret() const = 0;
     virtual void SetNameBoxText(const std::string& text) = 0;
+
+    // The chooser's list of installations, one row each (UTF-8), the first
+    // selected; and the row selected now, none when no row is.
+    virtual void SetChoices(const std::vector<std::string>& rows) = 0;
+    virtual std::optional<std::size_t> SelectedChoice() const = 0;
 
     virtual void AddMessage(MessageList list, const std::string& item) = 0;
     virtual std::size_t MessageCount(MessageList list) const = 0;

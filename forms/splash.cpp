@@ -9,6 +9,13 @@ void Splash::SetStatus(const std::string& text) { program_.SetCaption(WindowId::
 
 void Splash::SetNotFound() { program_.notFound = true; }
 
+std::optional<std::size_t> Splash::ChooseInstallation(const std::vector<std::string>& rows) {
+    program_.OfferChoice(rows);
+    constexpr std::chrono::milliseconds kLookAgain{50};
+    while (program_.Choosing()) host_.Waiter().ProcessEventsUntil(std::chrono::steady_clock::now() + kLookAgain);
+    return program_.Choice();
+}
+
 void Splash::Pause(int seconds) { sof2::Pause(seconds, host_.Waiter()); }
 
 void Splash::SlideOutSplash() { program_.SlideOut(WindowId::LoadUp); }

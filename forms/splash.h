@@ -23,6 +23,9 @@ public:
 
     void SetStatus(const std::string& text) override;
     void SetNotFound() override;
+    // Offers the rows in the chooser and waits, keeping the windows alive,
+    // until the player picks one or closes it.
+    std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) override;
     void Pause(int seconds) override;
     void SlideOutSplash() override;
     void ShowMain() override;

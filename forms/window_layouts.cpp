@@ -254,7 +254,7 @@ FormLayout PreviewLayout() {
     return {WindowId::Preview,
             "preview",
             4560,
-            3300,
+            3150,
             kBlack,
             {
                 Button("Label2", "X", {4245, 30, 165, 195}, kBlack, Action::Hide),
@@ -267,10 +267,32 @@ FormLayout PreviewLayout() {
                 Label("p3", "team games", {105, 930, 1710, 195}, kWindowText, Align::Left),
                 Label("p4", "team games", {120, 945, 1710, 195}, kWhite, Align::Left),
                 GameText("team", {105, 1140, 4320, 375}, GameMode::Team),
-                Label("hints", "", {105, 1605, 4335, 1605}, kWindowText, Align::Left),
-                Label("hintsWhite", "", {120, 1620, 4335, 1605}, kWhite, Align::Left),
-                Panel("Shape34", {0, 0, 4545, 3285}, kWindowText),
-                Panel("Shape35", {15, 15, 4545, 3285}, kWhite),
+                Label("hints", "", {105, 1605, 4335, 1470}, kWindowText, Align::Left),
+                Label("hintsWhite", "", {120, 1620, 4335, 1470}, kWhite, Align::Left),
+                Panel("Shape34", {0, 0, 4545, 3135}, kWindowText),
+                Panel("Shape35", {15, 15, 4545, 3135}, kWhite),
+            }};
+}
+
+FormLayout ChooserLayout() {
+    const std::string question = "SOF2 is installed more than once. Which installation shall be used?";
+    return {WindowId::Chooser,
+            "chooser",
+            5400,
+            2550,
+            kBlack,
+            {
+                ListBox("installs", {105, 540, 5175, 1470}),
+                Button("Label2", "X", {5085, 30, 165, 195}, kBlack, Action::Hide),
+                Label("Label1", "X", {5100, 45, 165, 195}, kWhite, Align::Centred),
+                Strip("Label9", 100, {45, 15, 4920, 195}, kWindowText, true),
+                Strip("Label10", 100, {60, 30, 4920, 195}, kWhite, false),
+                Label("p1", question, {105, 285, 5160, 195}, kWindowText, Align::Left),
+                Label("p2", question, {120, 300, 5160, 195}, kWhite, Align::Left),
+                Button("Label4", "use this one", {3900, 2130, 1380, 195}, kWindowText, Action::Choose),
+                Label("Label5", "use this one", {3915, 2145, 1380, 195}, kWhite, Align::Centred),
+                Panel("Shape34", {0, 0, 5385, 2535}, kWindowText),
+                Panel("Shape35", {15, 15, 5385, 2535}, kWhite),
             }};
 }
 
@@ -281,6 +303,7 @@ FormLayout LayoutOf(WindowId id) {
     case WindowId::ViewBinds: return ViewBindsLayout();
     case WindowId::BindValues: return BindValuesLayout();
     case WindowId::Preview: return PreviewLayout();
+    case WindowId::Chooser: return ChooserLayout();
     }
     return MainLayout();
 }

@@ -15,6 +15,8 @@ FormLayout BindValuesLayout();
 // The preview under main: the name box's text as the game draws it in a
 // free-for-all and in a team game, and what the server will do to it.
 FormLayout PreviewLayout();
+// Asks which of several installations of the game to use.
+FormLayout ChooserLayout();
 FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any bytes as a prefix's system.reg: the reader never crashes, what it keeps
-// comes back whole through its own writer, and the game's keys are looked up
-// through the prefix registry on a real file.
+// comes back whole through its own writer, a search for a few keys keeps
+// exactly those of the whole file, and the game's keys are looked up through
+// the prefix registry on a real file.
 
 #include <cstdint>
 #include <fstream>
@@ -41,9 +42,27 @@ void LookUpTheGame(std::string_view bytes) {
     // A fresh registry each time: its cache goes by size and time, which two
     // inputs written in one clock tick may share.
     const auto registry = MakeWineRegistry(prefix, prefix / "own.reg");
-    const auto configDir = FindConfigDir(*registry);
-    Require(!configDir || configDir->ends_with("\\base\\mp") || configDir->ends_with("\\demo\\mp"),
+    const auto folder = FindGameFolder(*registry);
+    Require(!folder || folder->configDir == folder->installPath +
+                                                (folder->edition == Edition::TestRelease ? "\\demo\\mp" : "\\base\\mp"),
             "ConfigDir without its folder");
+}
+
+// The game's keys in both views of a prefix, and one key of Wine's own.
+const KeySet kKept = {
+    "software\\activision\\soldier of fortune ii - double helix",
+    "software\\wow6432node\\activision\\soldier of fortune ii - double helix",
+    "software\\wow6432node\\gog.com\\games\\1228964594",
+    "software\\wine\\drives",
+};
+
+void SearchForKeys(std::string_view bytes, const WineRegistryText& whole) {
+    WineRegistryText expected;
+    expected.win64 = whole.win64;
+    for (const auto& [folded, key] : whole.keys)
+        if (kKept.contains(folded)) expected.keys.emplace(folded, key);
+    Require(SameValues(ParseWineRegistry(bytes, kKept), expected),
+            "a search keeps other values than the whole file has");
 }
 
 }  // namespace
@@ -57,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const WineRegistryText again = ParseWineRegistry(FormatWineRegistry(parsed));
     Require(SameValues(parsed, again), "written values read back otherwise");
 
+    SearchForKeys(bytes, parsed);
     LookUpTheGame(bytes);
     return 0;
 }

@@ -2,14 +2,25 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace sof2 {
 
-// The game's folders come as Windows path text (ANSI bytes); this is where
-// such a path lies on this system. None when the text does not map (a UNC or
-// relative path, an unknown drive): the file then counts as missing.
+// Where Windows path text (ANSI bytes) lies on this system; none when the
+// text does not map (a UNC or relative path, an unknown drive): the file then
+// counts as missing.
+using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
+
+// The game's folders come as Windows path text: this is where such a path of
+// the installation in use lies. Start-up sets that installation's mapping
+// once it has found the game; until then the system's.
 std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText);
+void UseGamePaths(NativePathMapper mapper);
+
+// The system's own mapping: on Windows the text is the path; on Linux it lies
+// in the prefix of $WINEPREFIX, or ~/.wine.
+std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText);
 
 }  // namespace sof2

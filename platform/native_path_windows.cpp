@@ -6,7 +6,7 @@
 namespace sof2 {
 
 // Windows takes the registry's text as it is; from here on the path is wide.
-std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText) {
+std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {
     return std::filesystem::path(AnsiToWide(windowsText));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/native_path_wine.h"
 
+#include <functional>
+
 #include "platform/native_path.h"
 #include "platform/wine_prefix.h"
 #include "text/ansi_lower.h"
@@ -35,16 +37,14 @@ std::filesystem::path Child(const std::filesystem::path& folder, const std::stri
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-}  // namespace
+using DriveFolders = std::function<std::optional<std::filesystem::path>(char letter)>;
 
-std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix,
-                                                    const std::string& windowsText) {
-    const std::string& text = windowsText;
+std::optional<std::filesystem::path> MapThroughDrives(const std::string& text, const DriveFolders& driveFolder) {
     // Only absolute paths with a drive map: "C:\...". UNC, relative and
     // drive-relative ("C:foo") paths do not.
     if (text.size() < 2 || !IsDriveLetter(text[0]) || text[1] != ':') return std::nullopt;
     if (text.size() > 2 && text[2] != '\\' && text[2] != '/') return std::nullopt;
-    auto path = DriveFolder(prefix, text[0]);
+    auto path = driveFolder(text[0]);
     if (!path) return std::nullopt;
     std::size_t start = 2;
     while (start < text.size()) {
@@ -56,7 +56,21 @@ std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path&
     return path;
 }
 
-std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText) {
+}  // namespace
+
+std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix,
+                                                    const std::string& windowsText) {
+    return MapThroughDrives(windowsText, [&prefix](char letter) { return DriveFolder(prefix, letter); });
+}
+
+std::optional<std::filesystem::path> ToNativePathThroughZ(const std::string& windowsText) {
+    return MapThroughDrives(windowsText, [](char letter) -> std::optional<std::filesystem::path> {
+        if (letter != 'z' && letter != 'Z') return std::nullopt;
+        return std::filesystem::path("/");
+    });
+}
+
+std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {
     const auto prefix = WinePrefix();
     if (!prefix) return std::nullopt;
     return ToNativePathIn(*prefix, windowsText);

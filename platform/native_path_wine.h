@@ -14,4 +14,9 @@ namespace sof2 {
 std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path& prefix,
                                                     const std::string& windowsText);
 
+// Where Windows path text on drive Z: lies: every prefix that wineboot makes
+// has Z: for /, so this is how Wine names a Unix folder outside any prefix.
+// Other drives do not map.
+std::optional<std::filesystem::path> ToNativePathThroughZ(const std::string& windowsText);
+
 }  // namespace sof2

@@ -25,7 +25,9 @@ public:
     virtual void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) = 0;
 };
 
-// The registry of this system: Windows' own, or the game's Wine prefix.
-std::unique_ptr<Registry> MakeSystemRegistry();
+// The player's own values, kept beside the backup record: under
+// HKEY_CURRENT_USER on Windows, in the program's own file apart from any
+// prefix on Linux. Only the program's own key is used there.
+std::unique_ptr<Registry> MakeUserRegistry();
 
 }  // namespace sof2

@@ -2,6 +2,7 @@
 #include "platform/windows_registry.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "text/fold_case.h"
@@ -44,10 +45,24 @@ std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const s
     return WideToAnsi(std::wstring(data.begin(), end));
 }
 
+bool WriteTo(HKEY root, REGSAM view, const std::string& subKey, const std::string& valueName, const std::string& text,
+             const std::function<LSTATUS(HKEY, const std::wstring&, REGSAM, HKEY&)>& createKey) {
+    const auto wideText = AnsiToWide(text);
+    const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
+    OpenKey key;
+    if (createKey(root, AnsiToWide(subKey), view, key.out()) != ERROR_SUCCESS) return false;
+    return RegSetValueExW(key.get(), AnsiToWide(valueName).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(wideText.c_str()), bytes) == ERROR_SUCCESS;
+}
+
+LSTATUS CreateKey(HKEY root, const std::wstring& subKey, REGSAM view, HKEY& key) {
+    return RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr, &key, nullptr);
+}
+
 }  // namespace
 
 LSTATUS WindowsRegistry::CreateKeyForWriting(HKEY root, const std::wstring& subKey, REGSAM view, HKEY& key) {
-    return RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr, &key, nullptr);
+    return CreateKey(root, subKey, view, key);
 }
 
 std::string WindowsRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
@@ -59,20 +74,22 @@ std::string WindowsRegistry::ReadRegString(const std::string& subKey, const std:
 }
 
 void WindowsRegistry::WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) {
-    const auto wideKey = AnsiToWide(subKey);
-    const auto wideValue = AnsiToWide(valueName);
-    const auto wideText = AnsiToWide(text);
-    const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
-    const auto writeTo = [&](HKEY root, REGSAM view) {
-        OpenKey key;
-        if (CreateKeyForWriting(root, wideKey, view, key.out()) != ERROR_SUCCESS) return false;
-        return RegSetValueExW(key.get(), wideValue.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wideText.c_str()),
-                              bytes) == ERROR_SUCCESS;
+    const auto createKey = [this](HKEY root, const std::wstring& path, REGSAM view, HKEY& key) {
+        return CreateKeyForWriting(root, path, view, key);
     };
-    if (writeTo(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY)) return;
-    if (IsBackupRecordKey(subKey)) writeTo(HKEY_CURRENT_USER, 0);
+    if (WriteTo(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, subKey, valueName, text, createKey)) return;
+    if (IsBackupRecordKey(subKey)) WriteTo(HKEY_CURRENT_USER, 0, subKey, valueName, text, createKey);
 }
 
-std::unique_ptr<Registry> MakeSystemRegistry() { return std::make_unique<WindowsRegistry>(); }
+std::string WindowsUserRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
+    return ReadFrom(HKEY_CURRENT_USER, 0, AnsiToWide(subKey), AnsiToWide(valueName));
+}
+
+void WindowsUserRegistry::WriteRegString(const std::string& subKey, const std::string& valueName,
+                                         const std::string& text) {
+    WriteTo(HKEY_CURRENT_USER, 0, subKey, valueName, text, CreateKey);
+}
+
+std::unique_ptr<Registry> MakeUserRegistry() { return std::make_unique<WindowsUserRegistry>(); }
 
 }  // namespace sof2

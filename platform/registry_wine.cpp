@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/registry_wine.h"
 
-#include "platform/cached_reg_file.h"
 #include "platform/files.h"
-#include "platform/registry_memory.h"
 #include "platform/wine_prefix.h"
 #include "text/code_page.h"
-#include "text/fold_case.h"
 
 namespace sof2 {
 namespace {
@@ -17,67 +14,77 @@ std::string StringAt(const WineRegistryText& registry, const std::string& key, c
     return text ? text->substr(0, text->find('\0')) : std::string();
 }
 
+// One own file serves every prefix; each prefix has its own record.
+std::string KeyForRoot(const std::filesystem::path& root) {
+    std::string text = root.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
 class WineRegistry : public Registry {
 public:
-    WineRegistry(const std::filesystem::path& prefix, const std::filesystem::path& ownFile)
-        : system_(prefix / "system.reg"), own_(ownFile), ownRoot_(KeyForPrefix(prefix)) {}
+    WineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> own, const std::filesystem::path& root)
+        : prefixKeys_(std::move(prefixKeys)), own_(std::move(own)), ownRoot_(KeyForRoot(root)) {}
 
     std::string ReadRegString(const std::string& subKey, const std::string& valueName) override {
         const std::string key = AnsiToUtf8(subKey);
         const std::string name = AnsiToUtf8(valueName);
-        std::string text = StringAt(own_.Current(), ownRoot_ + '\\' + key, name);
+        std::string text = StringAt(own_->Current(), ownRoot_ + '\\' + key, name);
         if (text.empty()) text = ReadFromPrefix(key, name);
         return Utf8ToAnsi(text);
     }
 
     void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) override {
-        if (own_.path().empty()) return;
-        WineRegistryText updated = own_.Current();
+        if (own_->path().empty()) return;
+        WineRegistryText updated = own_->Current();
         updated.Set(ownRoot_ + '\\' + AnsiToUtf8(subKey), AnsiToUtf8(valueName), AnsiToUtf8(text));
         std::error_code ignored;
-        std::filesystem::create_directories(own_.path().parent_path(), ignored);
-        ReplaceFileAtomically(own_.path(), FormatWineRegistry(updated));
+        std::filesystem::create_directories(own_->path().parent_path(), ignored);
+        ReplaceFileAtomically(own_->path(), FormatWineRegistry(updated));
     }
 
 private:
-    // One own file serves every prefix; each prefix has its own record.
-    static std::string KeyForPrefix(const std::filesystem::path& prefix) {
-        std::string text = prefix.lexically_normal().string();
-        while (text.size() > 1 && text.back() == '/') text.pop_back();
-        return text;
-    }
-
     // A 32-bit program such as the game's installer sees Software\Wow6432Node
     // of a 64-bit prefix as its Software key.
     std::string ReadFromPrefix(const std::string& key, const std::string& name) {
-        const WineRegistryText& registry = system_.Current();
-        const std::string path = NormalKeyPath(key);
-        const std::string software = "software\\";
-        if (registry.win64 && FoldCase(path.substr(0, software.size())) == software) {
-            std::string text = StringAt(registry, "Software\\Wow6432Node\\" + path.substr(software.size()), name);
+        const WineRegistryText& registry = prefixKeys_();
+        if (const auto wow64 = Wow64KeyPath(key); registry.win64 && wow64) {
+            std::string text = StringAt(registry, *wow64, name);
             if (!text.empty()) return text;
         }
-        return StringAt(registry, path, name);
+        return StringAt(registry, key, name);
     }
 
-    CachedRegFile system_;
-    CachedRegFile own_;
+    PrefixKeys prefixKeys_;
+    std::shared_ptr<CachedRegFile> own_;
     std::string ownRoot_;
 };
 
 }  // namespace
 
-std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, const std::filesystem::path& ownFile) {
-    return std::make_unique<WineRegistry>(prefix, ownFile);
+std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> ownFile,
+                                           const std::filesystem::path& root) {
+    return std::make_unique<WineRegistry>(std::move(prefixKeys), std::move(ownFile), root);
 }
 
-std::unique_ptr<Registry> MakeSystemRegistry() {
-    const auto prefix = WinePrefix();
-    if (!prefix) return std::make_unique<MemoryRegistry>();
-    // Without a home for the record it is not kept, and the backup is made
-    // again on the next start.
+std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, const std::filesystem::path& ownFile) {
+    auto system = std::make_shared<CachedRegFile>(prefix / "system.reg");
+    return MakeWineRegistry([system]() -> const WineRegistryText& { return system->Current(); },
+                            std::make_shared<CachedRegFile>(ownFile), prefix);
+}
+
+// Without a home for the records they are not kept: the backup is made again
+// on the next start, and a choice of installation is asked again.
+std::filesystem::path OwnRecordFile() {
     const auto ownFolder = OwnConfigFolder();
-    return MakeWineRegistry(*prefix, ownFolder ? *ownFolder / "registry.reg" : std::filesystem::path());
+    return ownFolder ? *ownFolder / "registry.reg" : std::filesystem::path();
+}
+
+std::unique_ptr<Registry> MakeUserRegistry() {
+    static const WineRegistryText none;
+    // The player's own values stand apart from every prefix's record.
+    return MakeWineRegistry([]() -> const WineRegistryText& { return none; },
+                            std::make_shared<CachedRegFile>(OwnRecordFile()), std::filesystem::path());
 }
 
 }  // namespace sof2

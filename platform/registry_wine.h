@@ -2,15 +2,27 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "platform/cached_reg_file.h"
 #include "platform/registry.h"
 
 namespace sof2 {
 
-// The registry of the Wine prefix, read from <prefix>/system.reg, which is
-// never written. Written values go to ownFile instead, kept apart for each
-// prefix, and are read before those of the prefix.
+// The keys of a Wine prefix as the game's 32-bit installer sees them.
+using PrefixKeys = std::function<const WineRegistryText&()>;
+
+// A Wine prefix's registry over prefixKeys, which is never written. Written
+// values go to the program's own file instead, under root (each prefix keeps
+// its own record there), and are read before those of the prefix.
+std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> ownFile,
+                                           const std::filesystem::path& root);
+
+// The same over <prefix>/system.reg, with the record under the prefix's path.
 std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, const std::filesystem::path& ownFile);
+
+// <own config folder>/registry.reg, where the program keeps its records.
+std::filesystem::path OwnRecordFile();
 
 }  // namespace sof2

@@ -24,4 +24,11 @@ protected:
     virtual LSTATUS CreateKeyForWriting(HKEY root, const std::wstring& subKey, REGSAM view, HKEY& key);
 };
 
+// HKEY_CURRENT_USER alone: what each player keeps for themselves.
+class WindowsUserRegistry : public Registry {
+public:
+    std::string ReadRegString(const std::string& subKey, const std::string& valueName) override;
+    void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) override;
+};
+
 }  // namespace sof2

@@ -18,14 +18,18 @@ std::optional<std::filesystem::path> AbsoluteVariable(const char* name) {
 }  // namespace
 
 std::optional<std::filesystem::path> WinePrefix() {
-    if (auto prefix = AbsoluteVariable("WINEPREFIX")) return prefix;
-    if (auto home = AbsoluteVariable("HOME")) return *home / ".wine";
+    if (auto prefix = WinePrefixVariable()) return prefix;
+    if (auto home = HomeFolder()) return *home / ".wine";
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> WinePrefixVariable() { return AbsoluteVariable("WINEPREFIX"); }
+
+std::optional<std::filesystem::path> HomeFolder() { return AbsoluteVariable("HOME"); }
+
 std::optional<std::filesystem::path> OwnConfigFolder() {
     if (auto config = AbsoluteVariable("XDG_CONFIG_HOME")) return *config / "quorvane";
-    if (auto home = AbsoluteVariable("HOME")) return *home / ".config" / "quorvane";
+    if (auto home = HomeFolder()) return *home / ".config" / "quorvane";
     return std::nullopt;
 }
 

@@ -156,7 +156,7 @@ std::string Utf16LeToUtf8(const std::string& bytes) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) {
+    Parser(std::string_view text, const KeySet* kept) : kept_(kept) {
         while (!text.empty()) {
             const std::size_t end = text.find('\n');
             lines_.push_back(TrimRight(text.substr(0, end)));
@@ -178,7 +178,7 @@ private:
             return;
         }
         if (line[0] == '[') return ParseKey(line);
-        if (key_ && (line[0] == '"' || line[0] == '@')) ParseValue(line);
+        if (keepValues_ && (line[0] == '"' || line[0] == '@')) ParseValue(line);
     }
 
     void ParseKey(std::string_view line) {
@@ -186,6 +186,7 @@ private:
         const auto path = ParseEscaped(line, pos, ']');
         key_.reset();
         if (path) key_ = NormalKeyPath(*path);
+        keepValues_ = key_ && (!kept_ || kept_->contains(FoldCase(*key_)));
     }
 
     void ParseValue(std::string_view line) {
@@ -252,6 +253,8 @@ private:
         if (key->second.values.empty()) result_.keys.erase(key);
     }
 
+    const KeySet* kept_;  // null: every key
+    bool keepValues_ = false;
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     std::optional<std::string> key_;
@@ -303,7 +306,16 @@ void WineRegistryText::Set(std::string_view keyPath, std::string_view valueName,
     key.values[FoldCase(valueName)] = Value{std::string(valueName), text};
 }
 
-WineRegistryText ParseWineRegistry(std::string_view text) { return Parser(text).Run(); }
+WineRegistryText ParseWineRegistry(std::string_view text) { return Parser(text, nullptr).Run(); }
+
+WineRegistryText ParseWineRegistry(std::string_view text, const KeySet& kept) { return Parser(text, &kept).Run(); }
+
+std::optional<std::string> Wow64KeyPath(std::string_view keyPath) {
+    const std::string path = NormalKeyPath(keyPath);
+    const std::string software = "software\\";
+    if (FoldCase(path.substr(0, software.size())) != software) return std::nullopt;
+    return "Software\\Wow6432Node\\" + path.substr(software.size());
+}
 
 std::string FormatWineRegistry(const WineRegistryText& registry) {
     std::string out(kHeader);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,16 +32,27 @@ struct WineRegistryText {
     void Set(std::string_view keyPath, std::string_view valueName, const std::string& text);
 };
 
+// Key paths folded for comparison: FoldCase of NormalKeyPath.
+using KeySet = std::set<std::string>;
+
 // Reads Wine's registry file format. Only string values are kept: plain and
 // "str:" strings and hex(1) data; a value of any other type hides an earlier
 // string of its name. A line that does not parse is skipped, as Wine does; a
 // text without Wine's header gives nothing at all.
 WineRegistryText ParseWineRegistry(std::string_view text);
 
+// The same, keeping only the keys in kept: a large file is searched for a
+// few keys without building all the others.
+WineRegistryText ParseWineRegistry(std::string_view text, const KeySet& kept);
+
 // The values as a file that Wine and ParseWineRegistry read back.
 std::string FormatWineRegistry(const WineRegistryText& registry);
 
 // A key path with single backslashes and no empty parts.
 std::string NormalKeyPath(std::string_view keyPath);
+
+// Where a 32-bit program's key lies in a 64-bit prefix: Software\Wow6432Node
+// stands for Software. None for a key outside Software.
+std::optional<std::string> Wow64KeyPath(std::string_view keyPath);
 
 }  // namespace sof2

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
+#include "platform/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_shell.h"
 #include "qt/qt_startup.h"
+#include "startup/game_location.h"
 
 int main(int argc, char** argv) {
     sof2::KeepFreedMemoryForReuse();
@@ -17,8 +19,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     sof2::QtDialogs dialogs;
     sof2::QtShell shell(dialogs);
-    const auto registry = sof2::MakeSystemRegistry();
-    sof2::QtStartup startup(shell, *registry, dialogs);
+    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
+    const auto user = sof2::MakeUserRegistry();
+    sof2::QtStartup startup(shell, *places, *user, dialogs);
     startup.Start();
     return app.exec();
 }

@@ -10,8 +10,7 @@ QtShell::QtShell(Dialogs& dialogs)
     // Nothing is being written when the program ends, so it may end on the
     // spot, even inside a pause of the start-up.
     : endProgram([] { std::_Exit(0); }), program_(*this, dialogs) {
-    for (const WindowId id :
-         {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues, WindowId::Preview}) {
+    for (const WindowId id : kWindows) {
         auto& form = windows_[static_cast<std::size_t>(id)];
         form = std::make_unique<FormWindow>(program_.layout(id));
         QObject::connect(form.get(), &FormWindow::activated,
@@ -27,6 +26,8 @@ QLineEdit* QtShell::nameBox() const { return window(WindowId::Main).Child<QLineE
 QListWidget* QtShell::globalMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("mes"); }
 
 QListWidget* QtShell::teamMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("tmes"); }
+
+QListWidget* QtShell::choices() const { return window(WindowId::Chooser).Child<QListWidget>("installs"); }
 
 QListWidget* QtShell::messages(MessageList list) const {
     return list == MessageList::Global ? globalMessages() : teamMessages();
@@ -77,6 +78,19 @@ std::size_t QtShell::NameBoxCaret() const {
 }
 
 void QtShell::SetNameBoxText(const std::string& text) { nameBox()->setText(QString::fromStdString(text)); }
+
+void QtShell::SetChoices(const std::vector<std::string>& rows) {
+    QListWidget* list = choices();
+    list->clear();
+    for (const auto& row : rows) list->addItem(QString::fromStdString(row));
+    list->setCurrentRow(0);
+}
+
+std::optional<std::size_t> QtShell::SelectedChoice() const {
+    const int row = choices()->currentRow();
+    if (row < 0) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
 
 void QtShell::AddMessage(MessageList list, const std::string& item) {
     messages(list)->addItem(QString::fromStdString(item));

@@ -25,6 +25,7 @@ public:
     QLineEdit* nameBox() const;
     QListWidget* globalMessages() const;
     QListWidget* teamMessages() const;
+    QListWidget* choices() const;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
@@ -43,6 +44,8 @@ public:
     std::string NameBoxText() const override;
     std::size_t NameBoxCaret() const override;
     void SetNameBoxText(const std::string& text) override;
+    void SetChoices(const std::vector<std::string>& rows) override;
+    std::optional<std::size_t> SelectedChoice() const override;
     void AddMessage(MessageList list, const std::string& item) override;
     std::size_t MessageCount(MessageList list) const override;
 

@@ -3,8 +3,8 @@
 
 namespace sof2 {
 
-QtStartup::QtStartup(QtShell& shell, Registry& registry, Dialogs& dialogs)
-    : shell_(shell), splash_(shell.program(), shell, *this), routine_(registry, dialogs, splash_) {
+QtStartup::QtStartup(QtShell& shell, GamePlaces& places, Registry& user, Dialogs& dialogs)
+    : shell_(shell), splash_(shell.program(), shell, *this), routine_(places, user, dialogs, splash_) {
     timer_.setInterval(kStartupTick);
     QObject::connect(&timer_, &QTimer::timeout, [this] { routine_.Tick(); });
 }

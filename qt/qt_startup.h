@@ -14,7 +14,9 @@ namespace sof2 {
 // until the hand-over to main.
 class QtStartup : private StartupHost {
 public:
-    QtStartup(QtShell& shell, Registry& registry, Dialogs& dialogs);
+    // places holds the game's installations; user keeps the player's choice
+    // among several.
+    QtStartup(QtShell& shell, GamePlaces& places, Registry& user, Dialogs& dialogs);
 
     // Shows the splash and starts Timer1.
     void Start();

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "startup/game_location.h"
 
+#include "platform/game_places.h"
+
 namespace sof2 {
 
-std::optional<std::string> FindConfigDir(Registry& registry) {
-    if (auto full = registry.ReadRegString(kFullGameKey, kInstallPathValue); !full.empty()) return full + "\\base\\mp";
+std::string GogGameKey() { return std::string(kGogGamesKey) + '\\' + kGogProductId; }
+
+std::vector<std::string> GameKeys() { return {kFullGameKey, kTestReleaseKey, GogGameKey()}; }
+
+std::optional<GameFolder> FindGameFolder(Registry& registry) {
+    if (auto full = registry.ReadRegString(kFullGameKey, kInstallPathValue); !full.empty())
+        return GameFolder{Edition::Retail, full, full + "\\base\\mp"};
     if (auto test = registry.ReadRegString(kTestReleaseKey, kInstallPathValue); !test.empty())
-        return test + "\\demo\\mp";
+        return GameFolder{Edition::TestRelease, test, test + "\\demo\\mp"};
+    if (auto gog = registry.ReadRegString(GogGameKey(), kGogPathValue); !gog.empty())
+        return GameFolder{Edition::Gog, gog, gog + "\\base\\mp"};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -11,11 +12,29 @@ namespace sof2 {
 inline constexpr char kFullGameKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix";
 inline constexpr char kTestReleaseKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix MP TEST";
 inline constexpr char kInstallPathValue[] = "InstallPath";
+// GOG's product id of the game's Gold Edition.
+inline constexpr char kGogProductId[] = "1228964594";
+
+// The key that GOG's installer writes for the game; its folder is the value "path".
+std::string GogGameKey();
+
+// The keys whose presence makes a place worth reading.
+std::vector<std::string> GameKeys();
+
+enum class Edition { Retail, TestRelease, Gog };
+
+struct GameFolder {
+    Edition edition;
+    std::string installPath;  // Windows path text, as the registry holds it
+    std::string configDir;
+    bool operator==(const GameFolder&) const = default;
+};
 
 // ConfigDir as Windows path text: the full game's InstallPath followed by
-// "\base\mp", else the MP TEST release's followed by "\demo\mp"; none when
-// both are empty. The stored text is taken unchanged.
-std::optional<std::string> FindConfigDir(Registry& registry);
+// "\base\mp", else the MP TEST release's followed by "\demo\mp", else the
+// GOG edition's path followed by "\base\mp"; none when all are empty. The
+// stored text is taken unchanged.
+std::optional<GameFolder> FindGameFolder(Registry& registry);
 
 std::string ConfigFileIn(const std::string& configDir);
 std::string BackupFileIn(const std::string& configDir);

@@ -4,15 +4,11 @@
 #include "name/name_scan.h"
 #include "operations/file_reports.h"
 #include "platform/native_path.h"
-#include "startup/game_location.h"
 
 namespace sof2 {
 
-StartupRoutine::StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view, NativePathMapper toNative)
-    : registry_(registry), dialogs_(dialogs), view_(view), toNative_(std::move(toNative)) {}
-
-StartupRoutine::StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view)
-    : StartupRoutine(registry, dialogs, view, ToNativePath) {}
+StartupRoutine::StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view)
+    : places_(places), user_(user), dialogs_(dialogs), view_(view) {}
 
 void StartupRoutine::Tick() {
     if (running_ || handedOver_) return;
@@ -25,32 +21,57 @@ void StartupRoutine::Tick() {
 }
 
 void StartupRoutine::Run() {
-    // The record is read before the game is looked for.
-    const std::string backupRecord = registry_.ReadRegString(kOwnKey, kBackupRecordValue);
-    const auto configDir = FindConfigDir(registry_);
-    if (!configDir) {
-        view_.SetStatus("SOF2 could not be located | click to exit");
-        view_.SetNotFound();
-        return;
-    }
-    if (backupRecord.empty()) MakeBackup(*configDir);
+    const auto found = FindInstallations(places_);
+    if (found.empty()) return WaitForTheGame("SOF2 could not be located | click to exit");
+    const auto chosen = Choose(found);
+    if (!chosen) return WaitForTheGame("no installation of SOF2 chosen | click to exit");
+    const Installation& game = found[*chosen];
+    const std::string& configDir = game.folder.configDir;
+    const NativePathMapper paths = GamePaths(game);
+    Registry& registry = *game.place.registry;
+    if (registry.ReadRegString(kOwnKey, kBackupRecordValue).empty()) MakeBackup(registry, paths, configDir);
 
     view_.SetStatus("status: program loading...please wait");
     view_.Pause(1);
     view_.SlideOutSplash();
     view_.ShowMain();
-    view_.SetConfigDir(*configDir);
-    if (const auto configFile = toNative_(ConfigFileIn(*configDir))) LoadAndReport(lines_, *configFile, dialogs_);
+    // From here on the operations form ConfigFile from sli in this installation.
+    UseGamePaths(paths);
+    view_.SetConfigDir(configDir);
+    if (const auto configFile = paths(ConfigFileIn(configDir))) LoadAndReport(lines_, *configFile, dialogs_);
     if (const auto name = ScanName(lines_)) view_.SetName(*name);
     view_.StopTimer();
     handedOver_ = true;
 }
 
-void StartupRoutine::MakeBackup(const std::string& configDir) {
+void StartupRoutine::WaitForTheGame(const std::string& status) {
+    view_.SetStatus(status);
+    view_.SetNotFound();
+}
+
+// One installation is used without a question; among several, the one chosen
+// before while it is still there, else the player's answer, kept for later starts.
+std::optional<std::size_t> StartupRoutine::Choose(const std::vector<Installation>& found) {
+    if (found.size() == 1) return 0;
+    if (const auto remembered = RememberedInstallation(user_, found)) return remembered;
+    std::vector<std::string> rows;
+    for (const auto& installation : found) rows.push_back(RowText(installation));
+    if (rows == declined_) return std::nullopt;
+    const auto answer = view_.ChooseInstallation(rows);
+    if (!answer || *answer >= found.size()) {
+        declined_ = rows;
+        return std::nullopt;
+    }
+    declined_.clear();
+    RememberInstallation(user_, found[*answer]);
+    return answer;
+}
+
+void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& paths, const std::string& configDir) {
     view_.SetStatus("status: backing-up files");
     view_.Pause(1);
-    const auto configFile = toNative_(ConfigFileIn(configDir));
-    const auto backupFile = toNative_(BackupFileIn(configDir));
+    const auto configFile = paths(ConfigFileIn(configDir));
+    const auto backupFile = paths(BackupFileIn(configDir));
     // A folder that is not on this system cannot hold a copy; a ConfigFile that
     // cannot be read has been reported. Either way no copy is recorded as made,
     // so the next start tries again.
@@ -58,7 +79,7 @@ void StartupRoutine::MakeBackup(const std::string& configDir) {
     // A failed copy has told the user; it is still recorded, so that a
     // read-only BackupFile is not tried on every start.
     SaveAndReport(lines_, *backupFile, dialogs_);
-    registry_.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
 }
 
 }  // namespace sof2

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "operations/dialogs.h"
+#include "platform/game_places.h"
 #include "platform/registry.h"
+#include "startup/installations.h"
 #include "startup/startup_view.h"
 #include "store/line_buffer.h"
 
@@ -19,15 +20,12 @@ namespace sof2 {
 // waits is still found within a blink, at a fraction of the processor.
 inline constexpr std::chrono::milliseconds kStartupTick{16};
 
-// Where Windows path text lies on this system; none when it does not map.
-using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
-
 // Finds the game, makes the first-run backup and hands over to main. Runs on
 // every tick of the splash's timer until the hand-over.
 class StartupRoutine {
 public:
-    StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view, NativePathMapper toNative);
-    StartupRoutine(Registry& registry, Dialogs& dialogs, StartupView& view);
+    // user keeps the player's choice among several installations.
+    StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view);
 
     // Timer1_Timer. A tick that comes during a run's pauses, or after the
     // hand-over, does nothing.
@@ -35,13 +33,17 @@ public:
 
 private:
     void Run();
-    void MakeBackup(const std::string& configDir);
+    void WaitForTheGame(const std::string& status);
+    std::optional<std::size_t> Choose(const std::vector<Installation>& found);
+    void MakeBackup(Registry& registry, const NativePathMapper& paths, const std::string& configDir);
 
-    Registry& registry_;
+    GamePlaces& places_;
+    Registry& user_;
     Dialogs& dialogs_;
     StartupView& view_;
-    NativePathMapper toNative_;
     LineBuffer lines_;  // the splash's List1: the backup and the name scan read through it
+    // The installations the player chose none of; not asked again while they stay the same.
+    std::vector<std::string> declined_;
     bool running_ = false;
     bool handedOver_ = false;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sof2 {
 
@@ -14,6 +17,9 @@ public:
     virtual void SetStatus(const std::string& text) = 0;
     // The splash's hidden flag p becomes "1": a press on the splash now ends the program.
     virtual void SetNotFound() = 0;
+    // Asks the player which installation of the game to use, one row each
+    // (UTF-8); the index of the row chosen, none when the player chose none.
+    virtual std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) = 0;
     // Pause for the seconds, keeping the windows alive.
     virtual void Pause(int seconds) = 0;
     // SlideOut of the splash with the delay count 10000; the splash is hidden after.

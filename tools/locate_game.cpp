@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Prints ConfigDir as the program would find it, for scripts that must know
-// whether the game is installed; exits with 1 when it is not.
+// Prints each installation of the game as the program finds it, one a line:
+// its ConfigDir, a tab, and the row the player would choose it by. Exits
+// with 1 when there is none, for scripts that must know.
 #include <iostream>
 
-#include "platform/registry.h"
-#include "startup/game_location.h"
+#include "startup/installations.h"
 #include "text/code_page.h"
 
 int main() {
-    const auto registry = sof2::MakeSystemRegistry();
-    const auto configDir = sof2::FindConfigDir(*registry);
-    if (!configDir) return 1;
-    std::cout << sof2::AnsiToUtf8(*configDir) << '\n';
-    return 0;
+    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
+    const auto found = sof2::FindInstallations(*places);
+    for (const auto& installation : found)
+        std::cout << sof2::AnsiToUtf8(installation.folder.configDir) << '\t' << sof2::RowText(installation) << '\n';
+    return found.empty() ? 1 : 0;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/native_path.h"
 #include "platform/native_path_wine.h"
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {
@@ -76,6 +80,24 @@ TEST_F(NativePathTest, ExactNameWinsOverOtherLetterCase) {
 TEST_F(NativePathTest, ABrokenDriveLinkIsNoDrive) {
     fs::create_directory_symlink(folder / "gone", prefix / "dosdevices" / "e:");
     EXPECT_EQ(ToNativePathIn(prefix, "E:\\Games"), std::nullopt);
+}
+
+TEST_F(NativePathTest, DriveZOutsideAnyPrefixIsTheRootFolder) {
+    std::string windowsText = "Z:" + elsewhere.string() + "/spiele/soldat\xE9";
+    std::replace(windowsText.begin(), windowsText.end(), '/', '\\');
+    EXPECT_EQ(ToNativePathThroughZ(windowsText), elsewhere / "Spiele" / "Soldat\xC3\xA9");
+    EXPECT_EQ(ToNativePathThroughZ("z:\\"), fs::path("/"));
+    EXPECT_EQ(ToNativePathThroughZ("C:\\Games"), std::nullopt);
+    EXPECT_EQ(ToNativePathThroughZ("Z:relative"), std::nullopt);
+}
+
+TEST_F(NativePathTest, TheGamesPathsOnceStartUpHasChosenThem) {
+    const test::ScopedEnvironment winePrefix("WINEPREFIX", prefix.c_str());
+    const std::string configFile = "C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg";
+    EXPECT_EQ(ToNativePath(configFile), prefix / "dosdevices" / "c:" / "Games" / "SOF2" / "base" / "mp" / "sof2mp.cfg")
+        << "until then, the prefix of $WINEPREFIX";
+    UseGamePaths([this](const std::string& text) { return ToNativePathIn(elsewhere, text); });
+    EXPECT_EQ(ToNativePath(configFile), std::nullopt) << "no C: there";
 }
 
 }  // namespace

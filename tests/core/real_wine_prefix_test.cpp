@@ -3,14 +3,20 @@
 // keys and files written by Wine's own programs (tests/core/fill-wine-prefix).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
+#include "name/set_name.h"
 #include "platform/native_path.h"
 #include "platform/native_path_wine.h"
 #include "platform/registry_wine.h"
-#include "startup/game_location.h"
+#include "startup/installations.h"
+#include "startup/startup_routine.h"
+#include "support/game_running.h"
+#include "support/recording_view.h"
 #include "support/scoped_environment.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {
@@ -21,6 +27,14 @@ using test::ScopedEnvironment;
 using test::TempFolder;
 namespace fs = std::filesystem;
 
+constexpr char kWhereTheyAre[] =
+    "SOF2_WINE_TEST_FOLDER names the build folder, where fill-wine-prefix filled it-prefix and it-home";
+
+fs::path WineTestFolder() {
+    const char* folder = std::getenv("SOF2_WINE_TEST_FOLDER");
+    return folder ? fs::path(folder) : fs::path();
+}
+
 class RealWinePrefixTest : public ::testing::Test {
 protected:
     fs::path prefix;
@@ -28,9 +42,8 @@ protected:
     fs::path ownFile = own / "registry.reg";
 
     void SetUp() override {
-        const char* folder = std::getenv("SOF2_WINE_TEST_PREFIX");
-        ASSERT_NE(folder, nullptr) << "SOF2_WINE_TEST_PREFIX names the prefix that fill-wine-prefix filled";
-        prefix = folder;
+        ASSERT_FALSE(WineTestFolder().empty()) << kWhereTheyAre;
+        prefix = WineTestFolder() / "it-prefix";
         ASSERT_TRUE(fs::is_regular_file(prefix / "system.reg")) << prefix;
     }
 
@@ -70,9 +83,11 @@ TEST_F(RealWinePrefixTest, TheProgramFindsTheGameThroughWINEPREFIX) {
     const ScopedEnvironment winePrefix("WINEPREFIX", prefix.c_str());
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", own.path().c_str());
 
-    const auto configDir = FindConfigDir(*MakeSystemRegistry());
-    ASSERT_EQ(configDir, std::optional<std::string>("C:\\Games\\SOF2\\base\\mp"));
-    const auto configFile = ToNativePath(ConfigFileIn(*configDir));
+    const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys()));
+    ASSERT_EQ(found.size(), 1u);
+    const std::string& configDir = found[0].folder.configDir;
+    EXPECT_EQ(configDir, "C:\\Games\\SOF2\\base\\mp");
+    const auto configFile = found[0].place.toNative(ConfigFileIn(configDir));
     ASSERT_TRUE(configFile);
     EXPECT_TRUE(fs::equivalent(*configFile, prefix / "drive_c" / "Games" / "SOF2" / "base" / "mp" / "sof2mp.cfg"))
         << *configFile;
@@ -111,6 +126,43 @@ TEST_F(RealWinePrefixTest, TheBackupRecordStaysOutOfThePrefix) {
     EXPECT_EQ(MakeWineRegistry(prefix, own / "other.reg")->ReadRegString(kOwnKey, kBackupRecordValue), "")
         << "the prefix itself holds no record";
     EXPECT_TRUE(TopFiles() == before) << "a file of the prefix changed";
+}
+
+// GOG's key alone, stored by Wine's reg.exe in a prefix where Lutris keeps
+// its prefixes; the program finds it without $WINEPREFIX and edits the file
+// that Wine's cmd.exe wrote through the Windows path.
+TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
+    ASSERT_FALSE(WineTestFolder().empty()) << kWhereTheyAre;
+    const std::string home = (WineTestFolder() / "it-home").string();
+    const fs::path prefix = fs::path(home) / "Games" / "sof2-gog";
+    const fs::path mp = prefix / "drive_c" / "GOG Games" / "SoF2 Gold" / "base" / "mp";
+    TempFolder own;
+    const ScopedEnvironment homeVariable("HOME", home.c_str());
+    const ScopedEnvironment winePrefix("WINEPREFIX", nullptr);
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", own.path().c_str());
+    const auto systemReg = ReadBytes(prefix / "system.reg");
+
+    const auto places = MakeSystemGamePlaces(GameKeys());
+    const auto found = FindInstallations(*places);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(RowText(found[0]),
+              "GOG edition \xE2\x80\x94 Lutris \xE2\x80\x94 ~/Games/sof2-gog/drive_c/GOG Games/SoF2 Gold");
+
+    test::ScriptedDialogs dialogs;
+    test::RecordingView view;
+    StartupRoutine(*places, *MakeUserRegistry(), dialogs, view).Tick();
+    ASSERT_EQ(view.calls.back(), "stop timer");
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "sli C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
+    EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname ogEdition") << "the name scan's cut, without quotes";
+    const auto configFile = ToNativePath("C:\\GOG Games\\SoF2 Gold\\base\\mp\\sof2mp.cfg");
+    ASSERT_TRUE(configFile);
+    ASSERT_TRUE(fs::exists(*configFile)) << *configFile;
+    EXPECT_TRUE(fs::equivalent(*configFile, mp / "sof2mp.cfg")) << *configFile;
+
+    SetMpName(*configFile, "Gold^1", dialogs, test::GameNotRunning);
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Gold^1\"\r\n");
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name GogEdition\r\n");
+    EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg) << "the prefix is only read";
 }
 
 }  // namespace

@@ -136,6 +136,18 @@ TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
 
+TEST_F(WineRegistryTest, ThePlayersOwnValuesStandApartFromEveryPrefix) {
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", (folder / "config").c_str());
+    const std::string text = "/home/p/Games/sof2\nC:\\Games\\SOF2\\base\\mp";
+    MakeUserRegistry()->WriteRegString("SOFTWARE\\Quorvane", "Installation", text);
+
+    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "Installation"), text);
+    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"), "");
+    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+}
+
 TEST(WinePrefix, ComesFromTheEnvironment) {
     struct Case {
         const char* winePrefix;

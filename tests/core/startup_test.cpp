@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <map>
 
 #include "name/set_name.h"
 #include "platform/native_path_wine.h"
 #include "platform/registry_memory.h"
 #include "startup/startup_routine.h"
+#include "support/fixed_places.h"
 #include "support/game_running.h"
+#include "support/recording_view.h"
 #include "support/refusing_disk.h"
+#include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -17,6 +22,7 @@ namespace sof2 {
 namespace {
 
 using test::ReadBytes;
+using test::RecordingView;
 using test::ScriptedDialogs;
 using test::TempFolder;
 using test::WriteBytes;
@@ -25,24 +31,7 @@ namespace fs = std::filesystem;
 constexpr char kFullGame[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix";
 constexpr char kTestRelease[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix MP TEST";
 constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
-
-class RecordingView : public StartupView {
-public:
-    std::vector<std::string> calls;
-    std::function<void()> duringPause = [] {};
-
-    void SetStatus(const std::string& text) override { calls.push_back("status " + text); }
-    void SetNotFound() override { calls.push_back("not found"); }
-    void Pause(int seconds) override {
-        calls.push_back("pause " + std::to_string(seconds));
-        duringPause();
-    }
-    void SlideOutSplash() override { calls.push_back("slide out"); }
-    void ShowMain() override { calls.push_back("show main"); }
-    void SetConfigDir(const std::string& configDir) override { calls.push_back("sli " + configDir); }
-    void SetName(const std::string& name) override { calls.push_back("mpname " + name); }
-    void StopTimer() override { calls.push_back("stop timer"); }
-};
+constexpr char kGogKey[] = "SOFTWARE\\GOG.com\\Games\\1228964594";
 
 const std::vector<std::string> kHandOver = {"slide out", "show main", "sli C:\\Games\\SOF2\\base\\mp"};
 
@@ -61,10 +50,23 @@ protected:
     fs::path configFile = mp / "sof2mp.cfg";
     fs::path backupFile = mp / "sof2mp.cfg_old";
     MemoryRegistry registry;
+    MemoryRegistry user;
     ScriptedDialogs dialogs;
     RecordingView view;
-    StartupRoutine routine{registry, dialogs, view,
-                           [this](const std::string& text) { return ToNativePathIn(prefix, text); }};
+    test::FixedPlaces places{{PlaceOf(registry)}};
+    StartupRoutine routine{places, user, dialogs, view};
+
+    // The prefix, its keys and its backup record in keys.
+    GamePlace PlaceOf(Registry& keys) {
+        return {"Wine", prefix, test::Lent(keys),
+                [this](const std::string& text) { return ToNativePathIn(prefix, text); }};
+    }
+
+    // A start of the program, to its first tick, on the game in keys.
+    void StartOn(Registry& keys, RecordingView& startView) {
+        test::FixedPlaces one({PlaceOf(keys)});
+        StartupRoutine(one, user, dialogs, startView).Tick();
+    }
 
     void SetUp() override {
         fs::create_directories(mp);
@@ -106,9 +108,7 @@ TEST_F(StartupTest, AnyNonEmptyRecordCountsAsMade) {
         registryWithRecord.WriteRegString(kFullGame, "InstallPath", "C:\\Games\\SOF2");
         registryWithRecord.WriteRegString(kOwnKey, "MadeBackUp", record);
         RecordingView freshView;
-        StartupRoutine(registryWithRecord, dialogs, freshView, [this](const std::string& text) {
-            return ToNativePathIn(prefix, text);
-        }).Tick();
+        StartOn(registryWithRecord, freshView);
         EXPECT_FALSE(fs::exists(backupFile)) << '"' << record << '"';
         EXPECT_EQ(registryWithRecord.ReadRegString(kOwnKey, "MadeBackUp"), record);
     }
@@ -130,14 +130,20 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
         const char* what;
         std::optional<std::string> fullGame;
         std::optional<std::string> testRelease;
+        std::optional<std::string> gog;
         std::string configDir;
     };
     const Case cases[] = {
-        {"full game", "C:\\Games\\SOF2", std::nullopt, "C:\\Games\\SOF2\\base\\mp"},
-        {"both: the full game wins", "C:\\Games\\SOF2", "C:\\Games\\Test", "C:\\Games\\SOF2\\base\\mp"},
-        {"empty full game path: MP TEST next", "", "C:\\Games\\SOF2", "C:\\Games\\SOF2\\demo\\mp"},
-        {"MP TEST only", std::nullopt, "C:\\Games\\SOF2", "C:\\Games\\SOF2\\demo\\mp"},
-        {"text taken unchanged", "C:\\Games\\SOF2\\", std::nullopt, "C:\\Games\\SOF2\\\\base\\mp"},
+        {"full game", "C:\\Games\\SOF2", std::nullopt, std::nullopt, "C:\\Games\\SOF2\\base\\mp"},
+        {"both: the full game wins", "C:\\Games\\SOF2", "C:\\Games\\Test", std::nullopt, "C:\\Games\\SOF2\\base\\mp"},
+        {"empty full game path: MP TEST next", "", "C:\\Games\\SOF2", std::nullopt, "C:\\Games\\SOF2\\demo\\mp"},
+        {"MP TEST only", std::nullopt, "C:\\Games\\SOF2", std::nullopt, "C:\\Games\\SOF2\\demo\\mp"},
+        {"text taken unchanged", "C:\\Games\\SOF2\\", std::nullopt, std::nullopt, "C:\\Games\\SOF2\\\\base\\mp"},
+        {"GOG edition only", std::nullopt, std::nullopt, "C:\\GOG Games\\SOF2", "C:\\GOG Games\\SOF2\\base\\mp"},
+        {"the installer's key before GOG's", "C:\\Games\\SOF2", std::nullopt, "C:\\GOG Games\\SOF2",
+         "C:\\Games\\SOF2\\base\\mp"},
+        {"MP TEST before GOG", std::nullopt, "C:\\Games\\Test", "C:\\GOG Games\\SOF2", "C:\\Games\\Test\\demo\\mp"},
+        {"empty installer's paths: GOG next", "", "", "C:\\GOG Games\\SOF2", "C:\\GOG Games\\SOF2\\base\\mp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,10 +151,9 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
         keys.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
         if (c.fullGame) keys.WriteRegString(kFullGame, "InstallPath", *c.fullGame);
         if (c.testRelease) keys.WriteRegString(kTestRelease, "InstallPath", *c.testRelease);
+        if (c.gog) keys.WriteRegString(kGogKey, "path", *c.gog);
         RecordingView freshView;
-        StartupRoutine(keys, dialogs, freshView, [this](const std::string& text) {
-            return ToNativePathIn(prefix, text);
-        }).Tick();
+        StartOn(keys, freshView);
         ASSERT_GE(freshView.calls.size(), 5u);
         EXPECT_EQ(freshView.calls[4], "sli " + c.configDir);
     }
@@ -221,9 +226,7 @@ TEST_F(StartupTest, NameBoxGetsTheLastSetaName) {
         keys.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
         keys.WriteRegString(kFullGame, "InstallPath", "C:\\Games\\SOF2");
         RecordingView freshView;
-        StartupRoutine(keys, dialogs, freshView, [this](const std::string& text) {
-            return ToNativePathIn(prefix, text);
-        }).Tick();
+        StartOn(keys, freshView);
         const auto expected =
             c.name ? Join({kHandOver, {"mpname " + *c.name, "stop timer"}}) : Join({kHandOver, {"stop timer"}});
         EXPECT_EQ(std::vector(freshView.calls.begin() + 2, freshView.calls.end()), expected);
@@ -237,9 +240,7 @@ TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
     registry.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
     const auto startAndShow = [this] {
         RecordingView started;
-        StartupRoutine(registry, dialogs, started, [this](const std::string& text) {
-            return ToNativePathIn(prefix, text);
-        }).Tick();
+        StartOn(registry, started);
         return started.calls.at(started.calls.size() - 2);
     };
     EXPECT_EQ(startAndShow(), "mpname Alice");
@@ -308,6 +309,139 @@ TEST_F(StartupTest, GameFolderNotOnThisSystemStartsWithoutBackup) {
     EXPECT_TRUE(dialogs.transcript.empty());
     EXPECT_EQ(registry.ReadRegString(kOwnKey, "MadeBackUp"), "");
     EXPECT_EQ(view.calls.back(), "stop timer");
+}
+
+// The game in several prefixes under the home folder, each with its own keys
+// and backup record; the player's own registry lasts across starts.
+class ChoiceTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    test::ScopedEnvironment home{"HOME", folder.path().c_str()};
+    std::map<std::string, MemoryRegistry> keys;
+    MemoryRegistry user;
+    ScriptedDialogs dialogs;
+
+    fs::path Mp(const std::string& name) { return folder / name / "drive_c" / "Games" / "SOF2" / "base" / "mp"; }
+
+    // The prefix ~/name, its ConfigFile setting the name to name.
+    GamePlace Install(const std::string& name, const std::string& launcher) {
+        fs::create_directories(Mp(name));
+        WriteBytes(Mp(name) / "sof2mp.cfg", "seta name \"" + name + "\"\r\n");
+        keys[name].WriteRegString(kFullGame, "InstallPath", "C:\\Games\\SOF2");
+        const fs::path prefix = folder / name;
+        return {launcher, prefix, test::Lent(keys[name]),
+                [prefix](const std::string& text) { return ToNativePathIn(prefix, text); }};
+    }
+
+    static std::string Row(const std::string& launcher, const std::string& name) {
+        return "Retail edition \xE2\x80\x94 " + launcher + " \xE2\x80\x94 ~/" + name + "/drive_c/Games/SOF2";
+    }
+
+    // One start of the program to its first tick, the player giving answers.
+    std::vector<std::string> Start(std::vector<GamePlace> found, std::deque<std::optional<std::size_t>> answers = {}) {
+        test::FixedPlaces places(std::move(found));
+        RecordingView view;
+        view.choices = std::move(answers);
+        StartupRoutine(places, user, dialogs, view).Tick();
+        return view.calls;
+    }
+
+    static std::vector<std::string> FirstStartOn(const std::string& name) {
+        return Join(
+            {{"status status: backing-up files", "pause 1", "status status: program loading...please wait", "pause 1"},
+             kHandOver,
+             {"mpname " + name, "stop timer"}});
+    }
+};
+
+TEST_F(ChoiceTest, TwoInstallationsAskOnceAndTheAnswerIsKept) {
+    const auto wine = Install("wine", "Wine");
+    const auto lutris = Install("lutris", "Lutris");
+
+    EXPECT_EQ(Start({wine, lutris}, {1}),
+              Join({{"choose\n" + Row("Wine", "wine") + "\n" + Row("Lutris", "lutris")}, FirstStartOn("lutris")}));
+    EXPECT_EQ(ReadBytes(Mp("lutris") / "sof2mp.cfg_old"), "seta name \"lutris\"\r\n");
+    EXPECT_EQ(keys["lutris"].ReadRegString(kOwnKey, "MadeBackUp"), "Yes");
+    EXPECT_FALSE(fs::exists(Mp("wine") / "sof2mp.cfg_old"));
+    EXPECT_EQ(keys["wine"].ReadRegString(kOwnKey, "MadeBackUp"), "");
+    // The operations after the hand-over edit the chosen installation's file.
+    EXPECT_EQ(ToNativePath("C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg"), Mp("lutris") / "sof2mp.cfg");
+
+    const auto later = Start({wine, lutris});
+    EXPECT_EQ(later, Join({{"status status: program loading...please wait", "pause 1"},
+                           kHandOver,
+                           {"mpname lutris", "stop timer"}}));
+}
+
+TEST_F(ChoiceTest, ARememberedInstallationThatHasGoneAsksAgain) {
+    const auto wine = Install("wine", "Wine");
+    const auto bottles = Install("bottles", "Bottles");
+    const auto steam = Install("steam", "Steam");
+    ASSERT_EQ(Start({wine, bottles, steam}, {2}).back(), "stop timer");
+
+    const auto withoutSteam = Start({wine, bottles}, {0});
+    ASSERT_FALSE(withoutSteam.empty());
+    EXPECT_EQ(withoutSteam[0], "choose\n" + Row("Wine", "wine") + "\n" + Row("Bottles", "bottles"));
+    EXPECT_EQ(withoutSteam.back(), "stop timer");
+    const auto nameShown = [](const std::vector<std::string>& calls) { return calls.at(calls.size() - 2); };
+    EXPECT_EQ(nameShown(Start({wine, bottles})), "mpname wine") << "the new answer is kept";
+    EXPECT_EQ(nameShown(Start({bottles, steam, wine})), "mpname wine") << "found in another order";
+}
+
+TEST_F(ChoiceTest, OneInstallationAsksNothingAndKeepsNoChoice) {
+    EXPECT_EQ(Start({Install("wine", "Wine")}), FirstStartOn("wine"));
+    EXPECT_EQ(user.FindValue(kOwnKey, "Installation"), nullptr);
+}
+
+TEST_F(ChoiceTest, NoAnswerWaitsUntilTheInstallationsChange) {
+    test::FixedPlaces places({Install("wine", "Wine"), Install("lutris", "Lutris")});
+    RecordingView view;
+    view.choices = {std::nullopt, 2};
+    StartupRoutine routine(places, user, dialogs, view);
+    const std::string asked = "choose\n" + Row("Wine", "wine") + "\n" + Row("Lutris", "lutris");
+    const std::vector<std::string> waiting = {"status no installation of SOF2 chosen | click to exit", "not found"};
+
+    routine.Tick();
+    routine.Tick();
+    EXPECT_EQ(view.calls, Join({{asked}, waiting, waiting})) << "not asked again on every tick";
+    EXPECT_EQ(user.FindValue(kOwnKey, "Installation"), nullptr);
+
+    places.places.push_back(Install("heroic", "Heroic"));
+    routine.Tick();
+    EXPECT_EQ(view.calls,
+              Join({{asked}, waiting, waiting, {asked + "\n" + Row("Heroic", "heroic")}, FirstStartOn("heroic")}));
+}
+
+TEST(InstallationRows, NameTheEditionTheLauncherAndTheFolder) {
+    const test::ScopedEnvironment home("HOME", "/home/player");
+    struct Case {
+        const char* what;
+        Edition edition;
+        std::string launcher;
+        std::optional<fs::path> folder;
+        std::string row;
+    };
+    const Case cases[] = {
+        {"retail in a prefix of the home folder", Edition::Retail, "Lutris", "/home/player/Games/sof2/drive_c/SOF2",
+         "Retail edition \xE2\x80\x94 Lutris \xE2\x80\x94 ~/Games/sof2/drive_c/SOF2"},
+        {"test release outside the home folder", Edition::TestRelease, "Wine", "/srv/wine/drive_c/SOF2",
+         "MP TEST release \xE2\x80\x94 Wine \xE2\x80\x94 /srv/wine/drive_c/SOF2"},
+        {"GOG edition of Heroic", Edition::Gog, "Heroic", "/home/player/Games/Heroic/SOF2",
+         "GOG edition \xE2\x80\x94 Heroic \xE2\x80\x94 ~/Games/Heroic/SOF2"},
+        {"a folder beside the home folder's name", Edition::Gog, "Heroic", "/home/player2/SOF2",
+         "GOG edition \xE2\x80\x94 Heroic \xE2\x80\x94 /home/player2/SOF2"},
+        {"no launcher: Windows' own registry", Edition::Retail, "", "/srv/SOF2",
+         "Retail edition \xE2\x80\x94 /srv/SOF2"},
+        {"a folder not on this system: the registry's text", Edition::Retail, "Wine", std::nullopt,
+         "Retail edition \xE2\x80\x94 Wine \xE2\x80\x94 \\\\server\\S\xC3\xB6ldner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryRegistry keys;
+        const GamePlace place{c.launcher, "/prefix", test::Lent(keys), [&c](const std::string&) { return c.folder; }};
+        const Installation installation{place, {c.edition, "\\\\server\\S\xF6ldner", "unused"}};
+        EXPECT_EQ(RowText(installation), c.row);
+    }
 }
 
 }  // namespace

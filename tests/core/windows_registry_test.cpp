@@ -182,5 +182,17 @@ TEST_F(WindowsRegistryTest, TheUserHiveIsNotReadForTheGame) {
     EXPECT_EQ(registry.ReadRegString(kGameKey, "InstallPath"), "");
 }
 
+TEST_F(WindowsRegistryTest, ThePlayersChoiceLivesInTheUserHiveAlone) {
+    WindowsUserRegistry user;
+    StoreText(HKEY_LOCAL_MACHINE, k32, kBackupKey, L"Installation", L"\nC:\\Machine\\base\\mp");
+    EXPECT_EQ(user.ReadRegString("SOFTWARE\\Quorvane", "Installation"), "") << "not the machine's";
+    user.WriteRegString("SOFTWARE\\Quorvane", "Installation", "\nC:\\Games\\SOF2\\base\\mp");
+    EXPECT_EQ(Fetch(HKEY_CURRENT_USER, 0, kBackupKey, L"Installation").data,
+              std::wstring(L"\nC:\\Games\\SOF2\\base\\mp") + L'\0');
+    EXPECT_EQ(Fetch(HKEY_LOCAL_MACHINE, k32, kBackupKey, L"Installation").data,
+              std::wstring(L"\nC:\\Machine\\base\\mp") + L'\0');
+    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "Installation"), "\nC:\\Games\\SOF2\\base\\mp");
+}
+
 }  // namespace
 }  // namespace sof2

@@ -10,7 +10,8 @@ import sys
 import time
 import traceback
 
-from player import MAIN, SPLASH, VIEWBINDS, Player, crlf_lines, read_bytes, twips, write_bytes
+from player import (CHOOSER, MAIN, SPLASH, VIEWBINDS, Player, config_dir_in, crlf_lines, install_game_in, read_bytes, twips,
+                    write_bytes)
 from viewer_lists import settled_ink
 
 # Middles of the controls, in twips.
@@ -24,6 +25,8 @@ NAME_BOX = twips(2900, 667)
 EXIT = twips(4350, 120)              # right of "-", which lies in front of the left of "X"
 SPLASH_PICTURE = twips(300, 225)     # above the status text
 VIEWER_CLOSE = twips(5527, 2750)
+CHOOSER_FIRST_ROW = twips(600, 640)
+CHOOSER_USE = twips(4590, 2220)
 
 CASES = {}
 ALONE = []
@@ -233,6 +236,44 @@ def running_game_asks_before_writing(p):
     p.expect_no_dialog()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
     p.assert_running()
+
+
+@case
+def two_installations_ask_once_and_remember(p):
+    wine, lutris = os.path.join(p.home, ".wine"), os.path.join(p.home, "Games", "sof2")
+    install_game_in(wine, crlf_lines(b'seta name "Wine"'))
+    install_game_in(lutris, crlf_lines(b'seta name "Lutris"'))
+    wine_config, lutris_config = (os.path.join(config_dir_in(prefix), "sof2mp.cfg") for prefix in (wine, lutris))
+
+    def set_name(main, name):
+        p.click(main, CLEAR)
+        p.click(main, NAME_BOX)
+        p.desktop.type(name)
+        p.click(main, SET_MP_NAME)
+        p.answer("Return")
+
+    p.start(search_launchers=True)
+    chooser = p.wait_window(CHOOSER, "the choice among installations")
+    p.click(chooser, CHOOSER_FIRST_ROW)
+    p.desktop.keys("Down")          # the second row: Lutris's prefix
+    p.click(chooser, CHOOSER_USE)
+    main = p.wait_main()
+    set_name(main, "Picked")
+    expect_bytes(lutris_config, crlf_lines(b'seta name "Picked"'))
+    expect_bytes(lutris_config + "_old", crlf_lines(b'seta name "Lutris"'))
+    expect_bytes(wine_config, crlf_lines(b'seta name "Wine"'))
+    expect(not os.path.exists(wine_config + "_old"), "a backup made in the prefix not chosen")
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+    # Asked again, the question would hold the splash and main would not come.
+    p.start(search_launchers=True)
+    main = p.wait_main()
+    set_name(main, "Again")
+    expect_bytes(lutris_config, crlf_lines(b'seta name "Again"'))
+    expect_bytes(wine_config, crlf_lines(b'seta name "Wine"'))
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
 
 
 def main():

@@ -13,7 +13,9 @@ SPLASH = (163, 108)
 MAIN = (304, 220)
 VIEWBINDS = (433, 196)
 BINDVALUES = (232, 151)
-FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES}
+PREVIEW = (304, 210)
+CHOOSER = (360, 170)
+FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER}
 
 SYSTEM_REG = b"""WINE REGISTRY Version 2
 ;; All keys relative to \\\\Machine
@@ -56,7 +58,7 @@ class Player:
     # The game and its files.
     @property
     def config_dir(self):
-        return os.path.join(self.prefix, "drive_c", "Games", "SOF2", "base", "mp")
+        return config_dir_in(self.prefix)
 
     @property
     def config_file(self):
@@ -72,16 +74,7 @@ class Player:
 
     def install_game(self, config_bytes=None):
         """Puts the game's registry key and folder into the prefix, as its installer would."""
-        os.makedirs(self.config_dir, exist_ok=True)
-        os.makedirs(os.path.join(self.prefix, "dosdevices"), exist_ok=True)
-        link = os.path.join(self.prefix, "dosdevices", "c:")
-        if not os.path.islink(link):
-            os.symlink("../drive_c", link)
-        if config_bytes is not None:
-            write_bytes(self.config_file, config_bytes)
-        # Written whole under another name first, so the waiting program never reads half of it.
-        write_bytes(os.path.join(self.prefix, "system.reg.new"), SYSTEM_REG)
-        os.replace(os.path.join(self.prefix, "system.reg.new"), os.path.join(self.prefix, "system.reg"))
+        install_game_in(self.prefix, config_bytes)
 
     def start_game(self):
         """A process named as the game's multiplayer program, as a running game shows."""
@@ -96,13 +89,18 @@ class Player:
         self.game = None
 
     # The program.
-    def _environment(self):
-        return dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
-                    XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+    def _environment(self, search_launchers=False):
+        env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
+                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+        if search_launchers:
+            del env["WINEPREFIX"]
+        return env
 
-    def start(self):
+    def start(self, search_launchers=False):
+        """Starts the program on the prefix, or searching the home folder as it does without $WINEPREFIX."""
         with open(os.path.join(self.root, "program.log"), "ab") as log:
-            self.process = subprocess.Popen([self.program], env=self._environment(), stdout=log, stderr=log)
+            self.process = subprocess.Popen([self.program], env=self._environment(search_launchers),
+                                            stdout=log, stderr=log)
         self._seen_dialogs = set()
 
     def windows(self, size):
@@ -192,6 +190,25 @@ def _process_name(pid):
             return comm.read().strip()
     except OSError:
         return None
+
+
+def config_dir_in(prefix):
+    """ConfigDir of the game installed in a prefix, on the Unix side."""
+    return os.path.join(prefix, "drive_c", "Games", "SOF2", "base", "mp")
+
+
+def install_game_in(prefix, config_bytes=None):
+    """Puts the game's registry key and folder into a prefix, as its installer would."""
+    os.makedirs(config_dir_in(prefix), exist_ok=True)
+    os.makedirs(os.path.join(prefix, "dosdevices"), exist_ok=True)
+    link = os.path.join(prefix, "dosdevices", "c:")
+    if not os.path.islink(link):
+        os.symlink("../drive_c", link)
+    if config_bytes is not None:
+        write_bytes(os.path.join(config_dir_in(prefix), "sof2mp.cfg"), config_bytes)
+    # Written whole under another name first, so the waiting program never reads half of it.
+    write_bytes(os.path.join(prefix, "system.reg.new"), SYSTEM_REG)
+    os.replace(os.path.join(prefix, "system.reg.new"), os.path.join(prefix, "system.reg"))
 
 
 def write_bytes(path, data):

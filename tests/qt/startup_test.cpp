@@ -2,10 +2,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "platform/native_path.h"
 #include "platform/registry_memory.h"
 #include "qt/qt_shell.h"
 #include "qt/qt_startup.h"
 #include "startup/game_location.h"
+#include "support/fixed_places.h"
 #include "support/game_prefix.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
@@ -19,9 +21,11 @@ class StartupTest : public QObject {
     struct Fixture {
         test::GamePrefix prefix;
         MemoryRegistry registry;
+        MemoryRegistry user;
+        test::FixedPlaces places{{{"Wine", {}, test::Lent(registry), SystemNativePath}}};
         test::ScriptedDialogs dialogs;
         QtShell windows{dialogs};
-        QtStartup startup{windows, registry, dialogs};
+        QtStartup startup{windows, places, user, dialogs};
         QStringList statuses;
         int ends = 0;
         Fixture() {

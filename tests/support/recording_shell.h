@@ -28,6 +28,7 @@ public:
         case WindowId::ViewBinds: return "viewbinds";
         case WindowId::BindValues: return "bindvalues";
         case WindowId::Preview: return "preview";
+        case WindowId::Chooser: return "chooser";
         }
         return {};
     }
@@ -67,6 +68,14 @@ public:
         if (program) program->NameBoxChanged();
     }
     Program* program = nullptr;
+    void SetChoices(const std::vector<std::string>& rows) override {
+        choices = rows;
+        selected = rows.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    }
+    std::optional<std::size_t> SelectedChoice() const override { return selected; }
+    std::vector<std::string> choices;
+    std::optional<std::size_t> selected;
+
     void AddMessage(MessageList list, const std::string& item) override {
         (list == MessageList::Global ? global : team).push_back(item);
     }

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/native_path.h"
+#include "platform/registry.h"
+
+namespace sof2 {
+
+// Where GOG's installers record a game: the value "path" (its folder) of the
+// subkey named by the game's product id.
+inline constexpr char kGogGamesKey[] = "SOFTWARE\\GOG.com\\Games";
+inline constexpr char kGogPathValue[] = "path";
+
+// A place whose registry may hold the game: Windows' own registry, or a Wine
+// prefix that a launcher keeps.
+struct GamePlace {
+    // Who keeps it: "Wine", "Lutris", "Heroic", ...; empty for Windows' own registry.
+    std::string launcher;
+    // The prefix. For a game that Heroic installed outside its prefix, the
+    // game's folder, which holds the registry's record of it. Empty on Windows.
+    std::filesystem::path root;
+    // Its keys, and the backup record kept for it.
+    std::shared_ptr<Registry> registry;
+    // Where its Windows path text lies.
+    NativePathMapper toNative;
+};
+
+class GamePlaces {
+public:
+    virtual ~GamePlaces() = default;
+
+    // The places that may hold the game now, in the order they are searched.
+    // Runs on every tick of the splash until the game is found, so it reads
+    // a file or a folder again only where its stamp has changed.
+    virtual std::vector<GamePlace> Current() = 0;
+};
+
+// This system's places. On Windows, its registry. On Linux, the prefix of
+// $WINEPREFIX alone when that is set; otherwise ~/.wine and every prefix the
+// launchers keep, and the games Heroic installed from GOG, each counting only
+// while its registry holds one of gameKeys (key paths under
+// HKEY_LOCAL_MACHINE, as the game's 32-bit installers write them).
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys);
+
+}  // namespace sof2

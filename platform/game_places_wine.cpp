@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "platform/game_places.h"
+
+#include <map>
+
+#include "platform/cached_reg_file.h"
+#include "platform/launcher_sources.h"
+#include "platform/native_path_wine.h"
+#include "platform/registry_wine.h"
+#include "platform/wine_prefix.h"
+#include "text/fold_case.h"
+
+namespace sof2 {
+namespace {
+
+// The keys as a 32-bit program writes them, in both views of a prefix.
+KeySet InBothViews(const std::vector<std::string>& keys) {
+    KeySet folded;
+    for (const auto& key : keys) {
+        folded.insert(FoldCase(NormalKeyPath(key)));
+        if (const auto wow64 = Wow64KeyPath(key)) folded.insert(FoldCase(*wow64));
+    }
+    return folded;
+}
+
+bool HoldsAnyOf(const WineRegistryText& registry, const KeySet& keys) {
+    for (const auto& [folded, key] : registry.keys)
+        if (keys.contains(folded)) return true;
+    return false;
+}
+
+// Where a found folder stands, so that one reached twice (through a link,
+// or by two launchers) counts once; a folder that cannot be resolved, such as
+// a link loop, stands as written.
+std::string Identity(const LauncherFind& find) {
+    std::error_code ec;
+    auto resolved = std::filesystem::weakly_canonical(find.folder, ec);
+    const std::string where = (ec ? find.folder.lexically_normal() : resolved).string();
+    return find.game ? "game " + find.game->productId + ' ' + where : "prefix " + where;
+}
+
+class SearchedPlace {
+public:
+    virtual ~SearchedPlace() = default;
+    virtual bool HoldsTheGame() = 0;
+    const GamePlace& place() const { return place_; }
+
+protected:
+    GamePlace place_;
+};
+
+// A prefix counts while its system.reg holds one of the game's keys. Only
+// those keys and the program's own are kept from the file.
+class SearchedPrefix : public SearchedPlace {
+public:
+    SearchedPrefix(const LauncherFind& find, const KeySet& kept, const KeySet& gameKeys,
+                   std::shared_ptr<CachedRegFile> ownFile)
+        : system_(std::make_shared<CachedRegFile>(find.folder / "system.reg", kept)), gameKeys_(gameKeys) {
+        const auto prefix = find.folder;
+        place_ = {find.launcher, prefix,
+                  MakeWineRegistry([system = system_]() -> const WineRegistryText& { return system->Current(); },
+                                   std::move(ownFile), prefix),
+                  [prefix](const std::string& text) { return ToNativePathIn(prefix, text); }};
+    }
+
+    bool HoldsTheGame() override { return HoldsAnyOf(system_->Current(), gameKeys_); }
+
+private:
+    std::shared_ptr<CachedRegFile> system_;
+    KeySet gameKeys_;
+};
+
+// Heroic installs a GOG game without its installer, so no registry records
+// it: its entry stands for the key that GOG's installer would have written,
+// the folder named on Wine's drive Z:.
+class HeroicInstalled : public SearchedPlace {
+public:
+    HeroicInstalled(const LauncherFind& find, const KeySet& gameKeys, std::shared_ptr<CachedRegFile> ownFile) {
+        const std::string key = std::string(kGogGamesKey) + '\\' + find.game->productId;
+        std::string folder = "Z:" + find.folder.lexically_normal().string();
+        for (char& c : folder)
+            if (c == '/') c = '\\';
+        auto keys = std::make_shared<WineRegistryText>();
+        keys->Set(key, kGogPathValue, folder);
+        holds_ = HoldsAnyOf(*keys, gameKeys);
+        place_ = {
+            find.launcher, find.folder,
+            MakeWineRegistry([keys]() -> const WineRegistryText& { return *keys; }, std::move(ownFile), find.folder),
+            ToNativePathThroughZ};
+    }
+
+    bool HoldsTheGame() override { return holds_; }
+
+private:
+    bool holds_ = false;
+};
+
+class LauncherSearch : public GamePlaces {
+public:
+    LauncherSearch(std::vector<std::unique_ptr<LauncherSource>> sources, const std::vector<std::string>& gameKeys)
+        : sources_(std::move(sources)),
+          gameKeys_(InBothViews(gameKeys)),
+          kept_(gameKeys_),
+          ownFile_(std::make_shared<CachedRegFile>(OwnRecordFile())) {
+        kept_.merge(InBothViews({kOwnKey}));
+    }
+
+    std::vector<GamePlace> Current() override {
+        bool changed = !built_;
+        built_ = true;
+        for (auto& source : sources_) changed = source->Refresh() || changed;
+        if (changed) Rebuild();
+        std::vector<GamePlace> places;
+        for (const auto& searched : order_)
+            if (searched->HoldsTheGame()) places.push_back(searched->place());
+        return places;
+    }
+
+private:
+    // What was found before is kept, and with it what its files held.
+    void Rebuild() {
+        std::vector<LauncherFind> finds;
+        for (const auto& source : sources_) source->AddFinds(finds);
+        std::map<std::string, std::shared_ptr<SearchedPlace>> kept;
+        order_.clear();
+        for (const auto& find : finds) {
+            const std::string identity = Identity(find);
+            if (kept.contains(identity)) continue;
+            auto searched = byIdentity_.contains(identity) ? byIdentity_[identity] : Search(find);
+            kept.emplace(identity, searched);
+            order_.push_back(std::move(searched));
+        }
+        byIdentity_ = std::move(kept);
+    }
+
+    std::shared_ptr<SearchedPlace> Search(const LauncherFind& find) const {
+        if (find.game) return std::make_shared<HeroicInstalled>(find, gameKeys_, ownFile_);
+        return std::make_shared<SearchedPrefix>(find, kept_, gameKeys_, ownFile_);
+    }
+
+    std::vector<std::unique_ptr<LauncherSource>> sources_;
+    KeySet gameKeys_;
+    KeySet kept_;
+    std::shared_ptr<CachedRegFile> ownFile_;
+    bool built_ = false;
+    std::map<std::string, std::shared_ptr<SearchedPlace>> byIdentity_;
+    std::vector<std::shared_ptr<SearchedPlace>> order_;
+};
+
+}  // namespace
+
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys) {
+    std::vector<std::unique_ptr<LauncherSource>> sources;
+    if (const auto prefix = WinePrefixVariable())
+        sources.push_back(OnePrefix("Wine", *prefix));
+    else if (const auto home = HomeFolder())
+        sources = LauncherSources(*home);
+    return std::make_unique<LauncherSearch>(std::move(sources), gameKeys);
+}
+
+}  // namespace sof2

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+#include "platform/launcher_sources.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/files.h"
+#include "platform/stamped.h"
+
+namespace sof2 {
+namespace {
+
+using Folders = std::vector<std::filesystem::path>;
+
+// The entries of a folder in name order; what can be read of it.
+Folders ListFolder(const std::filesystem::path& folder) {
+    Folders entries;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::string ReadList(const std::filesystem::path& file) {
+    auto read = ReadWholeFile(file);
+    return read.ok ? std::move(read.bytes) : std::string();
+}
+
+class SinglePrefix : public LauncherSource {
+public:
+    SinglePrefix(std::string launcher, std::filesystem::path prefix)
+        : launcher_(std::move(launcher)), prefix_(std::move(prefix)) {}
+    bool Refresh() override { return false; }
+    void AddFinds(std::vector<LauncherFind>& finds) const override { finds.push_back({launcher_, prefix_, {}}); }
+
+private:
+    std::string launcher_;
+    std::filesystem::path prefix_;
+};
+
+// What one folder or list file holds, read again only when its stamp changed.
+template <class Item>
+class StampedFinds : public LauncherSource {
+public:
+    using Loader = typename Stamped<std::vector<Item>>::Loader;
+    using ToFind = LauncherFind (*)(const std::string& launcher, const Item& item);
+
+    StampedFinds(std::string launcher, std::filesystem::path where, Loader load, ToFind toFind)
+        : launcher_(std::move(launcher)), items_(std::move(where), std::move(load)), toFind_(toFind) {}
+    bool Refresh() override { return items_.Refresh(); }
+    void AddFinds(std::vector<LauncherFind>& finds) const override {
+        for (const auto& item : items_.value()) finds.push_back(toFind_(launcher_, item));
+    }
+
+private:
+    std::string launcher_;
+    Stamped<std::vector<Item>> items_;
+    ToFind toFind_;
+};
+
+// A folder whose every entry may be a prefix, as Lutris, Bottles,
+// PlayOnLinux and Heroic keep them; the entries are listed again only when
+// one is added, removed or renamed.
+std::unique_ptr<LauncherSource> PrefixFolder(std::string launcher, std::filesystem::path folder) {
+    return std::make_unique<StampedFinds<std::filesystem::path>>(
+        std::move(launcher), std::move(folder), ListFolder,
+        [](const std::string& by, const std::filesystem::path& entry) {
+            return LauncherFind{by, entry, {}};
+        });
+}
+
+// The games in Heroic's list whose folders are there, in name order as a
+// folder of prefixes is.
+std::vector<HeroicGame> InstalledGames(const std::filesystem::path& list) {
+    std::vector<HeroicGame> games;
+    for (auto& game : HeroicGogGames(ReadList(list))) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(game.folder, ec)) games.push_back(std::move(game));
+    }
+    std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.folder < b.folder; });
+    return games;
+}
+
+// Heroic's list of the games it installed from GOG.
+std::unique_ptr<LauncherSource> HeroicList(std::string launcher, std::filesystem::path list) {
+    return std::make_unique<StampedFinds<HeroicGame>>(std::move(launcher), std::move(list), InstalledGames,
+                                                      [](const std::string& by, const HeroicGame& game) {
+                                                          return LauncherFind{by, game.folder, game};
+                                                      });
+}
+
+// Steam's libraries, its own folder first, each keeping a prefix for every
+// game run with Proton in steamapps/compatdata/<id>/pfx.
+class SteamRoot : public LauncherSource {
+public:
+    SteamRoot(std::string launcher, std::filesystem::path root)
+        : launcher_(std::move(launcher)),
+          root_(root),
+          libraries_(root / "steamapps" / "libraryfolders.vdf",
+                     [](const std::filesystem::path& file) { return SteamLibraryFolders(ReadList(file)); }) {}
+
+    bool Refresh() override {
+        bool changed = libraries_.Refresh();
+        if (changed) ListLibraries();
+        for (auto& [library, prefixes] : compatData_) changed = prefixes.Refresh() || changed;
+        return changed;
+    }
+
+    void AddFinds(std::vector<LauncherFind>& finds) const override {
+        for (const auto& library : order_)
+            for (const auto& game : compatData_.at(library).value()) finds.push_back({launcher_, game / "pfx", {}});
+    }
+
+private:
+    void ListLibraries() {
+        Folders libraries{root_};
+        for (const auto& library : libraries_.value())
+            if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) libraries.push_back(library);
+        std::map<std::filesystem::path, Stamped<Folders>> kept;
+        for (const auto& library : libraries) {
+            auto found = compatData_.find(library);
+            if (found != compatData_.end())
+                kept.emplace(library, std::move(found->second));
+            else
+                kept.emplace(library, Stamped<Folders>(library / "steamapps" / "compatdata", ListFolder));
+        }
+        compatData_ = std::move(kept);
+        order_ = std::move(libraries);
+    }
+
+    std::string launcher_;
+    std::filesystem::path root_;
+    Stamped<Folders> libraries_;
+    Folders order_;
+    std::map<std::filesystem::path, Stamped<Folders>> compatData_;
+};
+
+}  // namespace
+
+std::unique_ptr<LauncherSource> OnePrefix(std::string launcher, std::filesystem::path prefix) {
+    return std::make_unique<SinglePrefix>(std::move(launcher), std::move(prefix));
+}
+
+std::vector<std::unique_ptr<LauncherSource>> LauncherSources(const std::filesystem::path& home) {
+    const auto flatpak = home / ".var" / "app";
+    std::vector<std::unique_ptr<LauncherSource>> sources;
+    sources.push_back(OnePrefix("Wine", home / ".wine"));
+    sources.push_back(PrefixFolder("Lutris", home / "Games"));
+    sources.push_back(PrefixFolder("Bottles", home / ".local" / "share" / "bottles" / "bottles"));
+    sources.push_back(
+        PrefixFolder("Bottles (Flatpak)", flatpak / "com.usebottles.bottles" / "data" / "bottles" / "bottles"));
+    sources.push_back(PrefixFolder("PlayOnLinux", home / ".PlayOnLinux" / "wineprefix"));
+    sources.push_back(PrefixFolder("Heroic", home / "Games" / "Heroic" / "Prefixes" / "default"));
+    const auto gogList = std::filesystem::path("heroic") / "gog_store" / "installed.json";
+    sources.push_back(HeroicList("Heroic", home / ".config" / gogList));
+    sources.push_back(HeroicList("Heroic (Flatpak)", flatpak / "com.heroicgameslauncher.hgl" / "config" / gogList));
+    sources.push_back(std::make_unique<SteamRoot>("Steam", home / ".steam" / "steam"));
+    sources.push_back(std::make_unique<SteamRoot>("Steam", home / ".local" / "share" / "Steam"));
+    sources.push_back(
+        std::make_unique<SteamRoot>("Steam (Flatpak)", flatpak / "com.valvesoftware.Steam" / "data" / "Steam"));
+    return sources;
+}
+
+}  // namespace sof2

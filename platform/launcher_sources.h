@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/launcher_lists.h"
+
+namespace sof2 {
+
+// A folder that may be a Wine prefix, or a game Heroic installed outside one.
+struct LauncherFind {
+    std::string launcher;
+    std::filesystem::path folder;
+    std::optional<HeroicGame> game;  // set for a Heroic game; folder is then its own
+};
+
+// One place where a launcher keeps prefixes or lists games.
+class LauncherSource {
+public:
+    virtual ~LauncherSource() = default;
+    // Looks again where a stamp has changed; true when what it finds may have.
+    virtual bool Refresh() = 0;
+    virtual void AddFinds(std::vector<LauncherFind>& finds) const = 0;
+};
+
+// The prefix of $WINEPREFIX, the one folder searched when it is set.
+std::unique_ptr<LauncherSource> OnePrefix(std::string launcher, std::filesystem::path prefix);
+
+// Where plain Wine and the launchers keep their prefixes and lists under a
+// home folder, in the order they are searched: ~/.wine, Lutris, Bottles,
+// PlayOnLinux, Heroic, Steam; the Flatpak forms beside the others.
+std::vector<std::unique_ptr<LauncherSource>> LauncherSources(const std::filesystem::path& home);
+
+}  // namespace sof2

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "startup/installations.h"
+
+#include "platform/display_folder.h"
+#include "platform/files.h"
+#include "platform/virtual_store.h"
+#include "text/code_page.h"
+
+namespace sof2 {
+namespace {
+
+constexpr char kBetweenParts[] = " \xE2\x80\x94 ";  // an em dash, UTF-8
+
+const char* EditionName(Edition edition) {
+    switch (edition) {
+    case Edition::Retail: return "Retail edition";
+    case Edition::TestRelease: return "MP TEST release";
+    case Edition::Gog: return "GOG edition";
+    }
+    return "";
+}
+
+// Its place and ConfigDir, which no other installation shares.
+std::string Identity(const Installation& installation) {
+    return installation.place.root.string() + '\n' + installation.folder.configDir;
+}
+
+}  // namespace
+
+std::vector<Installation> FindInstallations(GamePlaces& places) {
+    std::vector<Installation> found;
+    for (auto& place : places.Current())
+        if (auto folder = FindGameFolder(*place.registry)) found.push_back({std::move(place), std::move(*folder)});
+    return found;
+}
+
+std::string RowText(const Installation& installation) {
+    std::string row = EditionName(installation.folder.edition);
+    if (!installation.place.launcher.empty()) row += kBetweenParts + installation.place.launcher;
+    const auto folder = installation.place.toNative(installation.folder.installPath);
+    row += kBetweenParts + (folder ? DisplayFolder(*folder) : AnsiToUtf8(installation.folder.installPath));
+    return row;
+}
+
+NativePathMapper GamePaths(const Installation& installation) {
+    return [configDir = installation.folder.configDir,
+            toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
+        if (text.starts_with(configDir + '\\')) {
+            const auto storedConfig = VirtualStoreCopy(ConfigFileIn(configDir));
+            if (storedConfig && IsOrdinaryFile(*storedConfig)) return VirtualStoreCopy(text);
+        }
+        return toNative(text);
+    };
+}
+
+std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vector<Installation>& found) {
+    const std::string remembered = user.ReadRegString(kOwnKey, kChosenInstallationValue);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (Identity(found[i]) == remembered) return i;
+    return std::nullopt;
+}
+
+void RememberInstallation(Registry& user, const Installation& chosen) {
+    user.WriteRegString(kOwnKey, kChosenInstallationValue, Identity(chosen));
+}
+
+}  // namespace sof2

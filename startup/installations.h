@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/game_places.h"
+#include "startup/game_location.h"
+
+namespace sof2 {
+
+// The game as found in one place: the system's registry, or one prefix.
+struct Installation {
+    GamePlace place;
+    GameFolder folder;
+};
+
+// Every installation the places hold now, in their order.
+std::vector<Installation> FindInstallations(GamePlaces& places);
+
+// A line for the player to tell it from the others, UTF-8: the edition, the
+// launcher that keeps it, and its folder, e.g.
+// "GOG edition — Heroic — ~/Games/Heroic/SOF2".
+std::string RowText(const Installation& installation);
+
+// Where the installation's files lie for this player. A copy of ConfigFile
+// in Windows' VirtualStore is the one the game reads, so ConfigFile and
+// BackupFile are taken there while it exists.
+NativePathMapper GamePaths(const Installation& installation);
+
+// The value of the program's own key, in the player's registry, that keeps
+// the installation chosen among several.
+inline constexpr char kChosenInstallationValue[] = "Installation";
+
+// The installation chosen before, while it is among those found.
+std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vector<Installation>& found);
+void RememberInstallation(Registry& user, const Installation& chosen);
+
+}  // namespace sof2

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// A player's copy of the file in Windows' VirtualStore, run under wine with
+// %LOCALAPPDATA% in a folder of the test's.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "name/set_name.h"
+#include "platform/native_path.h"
+#include "platform/registry_memory.h"
+#include "platform/virtual_store.h"
+#include "startup/startup_routine.h"
+#include "support/fixed_places.h"
+#include "support/game_running.h"
+#include "support/recording_view.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "text/wide_text.h"
+
+namespace sof2 {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+namespace fs = std::filesystem;
+
+// %LOCALAPPDATA% set while it lives.
+class ScopedLocalAppData {
+public:
+    explicit ScopedLocalAppData(const wchar_t* value) {
+        wchar_t old[MAX_PATH] = {};
+        const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", old, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) old_ = old;
+        SetEnvironmentVariableW(L"LOCALAPPDATA", value);
+    }
+    ~ScopedLocalAppData() { SetEnvironmentVariableW(L"LOCALAPPDATA", old_.empty() ? nullptr : old_.c_str()); }
+    ScopedLocalAppData(const ScopedLocalAppData&) = delete;
+    ScopedLocalAppData& operator=(const ScopedLocalAppData&) = delete;
+
+private:
+    std::wstring old_;
+};
+
+TEST(VirtualStore, TheCopyLiesUnderTheStoreWithoutTheDrive) {
+    const ScopedLocalAppData store(L"C:\\users\\p\\AppData\\Local");
+    struct Case {
+        std::string windowsText;
+        std::optional<fs::path> copy;
+    };
+    const Case cases[] = {
+        {"C:\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg",
+         fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg")},
+        {"d:\\\\Spiele\\S\xF6ldner", fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Spiele\\S\u00F6ldner")},
+        {"\\\\server\\share\\SOF2", std::nullopt},
+        {"C:Games", std::nullopt},
+        {"Games\\SOF2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowsText);
+        EXPECT_EQ(VirtualStoreCopy(c.windowsText), c.copy);
+    }
+    const ScopedLocalAppData none(nullptr);
+    EXPECT_EQ(VirtualStoreCopy("C:\\Program Files\\SOF2"), std::nullopt);
+}
+
+// The game under Program Files and the player's VirtualStore, both in the
+// test's folder.
+class VirtualStoreTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    fs::path install = folder / "Program Files (x86)" / "SOF2";
+    fs::path mp = install / "base" / "mp";
+    fs::path localAppData = folder / "Local";
+    ScopedLocalAppData store{localAppData.c_str()};
+    std::string installText = WideToAnsi(install.wstring());
+    std::string configDir = installText + "\\base\\mp";
+    fs::path storedMp = localAppData / "VirtualStore" / install.relative_path() / "base" / "mp";
+    MemoryRegistry keys;
+    MemoryRegistry user;
+    test::ScriptedDialogs dialogs;
+    test::RecordingView view;
+
+    void SetUp() override {
+        fs::create_directories(mp);
+        WriteBytes(mp / "sof2mp.cfg", "seta name \"Real\"\r\n");
+        keys.WriteRegString("SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix", "InstallPath", installText);
+    }
+
+    // The program's start on Windows' own registry, then "set mp name".
+    void StartAndSetName(const std::string& name) {
+        test::FixedPlaces places({{"", {}, test::Lent(keys), SystemNativePath}});
+        StartupRoutine(places, user, dialogs, view).Tick();
+        ASSERT_EQ(view.calls.back(), "stop timer");
+        const auto configFile = ToNativePath(configDir + "\\sof2mp.cfg");
+        ASSERT_TRUE(configFile);
+        SetMpName(*configFile, name, dialogs, test::GameNotRunning);
+    }
+};
+
+TEST_F(VirtualStoreTest, ACopyThereIsTheFileReadAndWritten) {
+    fs::create_directories(storedMp);
+    WriteBytes(storedMp / "sof2mp.cfg", "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n");
+    StartAndSetName("New");
+
+    EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Stored");
+    EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg_old"), "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n")
+        << "the backup beside the copy";
+    EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg"), "seta name \"New\"\r\nbind F5 \"say hi\"\r\n");
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Real\"\r\n");
+    EXPECT_FALSE(fs::exists(mp / "sof2mp.cfg_old"));
+}
+
+TEST_F(VirtualStoreTest, WithoutACopyTheRealFileIsUsed) {
+    // A store that holds other files of the game but no ConfigFile.
+    fs::create_directories(storedMp);
+    WriteBytes(storedMp / "qconsole.log", "log\r\n");
+    StartAndSetName("New");
+
+    EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Real");
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name \"Real\"\r\n");
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"New\"\r\n");
+    EXPECT_FALSE(fs::exists(storedMp / "sof2mp.cfg"));
+    EXPECT_FALSE(fs::exists(storedMp / "sof2mp.cfg_old"));
+}
+
+}  // namespace
+}  // namespace sof2
