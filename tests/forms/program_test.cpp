@@ -183,6 +183,26 @@ TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
     EXPECT_EQ(program.Caption(WindowId::LoadUp, "stat"), "SOF2 could not be located | click to exit");
 }
 
+TEST_F(ProgramTest, TheChooserHoldsUntilARowIsPickedOrItIsClosed) {
+    program.OfferChoice({"Retail edition — Wine — ~/.wine", "GOG edition — Heroic — ~/Games/Heroic/SOF2"});
+    EXPECT_EQ(shell.choices.size(), 2u);
+    EXPECT_TRUE(program.Choosing());
+    shell.selected = 1;
+    Click(WindowId::Chooser, 4590, 2220);  // "use this one"
+    EXPECT_FALSE(program.Choosing());
+    EXPECT_EQ(program.Choice(), 1u);
+
+    program.OfferChoice({"a", "b"});
+    EXPECT_EQ(program.Choice(), std::nullopt) << "an earlier answer does not count";
+    shell.selected.reset();
+    Click(WindowId::Chooser, 4590, 2220);
+    EXPECT_TRUE(program.Choosing()) << "no row selected: nothing to use";
+    Click(WindowId::Chooser, 5150, 100);  // its "X"
+    EXPECT_FALSE(program.Choosing());
+    EXPECT_EQ(program.Choice(), std::nullopt);
+    EXPECT_EQ(shell.log, (Log{"show chooser", "hide chooser", "show chooser", "hide chooser"}));
+}
+
 TEST_F(ProgramTest, ThePreviewStaysDockedUnderMain) {
     program.WindowMoved(WindowId::ViewBinds);
     program.WindowMoved(WindowId::Main);
