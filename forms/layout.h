@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ enum class Trigger { None, Click, Press };
 enum class Action { None, Drag, Minimise, Hide, Exit, SplashPressed, SetMpName, BindMessage, ViewBinds, Clear, Insert };
 
 enum class WindowId { LoadUp, Main, ViewBinds, BindValues };
+
+// Every window of the program, in the order of WindowId.
+inline constexpr std::array kWindowIds{WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues};
 
 // One row of a window's control table. For a line, rect runs from
 // (left, top) to (left + width, top + height).

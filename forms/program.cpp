@@ -23,11 +23,9 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown) {
     return order;
 }
 
-Program::Program(Shell& shell, Dialogs& dialogs)
-    : shell_(shell),
-      dialogs_(dialogs),
-      layouts_{LayoutOf(WindowId::LoadUp), LayoutOf(WindowId::Main), LayoutOf(WindowId::ViewBinds),
-               LayoutOf(WindowId::BindValues)} {}
+Program::Program(Shell& shell, Dialogs& dialogs) : shell_(shell), dialogs_(dialogs) {
+    for (const WindowId window : kWindowIds) layouts_[Index(window)] = LayoutOf(window);
+}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {

@@ -53,7 +53,7 @@ private:
 
     Shell& shell_;
     Dialogs& dialogs_;
-    std::array<FormLayout, 4> layouts_;
+    std::array<FormLayout, kWindowIds.size()> layouts_;
     bool mainLoaded_ = false;
 };
 

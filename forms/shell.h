@@ -3,12 +3,25 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "forms/layout.h"
 
 namespace sof2 {
 
 enum class MessageList { Global, Team };  // the viewer's mes and tmes
+
+// A box that the toolkit hosts: its window, and its name in that window's table.
+struct BoxPlace {
+    WindowId window;
+    std::string_view name;
+};
+
+inline constexpr BoxPlace kNameBox{WindowId::Main, "mpname"};
+
+constexpr BoxPlace MessageListBox(MessageList list) {
+    return {WindowId::ViewBinds, list == MessageList::Global ? "mes" : "tmes"};
+}
 
 // What a toolkit does for the program's windows. Positions are logical pixels.
 class Shell {

@@ -10,7 +10,7 @@ QtShell::QtShell(Dialogs& dialogs)
     // Nothing is being written when the program ends, so it may end on the
     // spot, even inside a pause of the start-up.
     : endProgram([] { std::_Exit(0); }), program_(*this, dialogs) {
-    for (const WindowId id : {WindowId::LoadUp, WindowId::Main, WindowId::ViewBinds, WindowId::BindValues}) {
+    for (const WindowId id : kWindowIds) {
         auto& form = windows_[static_cast<std::size_t>(id)];
         form = std::make_unique<FormWindow>(program_.layout(id));
         QObject::connect(form.get(), &FormWindow::activated,
@@ -18,14 +18,15 @@ QtShell::QtShell(Dialogs& dialogs)
     }
 }
 
-QLineEdit* QtShell::nameBox() const { return window(WindowId::Main).Child<QLineEdit>("mpname"); }
+QLineEdit* QtShell::nameBox() const { return window(kNameBox.window).Child<QLineEdit>(kNameBox.name); }
 
-QListWidget* QtShell::globalMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("mes"); }
+QListWidget* QtShell::globalMessages() const { return messages(MessageList::Global); }
 
-QListWidget* QtShell::teamMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("tmes"); }
+QListWidget* QtShell::teamMessages() const { return messages(MessageList::Team); }
 
 QListWidget* QtShell::messages(MessageList list) const {
-    return list == MessageList::Global ? globalMessages() : teamMessages();
+    const BoxPlace box = MessageListBox(list);
+    return window(box.window).Child<QListWidget>(box.name);
 }
 
 void QtShell::Show(WindowId id) { window(id).show(); }

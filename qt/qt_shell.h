@@ -50,7 +50,7 @@ private:
     QListWidget* messages(MessageList list) const;
 
     Program program_;
-    std::array<std::unique_ptr<FormWindow>, 4> windows_;
+    std::array<std::unique_ptr<FormWindow>, kWindowIds.size()> windows_;
 };
 
 }  // namespace sof2

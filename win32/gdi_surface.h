@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include "forms/surface.h"
+#include "win32/dpi.h"
+
+namespace sof2 {
+
+// Draws a form with GDI on a device context, logical pixels scaled to its
+// DPI; system colours come from the system, pictures from the program's
+// resources.
+class GdiSurface : public Surface {
+public:
+    GdiSurface(HDC dc, Scale scale, HFONT font);
+
+    void Fill(const PixelRect& area, Colour colour) override;
+    void Frame(const PixelRect& area, Colour colour) override;
+    void Line(int x1, int y1, int x2, int y2, Colour colour) override;
+    void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) override;
+    void Picture(const PixelRect& area, const std::string& name) override;
+
+private:
+    static void CALLBACK LinePoint(int x, int y, LPARAM line);
+
+    HDC dc_;
+    Scale scale_;
+    HFONT font_;
+};
+
+}  // namespace sof2
