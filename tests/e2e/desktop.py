@@ -1,9 +1,16 @@
+#!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""A private X display with a window manager, driven through xdotool."""
+"""A private X display with a window manager, driven through xdotool.
+
+Run as a program, desktop.py COMMAND... runs the command on a desktop of its
+own and gives its exit code."""
 
 import os
 import random
+import shutil
 import subprocess
+import sys
+import tempfile
 import time
 
 
@@ -158,3 +165,17 @@ class Desktop:
                 process.kill()
                 process.wait()
         self._log.close()
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="sof2-desktop-")
+    desktop = Desktop(folder)
+    try:
+        return subprocess.run(sys.argv[1:], env=desktop.env).returncode
+    finally:
+        desktop.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
