@@ -206,20 +206,35 @@ def exit_slides_out_and_writes_nothing(p):
     expect(p.record_state() == record, "the backup record was written")
 
 
+def qt_main_pixels(args, config):
+    qt = QtPlayer(os.path.abspath(args.qt_program), "qt-look")
+    try:
+        qt.install_game(config)
+        qt.start()
+        return settled_pixels(qt.desktop, qt.wait_main())
+    finally:
+        qt.close(keep=False)
+
+
 @wine_case
 def main_looks_as_in_qt(p, args):
     config = crlf_lines(b'seta name "x"')
     p.install_game(config)
     p.start()
     shown = settled_pixels(p.desktop, p.wait_main())
-    qt = QtPlayer(os.path.abspath(args.qt_program), "qt-look")
-    try:
-        qt.install_game(config)
-        qt.start()
-        expected = settled_pixels(qt.desktop, qt.wait_main())
-    finally:
-        qt.close(keep=False)
-    print(f"{differences(shown, expected)} pixels differ among the texts and the name box")
+    print(f"{differences(shown, qt_main_pixels(args, config))} pixels differ among the texts and the name box")
+
+
+@wine_case
+def main_at_twice_the_dpi_looks_as_in_qt(p, args):
+    """On a screen of 192 DPI the windows are twice as large, each pixel of
+    a picture, a swatch or a bevel repeated, none blurred."""
+    p.set_dpi(192)
+    config = crlf_lines(b'seta name "x"')
+    p.install_game(config)
+    p.start()
+    shown = settled_pixels(p.desktop, p.wait_main())
+    print(f"{differences(shown, qt_main_pixels(args, config), scale=2)} pixels differ among the texts and the name box")
 
 
 def main():

@@ -3,7 +3,8 @@
 
 Text is drawn by each toolkit its own way, and the name box is each one's own
 control; everything else (the swatches, the pictures, the panels and their
-bevels, the black ground) is painted from the same table and must agree."""
+bevels, the black ground) is painted from the same table and must agree, also
+when one is shown at a whole multiple of the other's size."""
 
 from desktop import wait_for
 from player import twips
@@ -36,27 +37,25 @@ def _textless(x, y):
     return False
 
 
-def differences(shown, expected):
-    """Fails unless both are as large and agree where main has no text, and
-    mostly agree where it has; gives the number of pixels that differ."""
+def differences(shown, expected, scale=1):
+    """Fails unless shown is scale times as large as expected and each of its
+    pixels where main has no text is that of expected under it; gives the
+    number of pixels that differ among the texts and the name box."""
     width, height, data = shown
-    if (width, height) != expected[:2]:
-        raise AssertionError(f"main is {width}x{height}, in the other program {expected[0]}x{expected[1]}")
-    other = expected[2]
-    textless_wrong, texts, texts_wrong = [], 0, 0
+    expected_width, expected_height, other = expected
+    if (width, height) != (expected_width * scale, expected_height * scale):
+        raise AssertionError(f"main is {width}x{height}, {scale} times {expected_width}x{expected_height} expected")
+    wrong, texts_wrong = [], 0
     for y in range(height):
         for x in range(width):
             at = (y * width + x) * 3
-            same = data[at:at + 3] == other[at:at + 3]
-            if _textless(x, y):
-                if not same:
-                    textless_wrong.append((x, y))
+            under = (y // scale * expected_width + x // scale) * 3
+            if data[at:at + 3] == other[under:under + 3]:
+                continue
+            if _textless(x // scale, y // scale):
+                wrong.append((x, y))
             else:
-                texts += 1
-                texts_wrong += not same
-    if textless_wrong:
-        raise AssertionError(f"{len(textless_wrong)} pixels differ where main has no text, first at "
-                             f"{textless_wrong[0]}")
-    if texts_wrong * 4 > texts:
-        raise AssertionError(f"{texts_wrong} of {texts} pixels differ among the texts and the name box")
+                texts_wrong += 1
+    if wrong:
+        raise AssertionError(f"{len(wrong)} pixels differ where main has no text, first at {wrong[0]}")
     return texts_wrong

@@ -42,6 +42,8 @@ class Player:
         self.desktop = Desktop(self.root)
         self.process = None
         self._seen_dialogs = set()
+        # Device pixels to a logical pixel, as the screen's DPI makes them.
+        self.scale = 1
 
     def _folder(self, name):
         path = os.path.join(self.root, name)
@@ -72,12 +74,15 @@ class Player:
         self._seen_dialogs = set()
 
     # The windows.
+    def _scaled(self, pixels):
+        return tuple(value * self.scale for value in pixels)
+
     def windows(self, size):
-        """The program's shown windows of that size."""
+        """The program's shown windows of that size in logical pixels."""
         found = []
         for window in self.own_windows():
             geometry = self.desktop.geometry(window)
-            if geometry and geometry[2:] == size:
+            if geometry and geometry[2:] == self._scaled(size):
                 found.append(window)
         return found
 
@@ -96,7 +101,7 @@ class Player:
 
     def click(self, window, point):
         self.assert_running()
-        self.desktop.click(window, *point)
+        self.desktop.click(window, *self._scaled(point))
 
     def drag(self, window, point, to):
         """Presses at a point of the window and lets go at a point of the screen."""
@@ -109,9 +114,10 @@ class Player:
         """The next message box or prompt of the program (its windows titled "name")."""
         def new_dialog():
             self.assert_running()
+            forms = {self._scaled(size) for size in FORM_SIZES}
             for window in self.own_windows():
                 geometry = self.desktop.geometry(window)
-                if window not in self._seen_dialogs and geometry and geometry[2:] not in FORM_SIZES:
+                if window not in self._seen_dialogs and geometry and geometry[2:] not in forms:
                     return window
             return None
         window = wait_for("a message box or prompt", new_dialog, seconds)

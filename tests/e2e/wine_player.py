@@ -39,6 +39,16 @@ class WinePlayer(Player):
                               timeout=120)
         return done.returncode, done.stdout.decode(errors="replace")
 
+    def set_dpi(self, dpi):
+        """The screen's DPI as Windows' display settings set it, before the program starts."""
+        code, out = self.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                              "/d", str(dpi), "/f")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out}")
+        # Read when wine's desktop starts.
+        self._shut_down()
+        self.scale = dpi // 96
+
     def install_game(self, config_bytes=None):
         """The game's folder, and its key in the registry's 32-bit view, as its installer writes it."""
         self._put_config(config_bytes)
