@@ -51,6 +51,8 @@ const wchar_t* FormWindow::ClassName() {
         form.cbSize = sizeof form;
         form.lpfnWndProc = Procedure;
         form.hInstance = GetModuleHandleW(nullptr);
+        // The program's icon, resource 1 of resources/windows/sof2name.rc,
+        // for the task bar while a window is minimised.
         form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
         form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         form.lpszClassName = L"sof2name form";

@@ -25,10 +25,12 @@ COLORREF Resolve(Colour colour) {
 
 }  // namespace
 
-GdiSurface::GdiSurface(HDC dc, Scale scale, HFONT font) : dc_(dc), scale_(scale), font_(font) {
+GdiSurface::GdiSurface(HDC dc, Scale scale, HFONT font) : dc_(dc), scale_(scale), saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
-    SelectObject(dc_, font_);
+    SelectObject(dc_, font);
 }
+
+GdiSurface::~GdiSurface() { RestoreDC(dc_, saved_); }
 
 void GdiSurface::Fill(const PixelRect& area, Colour colour) {
     const RECT device = scale_.Device(area);

@@ -10,10 +10,13 @@ namespace sof2 {
 
 // Draws a form with GDI on a device context, logical pixels scaled to its
 // DPI; system colours come from the system, pictures from the program's
-// resources.
+// resources. The context is as it was once the surface goes.
 class GdiSurface : public Surface {
 public:
     GdiSurface(HDC dc, Scale scale, HFONT font);
+    ~GdiSurface() override;
+    GdiSurface(const GdiSurface&) = delete;
+    GdiSurface& operator=(const GdiSurface&) = delete;
 
     void Fill(const PixelRect& area, Colour colour) override;
     void Frame(const PixelRect& area, Colour colour) override;
@@ -26,7 +29,7 @@ private:
 
     HDC dc_;
     Scale scale_;
-    HFONT font_;
+    int saved_;
 };
 
 }  // namespace sof2

@@ -166,8 +166,8 @@ SYSTEM_REG = b"""WINE REGISTRY Version 2
 #arch=win64
 
 [Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Helix] 1700000000
-"InstallPath"="C:\\\\Games\\\\SOF2"
-"""
+"InstallPath"="%s"
+""" % INSTALL_PATH.replace("\\", "\\\\").encode()
 
 
 class QtPlayer(Player):

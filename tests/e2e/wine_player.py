@@ -26,9 +26,9 @@ def copy_prefix(template, prefix):
 
 class WinePlayer(Player):
     def __init__(self, program, name, template_prefix):
-        super().__init__(program, name)
         if not os.path.isfile(os.path.join(template_prefix, "system.reg")):
             raise RuntimeError(f"no wine prefix in {template_prefix} (tools/test-windows makes it)")
+        super().__init__(program, name)
         copy_prefix(template_prefix, self.prefix)
         self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")

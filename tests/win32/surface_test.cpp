@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "forms/palettes.h"
 #include "forms/window_layouts.h"
@@ -54,14 +54,16 @@ private:
     const std::uint32_t* bits_ = nullptr;
 };
 
-// A picture's own pixel, 0xRRGGBB.
-std::uint32_t PixelOf(const Picture& picture, int x, int y) {
+// A picture's own pixels, 0xRRGGBB, row by row from the top.
+std::vector<std::uint32_t> PixelsOf(const Picture& picture) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(picture.width * picture.height));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, picture.bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, previous);
+    GetDIBits(dc, picture.bitmap, 0, static_cast<UINT>(picture.height), pixels.data(), &format, DIB_RGB_COLORS);
     DeleteDC(dc);
-    return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    for (auto& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
 }
 
 TEST(GdiSurface, MainIsBevelledPanelsOnBlackWithItsSwatches) {
@@ -105,10 +107,13 @@ TEST(GdiSurface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width, entry.width / 15);
         EXPECT_EQ(picture->height, entry.height / 15);
+        const auto pixels = PixelsOf(*picture);
         // The bottom row of Image21 lies under Image22, so the rows above it are compared.
         for (int y = 0; y < picture->height - 1; ++y)
             for (int x = 0; x < picture->width; ++x)
-                ASSERT_EQ(main.at(entry.left / 15 + x, entry.top / 15 + y), PixelOf(*picture, x, y)) << x << "," << y;
+                ASSERT_EQ(main.at(entry.left / 15 + x, entry.top / 15 + y),
+                          pixels[static_cast<std::size_t>(y * picture->width + x)])
+                    << x << "," << y;
     }
     EXPECT_FALSE(PictureNamed("symbols/code04")) << "a picture the program does not carry";
 }
@@ -119,8 +124,9 @@ TEST(GdiSurface, SplashPictureFillsTheSplashOnePixelUp) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 164);
     EXPECT_EQ(picture->height, 109);
+    const auto pixels = PixelsOf(*picture);
     for (const POINT p : {POINT{5, 5}, POINT{150, 20}, POINT{80, 100}})
-        EXPECT_EQ(splash.at(p.x, p.y), PixelOf(*picture, p.x, p.y + 1));
+        EXPECT_EQ(splash.at(p.x, p.y), pixels[static_cast<std::size_t>((p.y + 1) * picture->width + p.x)]);
 }
 
 // Twice the DPI, twice the pixels: every pixel of a picture, a swatch or a
