@@ -253,6 +253,17 @@ TEST_F(Win32ShellTest, NameBoxKeepsControlCharactersAndCountsCharacters) {
     EXPECT_EQ(TextOf(nameBox()), L"\U0001F600a^1b");
 }
 
+TEST_F(Win32ShellTest, TypingGoesOnInTheNameBoxWhenMainComesBack) {
+    shell.program().ShowMain();
+    SetForegroundWindow(handle(WindowId::Main));
+    SetFocus(nameBox());
+    ASSERT_EQ(GetFocus(), nameBox());
+    SetActiveWindow(handle(WindowId::BindValues));
+    EXPECT_NE(GetFocus(), nameBox());
+    SetActiveWindow(handle(WindowId::Main));
+    EXPECT_EQ(GetFocus(), nameBox());
+}
+
 TEST_F(Win32ShellTest, CloseRequestsLeaveTheWindowsUp) {
     shell.program().ShowMain();
     SendMessageW(handle(WindowId::Main), WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
