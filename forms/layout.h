@@ -28,6 +28,8 @@ struct TwipsRect {
 // Every text of the windows: Tahoma, 6.75 point, regular weight.
 inline constexpr char kFontFamily[] = "Tahoma";
 inline constexpr double kFontPoints = 6.75;
+// The preview draws names in the same family, bold, 13 pixels high.
+inline constexpr int kGameFontPixels = 13;
 
 // A rectangle in logical pixels.
 struct PixelRect {
@@ -83,6 +85,7 @@ enum class Action {
 };
 
 enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview, Chooser };
+// Every window of the program, in the order of WindowId.
 inline constexpr std::array kWindows = {WindowId::LoadUp,     WindowId::Main,    WindowId::ViewBinds,
                                         WindowId::BindValues, WindowId::Preview, WindowId::Chooser};
 inline constexpr std::size_t kWindowCount = kWindows.size();

@@ -5,8 +5,11 @@
 
 namespace sof2 {
 
+// The title of every box of the program.
+inline constexpr char kDialogTitle[] = "name";
+
 // The modal boxes an operation may open. Texts are UTF-8; every box carries
-// the program's title, "name".
+// the program's title, kDialogTitle.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

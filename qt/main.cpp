@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("name"));
+    QApplication::setApplicationName(QString::fromLatin1(sof2::kDialogTitle));
     // The frameless tool windows do not count as open windows for Qt, so the
     // closing of any message box would otherwise end the program; it ends only
     // through the "X" of main or the splash.

@@ -7,7 +7,7 @@
 namespace sof2 {
 namespace {
 
-const QString kTitle = QStringLiteral("name");
+const QString kTitle = QString::fromLatin1(kDialogTitle);
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -21,16 +21,17 @@ QtShell::QtShell(Dialogs& dialogs)
     program_.NameBoxChanged();
 }
 
-QLineEdit* QtShell::nameBox() const { return window(WindowId::Main).Child<QLineEdit>("mpname"); }
+QLineEdit* QtShell::nameBox() const { return window(kNameBox.window).Child<QLineEdit>(kNameBox.name); }
 
-QListWidget* QtShell::globalMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("mes"); }
+QListWidget* QtShell::globalMessages() const { return messages(MessageList::Global); }
 
-QListWidget* QtShell::teamMessages() const { return window(WindowId::ViewBinds).Child<QListWidget>("tmes"); }
+QListWidget* QtShell::teamMessages() const { return messages(MessageList::Team); }
 
-QListWidget* QtShell::choices() const { return window(WindowId::Chooser).Child<QListWidget>("installs"); }
+QListWidget* QtShell::choices() const { return window(kChoicesBox.window).Child<QListWidget>(kChoicesBox.name); }
 
 QListWidget* QtShell::messages(MessageList list) const {
-    return list == MessageList::Global ? globalMessages() : teamMessages();
+    const BoxPlace box = MessageListBox(list);
+    return window(box.window).Child<QListWidget>(box.name);
 }
 
 void QtShell::Show(WindowId id) { window(id).show(); }

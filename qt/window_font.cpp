@@ -11,8 +11,10 @@ namespace {
 
 void EnsureTahomaLoaded() {
     static const bool attempted = [] {
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(kFontFamily)))
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(kFontFamily))) {
             QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        }
         return true;
     }();
     (void)attempted;
@@ -31,9 +33,8 @@ QFont WindowFont() {
 
 QFont FontOf(Face face) {
     if (face == Face::Window) return WindowFont();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
+    QFont font = WindowFont();
+    font.setPixelSize(kGameFontPixels);
     font.setBold(true);
     return font;
 }

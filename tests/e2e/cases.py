@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The program driven as a player drives it, one case a run:
-cases.py CASE --program PATH --artefacts FOLDER; cases.py --list names the cases,
+cases.py CASE --program PATH --artefacts FOLDER [--wine-prefix TEMPLATE] [--qt-program PATH].
+With --wine-prefix the program is the Windows one, run under wine in a copy of
+that prefix. cases.py --list qt|wine names the cases of each program,
 cases.py --list-alone those that no other test may run beside."""
 
 import argparse
@@ -10,9 +12,11 @@ import sys
 import time
 import traceback
 
-from player import (CHOOSER, MAIN, SPLASH, VIEWBINDS, Player, config_dir_in, crlf_lines, install_game_in, read_bytes, twips,
-                    write_bytes)
+from looks import differences, settled_pixels
+from player import (CHOOSER, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in, crlf_lines, install_game_in,
+                    read_bytes, twips, write_bytes)
 from viewer_lists import settled_ink
+from wine_player import WinePlayer
 
 # Middles of the controls, in twips.
 WHITE_SWATCH = twips(270, 727)       # "^7"
@@ -25,10 +29,14 @@ NAME_BOX = twips(2900, 667)
 EXIT = twips(4350, 120)              # right of "-", which lies in front of the left of "X"
 SPLASH_PICTURE = twips(300, 225)     # above the status text
 VIEWER_CLOSE = twips(5527, 2750)
+VIEWER_BAND = twips(3000, 150)
+PREVIEW_CLOSE = twips(4327, 127)
 CHOOSER_FIRST_ROW = twips(600, 640)
 CHOOSER_USE = twips(4590, 2220)
 
 CASES = {}
+WINE_ONLY = set()
+QT_ONLY = set()
 ALONE = []
 
 
@@ -43,6 +51,24 @@ def alone(function):
     return function
 
 
+def wine_case(function):
+    """A case of the Windows program alone; it is also given the command line."""
+    WINE_ONLY.add(function.__name__)
+    return case(function)
+
+
+def qt_case(function):
+    """A case of the Linux program alone: Linux's processes and launchers."""
+    QT_ONLY.add(function.__name__)
+    return case(function)
+
+
+def close_preview(p):
+    """Takes the preview away: on a small screen the system may push it over main."""
+    p.click(p.wait_window(PREVIEW, "the preview"), PREVIEW_CLOSE)
+    p.wait_gone(PREVIEW, "the preview")
+
+
 def expect_bytes(path, expected):
     actual = read_bytes(path) if os.path.exists(path) else None
     if actual != expected:
@@ -52,10 +78,6 @@ def expect_bytes(path, expected):
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
-
-
-def all_files(folder):
-    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
 
 
 @case
@@ -68,7 +90,7 @@ def first_start_makes_the_backup(p):
     expect_bytes(p.backup_file, crlf_lines(b'seta cl_run "1"', b'seta name "^1Foo" // tag', b'',
                                            b'bind F5 "say caf\xe9 \x1c"', b'seta last "1"'))
     expect_bytes(p.config_file, config)
-    expect(b'"MadeBackUp"="Yes"' in read_bytes(p.record_file), "no backup record")
+    expect(p.backup_recorded(), "no backup record")
     # The name box holds the scanned name; setting it shows what it holds.
     p.click(main, SET_MP_NAME)
     p.answer("Return")
@@ -81,14 +103,14 @@ def later_start_keeps_the_backup(p):
     p.install_game(crlf_lines(b'seta name "Foo"'))
     p.start()
     main = p.wait_main()
-    backup, record = read_bytes(p.backup_file), read_bytes(p.record_file)
+    backup, record = read_bytes(p.backup_file), p.record_state()
     p.click(main, EXIT)
     expect(p.wait_exit() == 0, "the program did not end cleanly")
     write_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
     p.start()
     main = p.wait_main()
     expect_bytes(p.backup_file, backup)
-    expect_bytes(p.record_file, record)
+    expect(p.record_state() == record, "the backup record was written again")
     p.click(main, EXIT)
     expect(p.wait_exit() == 0, "the program did not end cleanly")
 
@@ -103,7 +125,7 @@ def no_game_then_a_press_on_the_splash_ends(p):
     expect(not p.windows(MAIN), "main shown without a game")
     p.click(splash, SPLASH_PICTURE)
     expect(p.wait_exit(5) == 0, "the program did not end cleanly")
-    expect(all_files(p.xdg_config) == [] and all_files(p.prefix) == [], "files written without a game")
+    expect(p.left_untouched(), "files written without a game")
 
 
 @case
@@ -196,15 +218,55 @@ def exit_slides_out_and_writes_nothing(p):
     p.start()
     main = p.wait_main()
     p.click(main, VIEW_ALL)
-    p.wait_window(VIEWBINDS, "the viewer")
-    files = {path: read_bytes(path) for path in (p.config_file, p.backup_file, p.record_file)}
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    # Dragged by its band off main, where a new window may come up.
+    x, y, _, height = p.desktop.geometry(main)
+    p.drag(viewer, VIEWER_BAND, (x + VIEWER_BAND[0], y + height + 40 + VIEWER_BAND[1]))
+    files = {path: read_bytes(path) for path in (p.config_file, p.backup_file)}
+    record = p.record_state()
     p.click(main, EXIT)
     expect(p.wait_exit() == 0, "the program did not end cleanly")
     for path, data in files.items():
         expect_bytes(path, data)
+    expect(p.record_state() == record, "the backup record was written")
 
 
-@case
+def qt_main_pixels(args, config):
+    qt = QtPlayer(os.path.abspath(args.qt_program), "qt-look")
+    try:
+        qt.install_game(config)
+        qt.start()
+        return settled_pixels(qt.desktop, qt.wait_main())
+    finally:
+        qt.close(keep=False)
+
+
+@wine_case
+def main_looks_as_in_qt(p, args):
+    config = crlf_lines(b'seta name "x"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    close_preview(p)
+    shown = settled_pixels(p.desktop, main)
+    print(f"{differences(shown, qt_main_pixels(args, config))} pixels differ among the texts and the name box")
+
+
+@wine_case
+def main_at_twice_the_dpi_looks_as_in_qt(p, args):
+    """On a screen of 192 DPI the windows are twice as large, each pixel of
+    a picture, a swatch or a bevel repeated, none blurred."""
+    p.set_dpi(192)
+    config = crlf_lines(b'seta name "x"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    close_preview(p)
+    shown = settled_pixels(p.desktop, main)
+    print(f"{differences(shown, qt_main_pixels(args, config), scale=2)} pixels differ among the texts and the name box")
+
+
+@qt_case
 @alone
 def running_game_asks_before_writing(p):
     config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
@@ -238,7 +300,7 @@ def running_game_asks_before_writing(p):
     p.assert_running()
 
 
-@case
+@qt_case
 def two_installations_ask_once_and_remember(p):
     wine, lutris = os.path.join(p.home, ".wine"), os.path.join(p.home, "Games", "sof2")
     install_game_in(wine, crlf_lines(b'seta name "Wine"'))
@@ -277,8 +339,9 @@ def two_installations_ask_once_and_remember(p):
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print(";".join(CASES))
+    if sys.argv[1:2] == ["--list"]:
+        excluded = QT_ONLY if sys.argv[2:] == ["wine"] else WINE_ONLY
+        print(";".join(name for name in CASES if name not in excluded))
         return 0
     if sys.argv[1:] == ["--list-alone"]:
         print(";".join(ALONE))
@@ -287,10 +350,19 @@ def main():
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--program", required=True)
     parser.add_argument("--artefacts", required=True)
+    parser.add_argument("--wine-prefix")
+    parser.add_argument("--qt-program")
     args = parser.parse_args()
-    player = Player(os.path.abspath(args.program), args.case)
+    program = os.path.abspath(args.program)
+    if args.wine_prefix:
+        player = WinePlayer(program, args.case, os.path.abspath(args.wine_prefix))
+    else:
+        player = QtPlayer(program, args.case)
     try:
-        CASES[args.case](player)
+        if args.case in WINE_ONLY:
+            CASES[args.case](player, args)
+        else:
+            CASES[args.case](player)
     except Exception:
         traceback.print_exc()
         os.makedirs(args.artefacts, exist_ok=True)

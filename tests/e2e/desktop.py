@@ -1,9 +1,16 @@
+#!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""A private X display with a window manager, driven through xdotool."""
+"""A private X display with a window manager, driven through xdotool.
+
+Run as a program, desktop.py COMMAND... runs the command on a desktop of its
+own and gives its exit code."""
 
 import os
 import random
+import shutil
 import subprocess
+import sys
+import tempfile
 import time
 
 
@@ -116,6 +123,17 @@ class Desktop:
         """A left click at a pixel of the window, through the X test extension."""
         self.xdotool("mousemove", "--window", window, x, y, "click", "1")
 
+    def drag(self, window, point, to):
+        """Presses the left button at a pixel of the window, moves the mouse
+        in steps to a point of the screen and lets go there."""
+        x, y, _, _ = self.geometry(window)
+        start = (x + point[0], y + point[1])
+        self.xdotool("mousemove", *start, "mousedown", "1")
+        for step in range(1, 5):
+            self.xdotool("mousemove", *(start[i] + (to[i] - start[i]) * step // 4 for i in (0, 1)))
+            time.sleep(0.05)
+        self.xdotool("mouseup", "1")
+
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window)
 
@@ -124,6 +142,16 @@ class Desktop:
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
+
+    def window_pixels(self, window):
+        """(width, height, RGB bytes row by row) of what the window shows."""
+        ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True).stdout
+        magic, size, depth, data = ppm.split(b"\n", 3)
+        if magic != b"P6" or depth != b"255":
+            raise RuntimeError("unexpected screenshot format")
+        width, height = map(int, size.split())
+        return width, height, data
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
@@ -137,3 +165,17 @@ class Desktop:
                 process.kill()
                 process.wait()
         self._log.close()
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="sof2-desktop-")
+    desktop = Desktop(folder)
+    try:
+        return subprocess.run(sys.argv[1:], env=desktop.env).returncode
+    finally:
+        desktop.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""The program as a player runs it: its own home, Wine prefix and desktop."""
+"""The program as a player runs it, on its own desktop, with its own files.
+
+Player drives the windows; QtPlayer runs the Linux program on a Wine prefix of
+its own, and WinePlayer (wine_player.py) runs the Windows program under wine."""
 
 import os
 import shutil
@@ -17,14 +20,8 @@ PREVIEW = (304, 210)
 CHOOSER = (360, 170)
 FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER}
 
-SYSTEM_REG = b"""WINE REGISTRY Version 2
-;; All keys relative to \\\\Machine
-
-#arch=win64
-
-[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Helix] 1700000000
-"InstallPath"="C:\\\\Games\\\\SOF2"
-"""
+# Where the game's installer puts it, as the registry names it.
+INSTALL_PATH = "C:\\Games\\SOF2"
 
 
 def twips(x, y):
@@ -37,18 +34,18 @@ def crlf_lines(*lines):
 
 
 class Player:
+    """What a player does with the windows; the program, its prefix and its
+    backup record are the subclass's."""
+
     def __init__(self, program, name):
         self.program = program
         self.root = tempfile.mkdtemp(prefix=f"sof2-e2e-{name}-")
-        self.home = self._folder("home")
-        self.prefix = self._folder("prefix")
-        self.xdg_config = self._folder("config")
-        self.runtime = self._folder("runtime")
-        os.chmod(self.runtime, 0o700)
+        self.prefix = os.path.join(self.root, "prefix")
         self.desktop = Desktop(self.root)
         self.process = None
-        self.game = None
         self._seen_dialogs = set()
+        # Device pixels to a logical pixel, as the screen's DPI makes them.
+        self.scale = 1
 
     def _folder(self, name):
         path = os.path.join(self.root, name)
@@ -68,47 +65,26 @@ class Player:
     def backup_file(self):
         return os.path.join(self.config_dir, "sof2mp.cfg_old")
 
-    @property
-    def record_file(self):
-        return os.path.join(self.xdg_config, "quorvane", "registry.reg")
+    def _put_config(self, config_bytes):
+        os.makedirs(self.config_dir, exist_ok=True)
+        if config_bytes is not None:
+            write_bytes(self.config_file, config_bytes)
 
-    def install_game(self, config_bytes=None):
-        """Puts the game's registry key and folder into the prefix, as its installer would."""
-        install_game_in(self.prefix, config_bytes)
-
-    def start_game(self):
-        """A process named as the game's multiplayer program, as a running game shows."""
-        fake = os.path.join(self.root, "SoF2MP.exe")
-        os.symlink(shutil.which("sleep"), fake)
-        self.game = subprocess.Popen([fake, "600"], env=self._environment())
-        wait_for("the game's process to show its name", lambda: _process_name(self.game.pid) == "SoF2MP.exe")
-
-    def stop_game(self):
-        self.game.kill()
-        self.game.wait()
-        self.game = None
-
-    # The program.
-    def _environment(self, search_launchers=False):
-        env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
-                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
-        if search_launchers:
-            del env["WINEPREFIX"]
-        return env
-
-    def start(self, search_launchers=False):
-        """Starts the program on the prefix, or searching the home folder as it does without $WINEPREFIX."""
+    def _run(self, command, env):
         with open(os.path.join(self.root, "program.log"), "ab") as log:
-            self.process = subprocess.Popen([self.program], env=self._environment(search_launchers),
-                                            stdout=log, stderr=log)
+            self.process = subprocess.Popen(command, env=env, stdout=log, stderr=log)
         self._seen_dialogs = set()
 
+    # The windows.
+    def _scaled(self, pixels):
+        return tuple(value * self.scale for value in pixels)
+
     def windows(self, size):
-        """The program's shown windows of that size."""
+        """The program's shown windows of that size in logical pixels."""
         found = []
-        for window in self.desktop.visible_windows(pid=self.process.pid):
+        for window in self.own_windows():
             geometry = self.desktop.geometry(window)
-            if geometry and geometry[2:] == size:
+            if geometry and geometry[2:] == self._scaled(size):
                 found.append(window)
         return found
 
@@ -127,15 +103,23 @@ class Player:
 
     def click(self, window, point):
         self.assert_running()
-        self.desktop.click(window, *point)
+        self.desktop.click(window, *self._scaled(point))
+
+    def drag(self, window, point, to):
+        """Presses at a point of the window and lets go at a point of the screen."""
+        self.assert_running()
+        self.desktop.drag(window, point, to)
+        moved_to = (to[0] - point[0], to[1] - point[1])
+        wait_for("the window to follow the mouse", lambda: (self.desktop.geometry(window) or ())[:2] == moved_to)
 
     def dialog(self, seconds=10):
         """The next message box or prompt of the program (its windows titled "name")."""
         def new_dialog():
             self.assert_running()
-            for window in self.desktop.visible_windows(pid=self.process.pid):
+            forms = {self._scaled(size) for size in FORM_SIZES}
+            for window in self.own_windows():
                 geometry = self.desktop.geometry(window)
-                if window not in self._seen_dialogs and geometry and geometry[2:] not in FORM_SIZES:
+                if window not in self._seen_dialogs and geometry and geometry[2:] not in forms:
                     return window
             return None
         window = wait_for("a message box or prompt", new_dialog, seconds)
@@ -160,7 +144,10 @@ class Player:
             self.desktop.keys("ctrl+a")
             self.desktop.type(text)
         self.desktop.keys(*keys)
-        wait_for("the dialog to close", lambda: window not in self.desktop.visible_windows(pid=self.process.pid))
+        wait_for("the dialog to close", lambda: window not in self.own_windows())
+
+    def _shut_down(self):
+        """Ends what the program leaves running after it; nothing by default."""
 
     def assert_running(self):
         code = self.process.poll()
@@ -177,11 +164,83 @@ class Player:
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        if self.game:
-            self.stop_game()
+        self._shut_down()
         self.desktop.close()
         if not keep:
             shutil.rmtree(self.root, ignore_errors=True)
+
+
+SYSTEM_REG = b"""WINE REGISTRY Version 2
+;; All keys relative to \\\\Machine
+
+#arch=win64
+
+[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Helix] 1700000000
+"InstallPath"="%s"
+""" % INSTALL_PATH.replace("\\", "\\\\").encode()
+
+
+class QtPlayer(Player):
+    """The Linux program, with its own home and a Wine prefix that holds only
+    what the program reads."""
+
+    def __init__(self, program, name):
+        super().__init__(program, name)
+        self.home = self._folder("home")
+        os.makedirs(self.prefix)
+        self.xdg_config = self._folder("config")
+        self.runtime = self._folder("runtime")
+        os.chmod(self.runtime, 0o700)
+        self.game = None
+
+    @property
+    def record_file(self):
+        return os.path.join(self.xdg_config, "quorvane", "registry.reg")
+
+    def install_game(self, config_bytes=None):
+        """Puts the game's registry key and folder into the prefix, as its installer would."""
+        install_game_in(self.prefix, config_bytes)
+
+    def start_game(self):
+        """A process named as the game's multiplayer program, as a running game shows."""
+        fake = os.path.join(self.root, "SoF2MP.exe")
+        os.symlink(shutil.which("sleep"), fake)
+        self.game = subprocess.Popen([fake, "600"], env=self._environment())
+        wait_for("the game's process to show its name", lambda: _process_name(self.game.pid) == "SoF2MP.exe")
+
+    def stop_game(self):
+        self.game.kill()
+        self.game.wait()
+        self.game = None
+
+    def _shut_down(self):
+        if self.game:
+            self.stop_game()
+
+    def backup_recorded(self):
+        return os.path.exists(self.record_file) and b'"MadeBackUp"="Yes"' in read_bytes(self.record_file)
+
+    def record_state(self):
+        """What holds the backup record, to compare before and after."""
+        return read_bytes(self.record_file) if os.path.exists(self.record_file) else None
+
+    def left_untouched(self):
+        """Nothing written: no record, nothing in the prefix."""
+        return not os.listdir(self.xdg_config) and not os.listdir(self.prefix)
+
+    def _environment(self, search_launchers=False):
+        env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
+                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+        if search_launchers:
+            del env["WINEPREFIX"]
+        return env
+
+    def start(self, search_launchers=False):
+        """Starts the program on the prefix, or searching the home folder as it does without $WINEPREFIX."""
+        self._run([self.program], self._environment(search_launchers))
+
+    def own_windows(self):
+        return self.desktop.visible_windows(pid=self.process.pid)
 
 
 def _process_name(pid):

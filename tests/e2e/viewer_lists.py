@@ -4,8 +4,6 @@
 X cannot read a list's items, but every item is drawn in the same dark text on
 a light ground, so the dark pixels of a list grow in step with its items."""
 
-import subprocess
-
 from desktop import wait_for
 from player import twips
 
@@ -14,23 +12,13 @@ LISTS = {"mes": (150, 660, 3060, 1845), "tmes": (3270, 660, 3060, 1845)}
 BORDER = 2
 
 
-def _pixels(desktop, window):
-    ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=desktop.env,
-                         capture_output=True, check=True).stdout
-    magic, size, depth, data = ppm.split(b"\n", 3)
-    if magic != b"P6" or depth != b"255":
-        raise RuntimeError("unexpected screenshot format")
-    width, _ = map(int, size.split())
-    return width, data
-
-
 def _dark(r, g, b):
     return 0.299 * r + 0.587 * g + 0.114 * b < 128
 
 
 def list_ink(desktop, window):
     """Dark pixels inside each list of the viewer window."""
-    width, data = _pixels(desktop, window)
+    width, _, data = desktop.window_pixels(window)
     ink = {}
     for name, (left, top, w, h) in LISTS.items():
         x0, y0 = twips(left, top)

@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: MIT
+"""The Windows program under wine, as a player runs it: in a Wine prefix of
+its own, copied from one that wineboot made, with the game's key added by
+wine's reg.exe."""
+
+import os
+import shutil
+import subprocess
+
+from player import INSTALL_PATH, Player
+
+GAME_KEY = "HKLM\\Software\\Activision\\Soldier of Fortune II - Double Helix"
+RECORD_KEY = "HKLM\\SOFTWARE\\Quorvane"
+
+
+def copy_prefix(template, prefix):
+    """A prefix of its own, in a moment: the files that wine only reads are
+    linked, the registry that it writes is copied."""
+    subprocess.run(["cp", "-al", template, prefix], check=True)
+    for name in os.listdir(prefix):
+        if name.endswith(".reg"):
+            path = os.path.join(prefix, name)
+            os.unlink(path)
+            shutil.copy2(os.path.join(template, name), path)
+
+
+class WinePlayer(Player):
+    def __init__(self, program, name, template_prefix):
+        if not os.path.isfile(os.path.join(template_prefix, "system.reg")):
+            raise RuntimeError(f"no wine prefix in {template_prefix} (tools/test-windows makes it)")
+        super().__init__(program, name)
+        copy_prefix(template_prefix, self.prefix)
+        self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+
+    def wine(self, *args):
+        """A wine program run to its end in this prefix; gives what it printed."""
+        done = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=120)
+        return done.returncode, done.stdout.decode(errors="replace")
+
+    def set_dpi(self, dpi):
+        """The screen's DPI as Windows' display settings set it, before the program starts."""
+        code, out = self.wine("reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                              "/d", str(dpi), "/f")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out}")
+        # Read when wine's desktop starts.
+        self._shut_down()
+        self.scale = dpi // 96
+
+    def install_game(self, config_bytes=None):
+        """The game's folder, and its key in the registry's 32-bit view, as its installer writes it."""
+        self._put_config(config_bytes)
+        code, out = self.wine("reg", "add", GAME_KEY, "/v", "InstallPath", "/t", "REG_SZ", "/d", INSTALL_PATH, "/f",
+                              "/reg:32")
+        if code != 0:
+            raise RuntimeError(f"reg add failed: {out}")
+
+    def record_state(self):
+        """The backup record's value, None when there is none."""
+        code, out = self.wine("reg", "query", RECORD_KEY, "/v", "MadeBackUp", "/reg:32")
+        if code != 0:
+            return None
+        for line in out.splitlines():
+            parts = line.split()
+            if parts[:2] == ["MadeBackUp", "REG_SZ"]:
+                return " ".join(parts[2:])
+        return None
+
+    def backup_recorded(self):
+        return self.record_state() == "Yes"
+
+    def left_untouched(self):
+        """Nothing written: no record, no game folder."""
+        return self.record_state() is None and not os.path.exists(os.path.join(self.prefix, "drive_c", "Games"))
+
+    def start(self):
+        self._run(["wine", self.program], self.env)
+
+    def own_windows(self):
+        # Wine names a program's windows' class after the program.
+        return self.desktop.visible_windows(**{"class": os.path.basename(self.program)})
+
+    def _shut_down(self):
+        """Wine's own processes in this prefix end with its server."""
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "win32/form_window.h"
+
+namespace sof2::test {
+
+// Handles the thread's messages until done() holds or the time is up; true
+// when it holds.
+inline bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+// Where a point of the window given in twips lies in its client area.
+inline LPARAM At(const FormWindow& window, POINT twips) {
+    const int dpi = window.scale().dpi();
+    return MAKELPARAM(MulDiv(twips.x, dpi, 1440), MulDiv(twips.y, dpi, 1440));
+}
+
+// A press and a release at a point of the window, as the system delivers them.
+inline void Click(const FormWindow& window, POINT twips, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP) {
+    SendMessageW(window.handle(), down, 0, At(window, twips));
+    SendMessageW(window.handle(), up, 0, At(window, twips));
+}
+
+inline std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A window's area on the screen, or a child's in its parent's client area.
+inline PixelRect AreaOf(HWND window) {
+    RECT area;
+    GetWindowRect(window, &area);
+    if (HWND parent = GetParent(window)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+}  // namespace sof2::test

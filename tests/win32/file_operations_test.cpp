@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "support/unreadable_file.h"
+#include "support/win32_input.h"
+#include "text/wide_text.h"
+#include "win32/win32_shell.h"
+
+namespace sof2 {
+namespace {
+
+using test::Click;
+using test::TextOf;
+
+// Middles of main's controls, in twips.
+constexpr POINT kWhiteSwatch{270, 727};  // "^7"
+constexpr POINT kRingedOne{1642, 1792};  // code 28
+constexpr POINT kSetMpName{1860, 1042};
+constexpr POINT kBindMessage{3700, 1042};  // right of "clear", which lies in front of its left end
+constexpr POINT kViewAll{2970, 1250};
+
+std::vector<std::wstring> Items(HWND list) {
+    std::vector<std::wstring> items;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        item.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The operations started from main's labels on a configuration file in a
+// folder of its own; the boxes answer from a script.
+class Win32FileOperationsTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path cfg = folder / "sof2mp.cfg";
+    test::ScriptedDialogs dialogs;
+    Win32Shell windows{dialogs};
+
+    void SetUp() override {
+        windows.program().configDir = WideToAnsi(folder.path().wstring());
+        windows.program().ShowMain();
+    }
+    FormWindow& main() { return windows.window(WindowId::Main); }
+    HWND Box(const BoxPlace& place) { return windows.Box(place); }
+};
+
+TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
+    test::WriteBytes(cfg, "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
+    SetWindowTextW(Box(kNameBox), L"Ab");
+    SendMessageW(Box(kNameBox), EM_SETSEL, 1, 1);
+    Click(main(), kWhiteSwatch);
+    Click(main(), kRingedOne);
+    EXPECT_EQ(TextOf(Box(kNameBox)), L"A^7b\x1c");
+    Click(main(), kSetMpName);
+    EXPECT_EQ(test::ReadBytes(cfg), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
+}
+
+TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
+    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+    SetWindowTextW(Box(kNameBox), L"gg");
+    dialogs.promptAnswers = {"f5", "y"};
+    dialogs.yesNoAnswers = {true};
+    Click(main(), kBindMessage);
+    EXPECT_EQ(test::ReadBytes(cfg), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
+    EXPECT_EQ(dialogs.transcript.back(), "message: team message: 'gg' was bound to f5");
+
+    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+    Click(main(), kViewAll);
+    EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
+    windows.Hide(WindowId::ViewBinds);
+    Click(main(), kViewAll);
+    EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))),
+              (std::vector<std::wstring>{L"global: hi bind: F5", L"global: hi bind: F5"}));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))),
+              (std::vector<std::wstring>{L"team: go bind: F6", L"team: go bind: F6"}));
+    for (const char* label : {"p1", "p2"})
+        EXPECT_EQ(windows.program().Caption(WindowId::ViewBinds, label), "global message: 2");
+    for (const char* label : {"p3", "p4"})
+        EXPECT_EQ(windows.program().Caption(WindowId::ViewBinds, label), "team message: 2");
+}
+
+TEST_F(Win32FileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {
+    const test::UnreadableFile unreadable(cfg);
+    Click(main(), kSetMpName);
+    Click(main(), kViewAll);
+    ASSERT_EQ(dialogs.transcript.size(), 2u);
+    for (const auto& line : dialogs.transcript)
+        EXPECT_TRUE(line.starts_with("message: error: could not read the file"));
+    EXPECT_TRUE(unreadable.Untouched());
+    EXPECT_EQ(windows.MessageCount(MessageList::Global), 0u);
+    EXPECT_EQ(windows.program().Caption(WindowId::ViewBinds, "p1"), "global message: 0");
+}
+
+}  // namespace
+}  // namespace sof2

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "forms/palettes.h"
+#include "forms/window_layouts.h"
+#include "win32/gdi_surface.h"
+#include "win32/pictures.h"
+#include "win32/window_font.h"
+
+namespace sof2 {
+namespace {
+
+// A window's table painted by GDI into a bitmap of its own, at a DPI.
+class Painted {
+public:
+    Painted(const FormLayout& layout, int dpi) : scale_(dpi) {
+        const SIZE size = scale_.WindowSize(layout);
+        width_ = size.cx;
+        height_ = size.cy;
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bits_ = static_cast<const std::uint32_t*>(bits);
+        previous_ = SelectObject(dc_, bitmap_);
+        const WindowFont font(dpi);
+        const WindowFont game(dpi, Face::Game);
+        GdiSurface surface(dc_, scale_, font.get(), game.get());
+        PaintForm(layout, surface);
+        GdiFlush();
+    }
+    ~Painted() {
+        SelectObject(dc_, previous_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Painted(const Painted&) = delete;
+    Painted& operator=(const Painted&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // 0xRRGGBB, as the tables give colours.
+    std::uint32_t at(int x, int y) const { return bits_[y * width_ + x] & 0xFFFFFF; }
+
+private:
+    Scale scale_;
+    int width_, height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+    const std::uint32_t* bits_ = nullptr;
+};
+
+// A picture's own pixels, 0xRRGGBB, row by row from the top.
+std::vector<std::uint32_t> PixelsOf(const Picture& picture) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(picture.width * picture.height));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC dc = CreateCompatibleDC(nullptr);
+    GetDIBits(dc, picture.bitmap, 0, static_cast<UINT>(picture.height), pixels.data(), &format, DIB_RGB_COLORS);
+    DeleteDC(dc);
+    for (auto& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+TEST(GdiSurface, MainIsBevelledPanelsOnBlackWithItsSwatches) {
+    const Painted main(MainLayout(), 96);
+    ASSERT_EQ(main.width(), 304);
+    ASSERT_EQ(main.height(), 220);
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+        const char* what;
+    } cases[] = {
+        {30, 100, 0xC0C0C0, "left panel between swatch columns"},
+        {0, 100, 0x000000, "its dark border"},
+        {40, 217, 0x000000, "its dark bottom border"},
+        {40, 218, 0xFFFFFF, "white edge of the panel behind"},
+        {300, 50, 0x000000, "upper right panel's border"},
+        {301, 50, 0xC0C0C0, "the panel behind"},
+        {302, 50, 0xFFFFFF, "its white border"},
+        {87, 92, 0xFFFFFF, "the white rule's start"},
+        {299, 92, 0xFFFFFF, "the white rule's end"},
+        {300, 92, 0x000000, "past the rule's end"},
+        {303, 50, 0x000000, "black ground, right"},
+        {150, 219, 0x000000, "and bottom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(main.at(c.x, c.y), c.colour);
+    }
+    for (const auto& entry : ColourPalette()) {
+        SCOPED_TRACE(entry.shape);
+        EXPECT_EQ(main.at((entry.shapeLeft + kSwatchWidth / 2) / 15, (entry.shapeTop + kSwatchHeight / 2) / 15),
+                  entry.fill);
+    }
+}
+
+TEST(GdiSurface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
+    const Painted main(MainLayout(), 96);
+    for (const auto& entry : SymbolPalette()) {
+        SCOPED_TRACE(entry.image);
+        const Picture* picture = PictureNamed(SymbolPictureName(entry.code));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, entry.width / 15);
+        EXPECT_EQ(picture->height, entry.height / 15);
+        const auto pixels = PixelsOf(*picture);
+        // The bottom row of Image21 lies under Image22, so the rows above it are compared.
+        for (int y = 0; y < picture->height - 1; ++y)
+            for (int x = 0; x < picture->width; ++x)
+                ASSERT_EQ(main.at(entry.left / 15 + x, entry.top / 15 + y),
+                          pixels[static_cast<std::size_t>(y * picture->width + x)])
+                    << x << "," << y;
+    }
+    EXPECT_FALSE(PictureNamed("symbols/code04")) << "a picture the program does not carry";
+}
+
+TEST(GdiSurface, SplashPictureFillsTheSplashOnePixelUp) {
+    const Painted splash(LoadUpLayout(), 96);
+    const Picture* picture = PictureNamed("splash");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 164);
+    EXPECT_EQ(picture->height, 109);
+    const auto pixels = PixelsOf(*picture);
+    for (const POINT p : {POINT{5, 5}, POINT{150, 20}, POINT{80, 100}})
+        EXPECT_EQ(splash.at(p.x, p.y), pixels[static_cast<std::size_t>((p.y + 1) * picture->width + p.x)]);
+}
+
+// Twice the DPI, twice the pixels: every pixel of a picture, a swatch or a
+// bevel is repeated, none blurred.
+TEST(GdiSurface, AtTwiceTheDpiEveryPixelIsDoubled) {
+    const Painted small(MainLayout(), 96);
+    const Painted large(MainLayout(), 192);
+    ASSERT_EQ(large.width(), 608);
+    ASSERT_EQ(large.height(), 440);
+    // The left panel below its caption and everything below the symbols'
+    // caption hold no text, whose shapes differ from size to size.
+    const auto textless = [](int x, int y) { return (x < 87 && y >= 16) || y >= 109; };
+    int compared = 0;
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            if (textless(x / 2, y / 2)) {
+                ASSERT_EQ(large.at(x, y), small.at(x / 2, y / 2)) << x << "," << y;
+                ++compared;
+            }
+    EXPECT_GT(compared, 100000);
+}
+
+}  // namespace
+}  // namespace sof2

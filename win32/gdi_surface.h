@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <windows.h>
+
+#include "forms/surface.h"
+#include "win32/dpi.h"
+
+namespace sof2 {
+
+// Draws a form with GDI on a device context, logical pixels scaled to its
+// DPI; system colours come from the system, pictures from the program's
+// resources. The context is as it was once the surface goes.
+class GdiSurface : public Surface {
+public:
+    GdiSurface(HDC dc, Scale scale, HFONT windowFont, HFONT gameFont);
+    ~GdiSurface() override;
+    GdiSurface(const GdiSurface&) = delete;
+    GdiSurface& operator=(const GdiSurface&) = delete;
+
+    void Fill(const PixelRect& area, Colour colour) override;
+    void Frame(const PixelRect& area, Colour colour) override;
+    void Line(int x1, int y1, int x2, int y2, Colour colour) override;
+    void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) override;
+    void Picture(const PixelRect& area, const std::string& name) override;
+    void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) override;
+    int TextWidth(const std::string& text, Face face) override;
+    int TextHeight(Face face) override;
+
+private:
+    HFONT FontOf(Face face) const { return face == Face::Game ? gameFont_ : windowFont_; }
+
+    static void CALLBACK LinePoint(int x, int y, LPARAM line);
+
+    HDC dc_;
+    Scale scale_;
+    HFONT windowFont_;
+    HFONT gameFont_;
+    int saved_;
+};
+
+}  // namespace sof2

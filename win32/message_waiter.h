@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "operations/pause.h"
+
+namespace sof2 {
+
+// Sleeps until a message for the program's windows or the deadline comes,
+// and handles the messages.
+class MessageWaiter : public EventWaiter {
+public:
+    void ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) override;
+};
+
+// Handles the program's messages until it ends.
+int RunMessageLoop();
+
+}  // namespace sof2

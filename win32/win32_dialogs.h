@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "operations/dialogs.h"
+
+namespace sof2 {
+
+// Message boxes and the prompt dialog, titled as every box of the program
+// is. Each is modal to all of the program's windows, so no other operation
+// can start while one is up.
+class Win32Dialogs : public Dialogs {
+public:
+    void Message(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    std::string Prompt(const std::string& text, const std::string& defaultAnswer) override;
+};
+
+}  // namespace sof2
