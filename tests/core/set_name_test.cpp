@@ -3,6 +3,7 @@
 
 #include "name/set_name.h"
 #include "support/config_file_test.h"
+#include "support/generated_config.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -71,6 +72,32 @@ TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs);
     EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
+}
+
+// A long file is written from its bytes as read around the lines set: every
+// other byte must come back, only line ends made CR LF.
+TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
+    const std::string config = test::GeneratedConfig(400);
+    std::string withLf = config;
+    std::erase(withLf, '\r');
+    const std::string set = "seta name \"New\"\r\n";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the name line between CR LF lines", config + "seta name \"Old\"\r\n" + config, config + set + config},
+        {"the name line first and last", "seta name A\r\n" + config + "seta name B", set + config + set},
+        {"LF ends become CR LF", withLf + "seta name \"Old\"\n" + withLf, config + set + config},
+        {"no name line, no end on the last", config + "bind x y", config + "bind x y\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(cfg, c.before);
+        SetMpName(cfg, "New", dialogs);
+        EXPECT_EQ(ReadBytes(cfg), c.after);
+    }
 }
 
 TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
