@@ -48,7 +48,7 @@ std::string_view LineBuffer::View(const Span& span) const {
 LineBuffer::Span LineBuffer::StoreLine(std::string_view line) {
     // The line may be one of this buffer's own: std::string's append copies
     // it before letting go of a block it outgrows.
-    const Span span{Block::Lines, added_.size(), line.size()};
+    const Span span{Block::Added, added_.size(), line.size()};
     added_.append(line);
     return span;
 }
@@ -57,7 +57,7 @@ const std::vector<LineBuffer::Span>& LineBuffer::Lines() const {
     if (linesMade_) return lines_;
     lines_.clear();
     for (const Span& stretch : stretches_) {
-        if (stretch.block == Block::Lines) {
+        if (stretch.block == Block::Added) {
             lines_.push_back(stretch);
             continue;
         }
@@ -115,7 +115,7 @@ void LineBuffer::ForEachLineHolding(const PatternSearch& search,
                                     const std::function<void(std::string_view)>& visit) const {
     for (const Span& stretch : stretches_) {
         const std::string_view bytes = View(stretch);
-        if (stretch.block == Block::Lines) {
+        if (stretch.block == Block::Added) {
             if (search.Find(bytes) != std::string_view::npos) visit(bytes);
             continue;
         }
@@ -129,7 +129,7 @@ void LineBuffer::ReplaceLinesHolding(const PatternSearch& search, const LineChoi
     out.reserve(stretches_.size());
     for (const Span& stretch : stretches_) {
         const std::string_view bytes = View(stretch);
-        if (stretch.block == Block::Lines) {
+        if (stretch.block == Block::Added) {
             const auto replacement = search.Find(bytes) != std::string_view::npos ? choose(bytes) : std::nullopt;
             out.push_back(replacement ? StoreLine(*replacement) : stretch);
             continue;

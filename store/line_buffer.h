@@ -86,9 +86,9 @@ public:
     bool operator==(const LineBuffer& other) const;
 
 private:
-    enum class Block : bool { Text, Lines };
+    enum class Block : bool { Text, Added };
     // Bytes in one of the blocks. In stretches_, a Text span is read text and
-    // a Lines span one line; in lines_ every span is one line.
+    // an Added span one line; in lines_ every span is one line.
     struct Span {
         Block block;
         std::size_t offset;

@@ -47,14 +47,6 @@ private:
     std::vector<Part> parts_;
 };
 
-// Where the last line of text starts when it has no end: text up to there
-// may already be in CR LF form.
-std::size_t UnendedLastLine(std::string_view text) {
-    std::size_t at = text.size();
-    while (at > 0 && text[at - 1] != '\r' && text[at - 1] != '\n') --at;
-    return at;
-}
-
 }  // namespace
 
 void AppendLines(LineBuffer& buffer, std::string_view bytes) { buffer.AppendText(std::string(bytes)); }
@@ -72,18 +64,19 @@ std::string JoinLines(const LineBuffer& buffer) {
 
 std::vector<std::string_view> CrLfParts(const LineBuffer& buffer, std::string& made) {
     PartsBuilder parts(made);
+    const auto makeLine = [&](std::string_view line) {
+        made += line;
+        made += "\r\n";
+    };
     buffer.ForEachStretch([&](std::string_view bytes, bool text) {
         const std::size_t before = made.size();
+        // Where read text ends in a line end: a last line may have none.
+        const std::size_t ended = text ? LineStart(bytes, 0, bytes.size()) : 0;
         if (!text) {
-            made += bytes;
-            made += "\r\n";
-        } else if (const std::size_t last = UnendedLastLine(bytes);
-                   bytes.size() >= kWrittenInPlaceFrom && InCrLfForm(bytes.substr(0, last))) {
-            parts.InPlace(bytes.substr(0, last));
-            if (last < bytes.size()) {
-                made += bytes.substr(last);
-                made += "\r\n";
-            }
+            makeLine(bytes);
+        } else if (bytes.size() >= kWrittenInPlaceFrom && InCrLfForm(bytes.substr(0, ended))) {
+            parts.InPlace(bytes.substr(0, ended));
+            if (ended < bytes.size()) makeLine(bytes.substr(ended));
         } else {
             AppendInCrLfForm(made, bytes);
         }
