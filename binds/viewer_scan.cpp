@@ -55,6 +55,15 @@ void AddItems(std::string_view line, std::string& key, std::string& stripped, Bo
     found.global.push_back(std::move(item));
 }
 
+// A list grows by the items found; an empty one, on the first click, takes
+// them as they are.
+void AppendItems(std::vector<std::string>& list, std::vector<std::string>&& found) {
+    if (list.empty())
+        list = std::move(found);
+    else
+        list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+}
+
 }  // namespace
 
 BoundMessages ScanBoundMessages(const LineBuffer& lines) {
@@ -69,10 +78,8 @@ bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs
     LineBuffer lines;
     if (!LoadAndReport(lines, configFile, dialogs)) return false;
     auto found = ScanBoundMessages(lines);
-    lists.global.insert(lists.global.end(), std::make_move_iterator(found.global.begin()),
-                        std::make_move_iterator(found.global.end()));
-    lists.team.insert(lists.team.end(), std::make_move_iterator(found.team.begin()),
-                      std::make_move_iterator(found.team.end()));
+    AppendItems(lists.global, std::move(found.global));
+    AppendItems(lists.team, std::move(found.team));
     return true;
 }
 

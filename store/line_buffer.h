@@ -22,6 +22,8 @@ namespace sof2 {
 // when a line is asked for by its number: the passes find their few lines by
 // a search over the bytes, and a save writes what they left alone straight
 // from them. Lines pushed or put in place of others go to a second block.
+// The split is kept inside, so even a const buffer is for one thread at a
+// time.
 class LineBuffer {
 public:
     class Iterator {
