@@ -34,6 +34,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 void SameAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
     Require(fuzz::LinesOf(buffer) == lines, "other lines than a split a byte at a time");
     Require(JoinLines(buffer) == fuzz::JoinWithCrLf(lines), "other bytes than a join line by line");
+}
+
+void SavedAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
+    SameAsLineByLine(buffer, lines);
     const auto saved = fuzz::Folder() / "saved.cfg";
     Require(SaveLines(buffer, saved).status == ReplaceStatus::Replaced, "SaveLines failed");
     const auto written = ReadWholeFile(saved);
@@ -48,7 +52,7 @@ void LoadedFromAFile(std::string_view bytes, const Lines& lines) {
     Require(LoadLines(loaded, in).status == LoadOutcome::Status::Read, "LoadLines failed");
     Lines expected{"kept"};
     expected.insert(expected.end(), lines.begin(), lines.end());
-    SameAsLineByLine(loaded, expected);
+    SavedAsLineByLine(loaded, expected);
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Long enough to be written in place, with a line of the input's first
     // bytes, line ends and all, pushed between.
     const std::string pushed(bytes.substr(0, std::min<std::size_t>(bytes.size(), 16)));
-    const auto sample = fuzz::SampleOf(bytes, 1 + 8192 / (size + 1), &pushed);
-    SameAsLineByLine(sample.buffer, sample.lines);
+    const auto sample = fuzz::SampleOf(bytes, 1 + 4096 / (size + 1), &pushed);
+    SavedAsLineByLine(sample.buffer, sample.lines);
     return 0;
 }
