@@ -60,6 +60,10 @@ std::filesystem::path ConfigOfLines(std::size_t lines) {
     return path;
 }
 
+void Require(bool succeeded) {
+    if (!succeeded) Stop("a timed step failed");
+}
+
 void FailingDialogs::Message(const std::string& text) { Stop(text); }
 bool FailingDialogs::AskYesNo(const std::string& text) { Stop(text); }
 std::string FailingDialogs::Prompt(const std::string& text, const std::string&) { Stop(text); }

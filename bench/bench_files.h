@@ -28,6 +28,9 @@ inline constexpr const char* kKeyBoundNowhere = "KP_END";
 // per run.
 std::filesystem::path ConfigOfLines(std::size_t lines);
 
+// Stops the run when a step it times did not succeed.
+void Require(bool succeeded);
+
 // Dialogs that stop the run: a benchmarked operation must not ask anything.
 class FailingDialogs : public Dialogs {
 public:

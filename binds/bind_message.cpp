@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "binds/bind_message.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -35,45 +34,28 @@ void Confirm(const BindRequest& request, Dialogs& dialogs) {
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
-using LowerTable = std::array<char, 256>;
-
-bool EqualsLowered(std::string_view text, std::string_view lowered, const LowerTable& lower) {
-    if (text.size() != lowered.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (lower[static_cast<unsigned char>(text[i])] != lowered[i]) return false;
-    return true;
-}
-
-// Whether "bind " and the key stand in line, letter case ignored. Lowering
-// changes letters only, so every match has a plain space after "bind": only
-// the few spaces of a line need a closer look, and no line is copied.
-bool HoldsBindOf(std::string_view line, std::string_view loweredKey, const LowerTable& lower) {
-    constexpr std::string_view kBind = "bind";
-    for (std::size_t space = kBind.size(); space < line.size(); ++space) {
-        if (line[space] != ' ') continue;
-        if (EqualsLowered(line.substr(space - kBind.size(), kBind.size()), kBind, lower) &&
-            EqualsLowered(line.substr(space + 1, loweredKey.size()), loweredKey, lower))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
-    const LowerTable& lower = AnsiLowerTable();
-    const std::string loweredKey = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
+    // "bind " and the key with letter case ignored; lowering keeps every byte
+    // one byte, so a line that holds it lowered holds it as it is.
+    const PatternSearch search("bind " + LowerAnsi(request.key), AnsiLowerTable());
     bool replaced = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!HoldsBindOf(lines[i], loweredKey, lower)) continue;
+    bool aborted = false;
+    lines.ReplaceLinesHolding(search, [&](std::string_view) -> std::optional<std::string_view> {
+        if (aborted) return std::nullopt;
         if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
-            Aborted(dialogs);
+            aborted = true;
             return std::nullopt;
         }
-        lines.Replace(i, bindLine);
         Confirm(request, dialogs);
         replaced = true;
+        return bindLine;
+    });
+    if (aborted) {
+        Aborted(dialogs);
+        return std::nullopt;
     }
     if (!replaced) {
         lines.push_back(bindLine);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "binds/viewer_scan.h"
 
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "operations/file_reports.h"
 #include "text/strip_all.h"
@@ -14,37 +16,61 @@ constexpr std::size_t kKeyStart = 5;
 constexpr std::size_t kGlobalMessageStart = 4;
 constexpr std::size_t kTeamMessageStart = 9;
 
-std::string From(std::string_view text, std::size_t start) {
-    return start < text.size() ? std::string(text.substr(start)) : std::string();
+constexpr std::string_view kSay = "say";
+
+std::string_view From(std::string_view text, std::size_t start) {
+    return start < text.size() ? text.substr(start) : std::string_view();
 }
 
-// Adds the item of one "say" hit; the key is kept when the line has no space
-// to cut one. True when the hit was a team message, which ends the line.
-bool AddItem(std::string_view line, std::string& key, BoundMessages& found) {
-    std::string remainder = From(line, kKeyStart);
-    if (const auto space = remainder.find(' '); space != std::string::npos) {
-        key = remainder.substr(0, space);
+std::size_t CountOf(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The items of a line that holds "say": one for every hit, all the same, as
+// the cuts do not depend on where the hit is; the key is kept when the line
+// has no space to cut one. A team item ends the line. stripped is room to
+// reuse from line to line.
+void AddItems(std::string_view line, std::string& key, std::string& stripped, BoundMessages& found) {
+    std::string_view remainder = From(line, kKeyStart);
+    if (const auto space = remainder.find(' '); space != std::string_view::npos) {
+        key.assign(remainder.substr(0, space));
         remainder = remainder.substr(space + 1);
     }
-    remainder = StripAll(remainder, "\"");
-    if (remainder.find("team") != std::string::npos) {
-        found.team.push_back("team: " + From(remainder, kTeamMessageStart) + " bind: " + key);
-        return true;
+    stripped.clear();
+    AppendStripped(stripped, remainder, "\"");
+    const bool team = stripped.find("team") != std::string::npos;
+    const std::string_view label = team ? "team: " : "global: ";
+    const std::string_view message = From(stripped, team ? kTeamMessageStart : kGlobalMessageStart);
+    constexpr std::string_view kBind = " bind: ";
+    std::string item;
+    item.reserve(label.size() + message.size() + kBind.size() + key.size());
+    item.append(label).append(message).append(kBind).append(key);
+    if (team) {
+        found.team.push_back(std::move(item));
+        return;
     }
-    found.global.push_back("global: " + From(remainder, kGlobalMessageStart) + " bind: " + key);
-    return false;
+    found.global.insert(found.global.end(), CountOf(line, kSay) - 1, item);
+    found.global.push_back(std::move(item));
+}
+
+// A list grows by the items found; an empty one, on the first click, takes
+// them as they are.
+void AppendItems(std::vector<std::string>& list, std::vector<std::string>&& found) {
+    if (list.empty())
+        list = std::move(found);
+    else
+        list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
 }
 
 }  // namespace
 
 BoundMessages ScanBoundMessages(const LineBuffer& lines) {
-    constexpr std::string_view kSay = "say";
     BoundMessages found;
     std::string key;
-    for (const auto line : lines) {
-        for (std::size_t at = line.find(kSay); at != std::string_view::npos; at = line.find(kSay, at + 1))
-            if (AddItem(line, key, found)) break;
-    }
+    std::string stripped;
+    lines.ForEachLineHolding(PatternSearch(kSay), [&](std::string_view line) { AddItems(line, key, stripped, found); });
     return found;
 }
 
@@ -52,8 +78,8 @@ bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs
     LineBuffer lines;
     if (!LoadAndReport(lines, configFile, dialogs)) return false;
     auto found = ScanBoundMessages(lines);
-    lists.global.insert(lists.global.end(), found.global.begin(), found.global.end());
-    lists.team.insert(lists.team.end(), found.team.begin(), found.team.end());
+    AppendItems(lists.global, std::move(found.global));
+    AppendItems(lists.team, std::move(found.team));
     return true;
 }
 

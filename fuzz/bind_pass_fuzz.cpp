@@ -1,48 +1,96 @@
 // SPDX-License-Identifier: MIT
-// The bind pass on any lines, key, team answer and Yes/No answers: it never
-// crashes, asks once for every line that holds the key, keeps every other line
-// where it was, and adds at most one line.
+// The bind pass on any lines, key, team answer and Yes/No answers asks and
+// tells what the same steps line by line do: a question for every line that
+// holds "bind " and the key in lower case, in file order; after a Yes the
+// line replaced and confirmed, a No ending it all with nothing to write; with
+// none replaced, the bind added at the end.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "binds/bind_message.h"
 #include "fuzz_check.h"
+#include "line_by_line.h"
 #include "store/line_split.h"
 #include "text/ansi_lower.h"
 
 namespace {
 
 using namespace sof2;
+using fuzz::Lines;
 using fuzz::Require;
 
+// Answers in turn, Yes when they run out; every call noted, messages as
+// "message" since their words are the pass's own.
 class AnsweringDialogs : public Dialogs {
 public:
     explicit AnsweringDialogs(std::deque<bool> answers) : answers_(std::move(answers)) {}
 
-    void Message(const std::string& text) override { messages.push_back(text); }
+    void Message(const std::string& text) override {
+        steps.push_back(text == "aborted bind" ? "aborted" : "message");
+        if (text != "aborted bind") confirmations.push_back(text);
+    }
     bool AskYesNo(const std::string&) override {
-        ++asked;
-        if (answers_.empty()) return true;
-        const bool answer = answers_.front();
-        answers_.pop_front();
-        return answer;
+        steps.push_back("ask");
+        return Answer();
     }
     std::string Prompt(const std::string&, const std::string&) override {
         Require(false, "the pass prompted");
         return {};
     }
 
-    std::vector<std::string> messages;
-    std::size_t asked = 0;
+    bool Answer() {
+        if (answers_.empty()) return true;
+        const bool answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+    std::vector<std::string> steps;
+    std::vector<std::string> confirmations;
 
 private:
     std::deque<bool> answers_;
 };
+
+std::string BindLineOf(const BindRequest& request) {
+    const char* chat = request.teamAnswer == "y" ? "say_team " : request.teamAnswer == "n" ? "say " : "";
+    return "bind " + request.key + " \"" + chat + request.message + '"';
+}
+
+// The steps and the lines to write, line by line.
+struct Expected {
+    std::vector<std::string> steps;
+    std::optional<Lines> lines;
+};
+
+Expected BindLineByLine(Lines lines, const std::string& key, const std::string& bindLine, AnsweringDialogs answers) {
+    const std::string pattern = "bind " + LowerAnsi(key);
+    Expected expected;
+    bool replaced = false;
+    for (auto& line : lines) {
+        if (LowerAnsi(line).find(pattern) == std::string::npos) continue;
+        expected.steps.push_back("ask");
+        if (!answers.Answer()) {
+            expected.steps.push_back("aborted");
+            return expected;
+        }
+        line = bindLine;
+        expected.steps.push_back("message");
+        replaced = true;
+    }
+    if (!replaced) {
+        lines.push_back(bindLine);
+        expected.steps.push_back("message");
+    }
+    expected.lines = lines;
+    return expected;
+}
 
 }  // namespace
 
@@ -54,35 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.message = input.ConsumeRandomLengthString(40);
     std::deque<bool> answers;
     for (auto bits = input.ConsumeIntegral<std::uint8_t>(); bits; bits >>= 1) answers.push_back(bits & 1);
-    LineBuffer lines;
-    AppendLines(lines, input.ConsumeRemainingBytesAsString());
-
-    const std::string pattern = "bind " + LowerAnsi(request.key);
-    std::vector<bool> holdsKey;
-    for (const auto& line : lines) holdsKey.push_back(LowerAnsi(std::string(line)).find(pattern) != std::string::npos);
+    const auto repeats = input.ConsumeIntegralInRange<std::size_t>(1, 64);
+    const std::string pushed = input.ConsumeRandomLengthString(30);
+    const bool mixed = input.ConsumeBool();
+    const auto sample = fuzz::SampleOf(input.ConsumeRemainingBytesAsString(), repeats, mixed ? &pushed : nullptr);
 
     AnsweringDialogs dialogs(answers);
-    const auto out = BindPass(lines, request, dialogs);
-    Require(!dialogs.messages.empty(), "the pass said nothing");
-
-    if (!out) {
-        Require(dialogs.messages.back() == "aborted bind", "an abort not told");
-        Require(dialogs.asked > 0 && dialogs.asked <= answers.size() && !answers[dialogs.asked - 1],
-                "ended without a No");
-        return 0;
-    }
-    std::size_t held = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        held += holdsKey[i];
-        if (!holdsKey[i])
-            Require((*out)[i] == lines[i], "a line without the key changed");
-        else
-            Require((*out)[i].starts_with("bind " + request.key + ' ') && (*out)[i].ends_with(request.message + '"'),
-                    "a line with the key not replaced by the bind");
-    }
-    Require(dialogs.asked == held, "not asked once for every line with the key");
-    Require(out->size() == lines.size() + (held == 0), "a line added beside a replaced one, or none at all");
-    if (held == 0) Require(out->back().starts_with("bind " + request.key + ' '), "the added line is not the bind");
-    Require(dialogs.messages.size() == std::max<std::size_t>(held, 1), "not every bind placed was confirmed");
+    const auto out = BindPass(sample.buffer, request, dialogs);
+    const auto expected = BindLineByLine(sample.lines, request.key, BindLineOf(request), AnsweringDialogs(answers));
+    Require(dialogs.steps == expected.steps, "other questions or messages than line by line");
+    Require(out.has_value() == expected.lines.has_value(), "written where line by line aborts, or the other way");
+    if (!out) return 0;
+    Require(fuzz::LinesOf(*out) == *expected.lines, "other lines than line by line");
+    Require(JoinLines(*out) == fuzz::JoinWithCrLf(*expected.lines), "the bound lines are written otherwise");
+    for (const auto& confirmation : dialogs.confirmations)
+        Require(confirmation == dialogs.confirmations.front(), "binds placed are confirmed in other words");
     return 0;
 }

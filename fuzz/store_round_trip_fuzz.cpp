@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Any bytes, read as lines and written back, give the same lines again; only
-// line ends change, and a file already in CR LF form comes back byte for byte.
-// The same holds through real files with LoadLines and SaveLines.
+// Any bytes, read as lines and written back, give the lines and the bytes
+// that a split and a join a byte at a time give: every line ends in CR LF,
+// a lone CR or LF becomes CR LF, no line is lost, the last one is ended. The
+// same holds through real files with LoadLines and SaveLines, for the text
+// as read and for long texts with a pushed line between them, which a save
+// writes partly in place.
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
+#include "line_by_line.h"
 #include "platform/files.h"
 #include "store/line_split.h"
 #include "store/line_store.h"
@@ -18,66 +22,53 @@
 namespace {
 
 using namespace sof2;
+using fuzz::Lines;
 using fuzz::Require;
 
-class NoDialogs : public Dialogs {
-public:
-    void Message(const std::string& text) override { Require(false, text.c_str()); }
-    bool AskYesNo(const std::string&) override { std::abort(); }
-    std::string Prompt(const std::string&, const std::string&) override { std::abort(); }
-};
-
-std::string WithoutLineEnds(std::string_view bytes) {
-    std::string kept;
-    for (const char c : bytes)
-        if (c != '\r' && c != '\n') kept += c;
-    return kept;
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(file.flush()), "cannot write the input file");
 }
 
-// Every CR followed by LF, every LF after a CR, and a CR LF at the end.
-bool IsCrLfForm(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
-    }
-    return bytes.empty() || bytes.ends_with("\r\n");
+void SameAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
+    Require(fuzz::LinesOf(buffer) == lines, "other lines than a split a byte at a time");
+    Require(JoinLines(buffer) == fuzz::JoinWithCrLf(lines), "other bytes than a join line by line");
 }
 
-void ThroughFiles(std::string_view bytes, const LineBuffer& lines, const std::string& written) {
+void SavedAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
+    SameAsLineByLine(buffer, lines);
+    const auto saved = fuzz::Folder() / "saved.cfg";
+    Require(SaveLines(buffer, saved).status == ReplaceStatus::Replaced, "SaveLines failed");
+    const auto written = ReadWholeFile(saved);
+    Require(written.ok && written.bytes == fuzz::JoinWithCrLf(lines), "SaveLines wrote other bytes");
+}
+
+// LoadLines appends to what the buffer holds.
+void LoadedFromAFile(std::string_view bytes, const Lines& lines) {
     const auto in = fuzz::Folder() / "in.cfg";
-    const auto out = fuzz::Folder() / "out.cfg";
-    {
-        std::ofstream file(in, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        Require(static_cast<bool>(file.flush()), "cannot write the input file");
-    }
+    WriteFile(in, bytes);
     LineBuffer loaded{"kept"};
     Require(LoadLines(loaded, in).status == LoadOutcome::Status::Read, "LoadLines failed");
-    Require(!loaded.empty() && loaded.front() == "kept", "LoadLines lost what the buffer held");
-    Require(loaded.size() == lines.size() + 1, "LoadLines read another number of lines than the splitter");
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        Require(loaded[i + 1] == lines[i], "LoadLines read other lines than the splitter");
-    Require(SaveLines(lines, out).status == ReplaceStatus::Replaced, "SaveLines failed");
-    const auto saved = ReadWholeFile(out);
-    Require(saved.ok && saved.bytes == written, "SaveLines wrote other bytes");
+    Lines expected{"kept"};
+    expected.insert(expected.end(), lines.begin(), lines.end());
+    SavedAsLineByLine(loaded, expected);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    LineBuffer lines;
-    AppendLines(lines, bytes);
-    for (const auto& line : lines) Require(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
+    const Lines lines = fuzz::SplitByteByByte(bytes);
+    LineBuffer buffer;
+    AppendLines(buffer, bytes);
+    SameAsLineByLine(buffer, lines);
+    LoadedFromAFile(bytes, lines);
 
-    const std::string written = JoinLines(lines);
-    Require(IsCrLfForm(written), "written lines do not end in CR LF");
-    Require(WithoutLineEnds(written) == WithoutLineEnds(bytes), "bytes other than line ends changed");
-    if (IsCrLfForm(bytes)) Require(written == bytes, "a CR LF file did not come back byte for byte");
-    LineBuffer again;
-    AppendLines(again, written);
-    Require(again == lines, "reading what was written gives other lines");
-
-    ThroughFiles(bytes, lines, written);
+    // Long enough to be written in place, with a line of the input's first
+    // bytes, line ends and all, pushed between.
+    const std::string pushed(bytes.substr(0, std::min<std::size_t>(bytes.size(), 16)));
+    const auto sample = fuzz::SampleOf(bytes, 1 + 4096 / (size + 1), &pushed);
+    SavedAsLineByLine(sample.buffer, sample.lines);
     return 0;
 }

@@ -1,41 +1,65 @@
 // SPDX-License-Identifier: MIT
-// The viewer's scan on any lines: it never crashes, each item is a global or
-// a team item, and no line gives more items than it holds "say".
+// The viewer's scan on any lines gives the items that cutting every line at
+// its fixed places for each "say" in it gives, in the same order.
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "binds/viewer_scan.h"
 #include "fuzz_check.h"
-#include "store/line_split.h"
+#include "line_by_line.h"
 
 namespace {
 
 using namespace sof2;
+using fuzz::Lines;
 using fuzz::Require;
 
-std::size_t CountOf(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
+std::string From(const std::string& text, std::size_t start) {
+    return start < text.size() ? text.substr(start) : std::string();
+}
+
+// One "say" hit: the key after "bind " up to a space (kept from the hit
+// before when there is none), quotes removed, "team" anywhere making a team
+// item, which ends the line.
+bool AddItem(const std::string& line, std::string& key, BoundMessages& found) {
+    std::string rest = From(line, 5);
+    if (const auto space = rest.find(' '); space != std::string::npos) {
+        key = rest.substr(0, space);
+        rest = rest.substr(space + 1);
+    }
+    std::erase(rest, '"');
+    if (rest.find("team") != std::string::npos) {
+        found.team.push_back("team: " + From(rest, 9) + " bind: " + key);
+        return true;
+    }
+    found.global.push_back("global: " + From(rest, 4) + " bind: " + key);
+    return false;
+}
+
+BoundMessages ScanLineByLine(const Lines& lines) {
+    BoundMessages found;
+    std::string key;
+    for (const auto& line : lines)
+        for (auto at = line.find("say"); at != std::string::npos; at = line.find("say", at + 1))
+            if (AddItem(line, key, found)) break;
+    return found;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    LineBuffer lines;
-    AppendLines(lines, std::string_view(reinterpret_cast<const char*>(data), size));
-    std::size_t hits = 0;
-    for (const auto& line : lines) hits += CountOf(line, "say");
+    FuzzedDataProvider input(data, size);
+    const auto repeats = input.ConsumeIntegralInRange<std::size_t>(1, 16);
+    const std::string pushed = input.ConsumeRandomLengthString(30);
+    const bool mixed = input.ConsumeBool();
+    const auto sample = fuzz::SampleOf(input.ConsumeRemainingBytesAsString(), repeats, mixed ? &pushed : nullptr);
 
-    const BoundMessages found = ScanBoundMessages(lines);
-    for (const auto& item : found.global)
-        Require(item.starts_with("global: ") && item.find(" bind: ") != std::string::npos,
-                "a global item of another form");
-    for (const auto& item : found.team)
-        Require(item.starts_with("team: ") && item.find(" bind: ") != std::string::npos, "a team item of another form");
-    Require(found.global.size() + found.team.size() <= hits, "more items than \"say\" in the lines");
-    if (hits > 0) Require(!found.global.empty() || !found.team.empty(), "a \"say\" gave no item");
+    const BoundMessages found = ScanBoundMessages(sample.buffer);
+    const BoundMessages expected = ScanLineByLine(sample.lines);
+    Require(found.global == expected.global, "other global items than line by line");
+    Require(found.team == expected.team, "other team items than line by line");
     return 0;
 }

@@ -10,14 +10,14 @@ namespace sof2 {
 
 std::optional<std::string> ScanName(const LineBuffer& lines) {
     std::optional<std::string> name;
-    for (const auto line : lines) {
+    lines.ForEachLineHolding(PatternSearch(kNameSearch), [&](std::string_view line) {
         NameSettingFinder finder(line);
         for (std::size_t at = finder.Next(); at != std::string_view::npos; at = finder.Next()) {
             // One character after the search text is skipped, whatever it is.
             const std::size_t from = at + kNameSearch.size() + 1;
             name = StripAll(from < line.size() ? std::string(line.substr(from)) : std::string(), "\"");
         }
-    }
+    });
     return name;
 }
 

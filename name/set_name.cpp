@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "name/set_name.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "name/name_setting.h"
@@ -11,8 +13,11 @@ namespace sof2 {
 
 LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
     const std::string nameLine = std::string(kNameSearch) + '"' + name + '"';
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (SetsTheName(lines[i])) lines.Replace(i, nameLine);
+    lines.ReplaceLinesHolding(PatternSearch(kNameSearch),
+                              [&](std::string_view line) -> std::optional<std::string_view> {
+                                  if (!SetsTheName(line)) return std::nullopt;
+                                  return nameLine;
+                              });
     return lines;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace sof2 {
 
@@ -45,11 +47,16 @@ struct ReplaceOutcome {
     std::filesystem::path folder;       // where the temporary file went, for FolderRefused
 };
 
-// Puts bytes in place of the file at path, or creates it, in one atomic step:
-// a temporary file beside it, flushed to disk, then renamed over it. Through a
-// link, the link's target is replaced. Anything but an ordinary file is left
-// alone. On any failure the old file is whole and no temporary file is left.
-ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+// Puts the parts, one after the other, in place of the file at path, or
+// creates it, in one atomic step: a temporary file beside it, flushed to disk,
+// then renamed over it. Through a link, the link's target is replaced.
+// Anything but an ordinary file is left alone. On any failure the old file is
+// whole and no temporary file is left.
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts);
+
+inline ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    return ReplaceFileAtomically(path, std::span<const std::string_view>(&bytes, 1));
+}
 
 // The path as the user should read it in a message, UTF-8.
 std::string DisplayPath(const std::filesystem::path& path);

@@ -5,11 +5,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace sof2 {
 namespace {
@@ -34,15 +38,27 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
     return ec ? path : resolved;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+// Every part, as few calls as the system allows; a call may write less
+// than asked, and the next goes on from there.
+bool WriteAll(int fd, std::span<const std::string_view> parts) {
+    std::vector<iovec> left;
+    left.reserve(parts.size());
+    for (const auto part : parts)
+        if (!part.empty()) left.push_back({const_cast<char*>(part.data()), part.size()});
+    std::size_t first = 0;
+    while (first < left.size()) {
+        const auto count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+        const ssize_t n = ::writev(fd, left.data() + first, count);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        done += static_cast<std::size_t>(n);
+        auto written = static_cast<std::size_t>(n);
+        for (; first < left.size() && written >= left[first].iov_len; ++first) written -= left[first].iov_len;
+        if (written > 0) {
+            left[first].iov_base = static_cast<char*>(left[first].iov_base) + written;
+            left[first].iov_len -= written;
+        }
     }
     return true;
 }
@@ -136,12 +152,16 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
         out.reason = Reason(errno);
         return out;
     }
-    // Sized once for what the file holds now; a file that grows meanwhile is still read whole.
+    // Read straight into a block sized once for what the file holds now; a
+    // file that grows meanwhile is still read whole.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char chunk[1 << 16];
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    char more[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const bool full = done == out.bytes.size();
+        const ssize_t n =
+            full ? ::read(fd, more, sizeof more) : ::read(fd, out.bytes.data() + done, out.bytes.size() - done);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -150,14 +170,16 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
             out.bytes.clear();
             return out;
         }
-        out.bytes.append(chunk, static_cast<std::size_t>(n));
+        if (full) out.bytes.append(more, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    out.bytes.resize(done);
     out.ok = true;
     return out;
 }
 
-ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts) {
     const auto target = ResolveLinks(path);
     const PathKind kind = InspectPath(target);
     // A rename would put a file in place of a folder's name or a device's.
@@ -186,7 +208,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
         // Keep the owner where we may; a player's file stays theirs.
         (void)!::fchown(fd, old.st_uid, old.st_gid);
     }
-    if (!WriteAll(fd, bytes)) return fail(errno);
+    if (!WriteAll(fd, parts)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
     // The file stays open, and so locked, until it has its final name.
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/windows_handle.h"
 #include "text/wide_text.h"
 
@@ -56,13 +58,16 @@ std::wstring ResolveLink(const std::wstring& path) {
     }
 }
 
-bool WriteAll(HANDLE file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
-        done += written;
+// Every part in turn; WriteFile takes one buffer, and a large one in pieces.
+bool WriteAll(HANDLE file, std::span<const std::string_view> parts) {
+    for (const auto part : parts) {
+        std::size_t done = 0;
+        while (done < part.size()) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(part.size() - done, 1u << 20));
+            DWORD written = 0;
+            if (!WriteFile(file, part.data() + done, chunk, &written, nullptr)) return false;
+            done += written;
+        }
     }
     return true;
 }
@@ -107,7 +112,7 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
     return out;
 }
 
-ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts) {
     const std::filesystem::path target = ResolveLink(path.wstring());
     const PathKind kind = InspectPath(target);
     // ReplaceFileW would put an ordinary file in place of a hidden or system one.
@@ -128,7 +133,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, const st
     {
         Handle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.valid()) return fail(GetLastError());
-        if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
+        if (!WriteAll(file.get(), parts) || !FlushFileBuffers(file.get())) {
             const DWORD error = GetLastError();
             file.Close();
             return fail(error);

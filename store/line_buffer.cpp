@@ -2,38 +2,155 @@
 #include "store/line_buffer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iomanip>
 #include <ostream>
+#include <utility>
+
+#include "store/line_ends.h"
 
 namespace sof2 {
+namespace {
+
+// Calls onLine(begin, end) for every line of read text that holds what search
+// finds. Only the lines around a find are looked at, and the search runs on
+// from block to block rather than starting again after every line.
+template <class OnLine>
+void ForEachLineHoldingIn(std::string_view text, const PatternSearch& search, OnLine onLine) {
+    std::size_t from = 0;  // a line's start; the lines before it are done
+    std::uint64_t bits = 0;
+    for (std::size_t block = search.NextCandidates(text, 0, bits); block != std::string_view::npos;
+         block = search.NextCandidates(text, std::max(block + PatternSearch::kBlock, from), bits)) {
+        for (; bits != 0; bits &= bits - 1) {
+            const std::size_t hit = block + static_cast<std::size_t>(std::countr_zero(bits));
+            if (hit < from || !search.StandsAt(text.data() + hit)) continue;
+            const std::size_t end = LineEnd(text, hit);
+            // A find that runs over a line end is in no line; neither is any
+            // other that starts before that end.
+            if (end >= hit + search.size()) onLine(LineStart(text, from, hit), end);
+            from = NextLineStart(text, end);
+        }
+    }
+}
+
+}  // namespace
 
 LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines) {
-    std::size_t bytes = 0;
-    for (const auto line : lines) bytes += line.size();
-    reserve(lines.size(), bytes);
     for (const auto line : lines) push_back(line);
 }
 
-void LineBuffer::reserve(std::size_t lines, std::size_t bytes) {
-    entries_.reserve(entries_.size() + lines);
-    bytes_.reserve(bytes_.size() + bytes);
+std::string_view LineBuffer::View(const Span& span) const {
+    const std::string& block = span.block == Block::Text ? text_ : added_;
+    return {block.data() + span.offset, span.length};
+}
+
+LineBuffer::Span LineBuffer::StoreLine(std::string_view line) {
+    // The line may be one of this buffer's own: std::string's append copies
+    // it before letting go of a block it outgrows.
+    const Span span{Block::Added, added_.size(), line.size()};
+    added_.append(line);
+    return span;
+}
+
+const std::vector<LineBuffer::Span>& LineBuffer::Lines() const {
+    if (linesMade_) return lines_;
+    lines_.clear();
+    for (const Span& stretch : stretches_) {
+        if (stretch.block == Block::Added) {
+            lines_.push_back(stretch);
+            continue;
+        }
+        const std::string_view text = View(stretch);
+        LineSplitter split(text);
+        for (std::string_view line; split.Next(line);)
+            lines_.push_back(
+                {Block::Text, stretch.offset + static_cast<std::size_t>(line.data() - text.data()), line.size()});
+    }
+    linesMade_ = true;
+    return lines_;
 }
 
 void LineBuffer::clear() {
-    bytes_.clear();
-    entries_.clear();
+    text_.clear();
+    added_.clear();
+    stretches_.clear();
+    lines_.clear();
+    linesMade_ = true;
 }
 
-void LineBuffer::push_back(std::string_view line) { entries_.push_back(Store(line)); }
+void LineBuffer::push_back(std::string_view line) {
+    stretches_.push_back(StoreLine(line));
+    if (linesMade_) lines_.push_back(stretches_.back());
+}
 
-void LineBuffer::Replace(std::size_t i, std::string_view line) { entries_[i] = Store(line); }
+void LineBuffer::Replace(std::size_t i, std::string_view line) {
+    // Read text has no room for a line of another length: every line goes to
+    // the second block first, each a stretch of its own.
+    if (!text_.empty()) {
+        std::vector<Span> single;
+        single.reserve(size());
+        for (const Span& each : Lines()) single.push_back(each.block == Block::Text ? StoreLine(View(each)) : each);
+        text_.clear();
+        stretches_ = std::move(single);
+        linesMade_ = false;
+    }
+    Lines();
+    stretches_[i] = lines_[i] = StoreLine(line);
+}
 
-LineBuffer::Entry LineBuffer::Store(std::string_view line) {
-    // The line may be one of this buffer's own entries: std::string's append
-    // copies it before letting go of a block it outgrows.
-    const Entry entry{bytes_.size(), line.size()};
-    bytes_.append(line);
-    return entry;
+void LineBuffer::AppendText(std::string text) {
+    if (text.empty()) return;
+    const std::size_t offset = text_.size();
+    // A file read into an empty buffer is taken over without a copy.
+    if (text_.empty())
+        text_ = std::move(text);
+    else
+        text_.append(text);
+    stretches_.push_back({Block::Text, offset, text_.size() - offset});
+    linesMade_ = false;
+}
+
+void LineBuffer::ForEachLineHolding(const PatternSearch& search,
+                                    const std::function<void(std::string_view)>& visit) const {
+    for (const Span& stretch : stretches_) {
+        const std::string_view bytes = View(stretch);
+        if (stretch.block == Block::Added) {
+            if (search.Find(bytes) != std::string_view::npos) visit(bytes);
+            continue;
+        }
+        ForEachLineHoldingIn(bytes, search,
+                             [&](std::size_t begin, std::size_t end) { visit(bytes.substr(begin, end - begin)); });
+    }
+}
+
+void LineBuffer::ReplaceLinesHolding(const PatternSearch& search, const LineChoice& choose) {
+    std::vector<Span> out;
+    out.reserve(stretches_.size());
+    for (const Span& stretch : stretches_) {
+        const std::string_view bytes = View(stretch);
+        if (stretch.block == Block::Added) {
+            const auto replacement = search.Find(bytes) != std::string_view::npos ? choose(bytes) : std::nullopt;
+            out.push_back(replacement ? StoreLine(*replacement) : stretch);
+            continue;
+        }
+        // The text around a replaced line stays where it was read.
+        std::size_t kept = 0;
+        ForEachLineHoldingIn(bytes, search, [&](std::size_t begin, std::size_t end) {
+            const auto replacement = choose(bytes.substr(begin, end - begin));
+            if (!replacement) return;
+            if (begin > kept) out.push_back({Block::Text, stretch.offset + kept, begin - kept});
+            out.push_back(StoreLine(*replacement));
+            kept = NextLineStart(bytes, end);
+        });
+        if (kept < bytes.size()) out.push_back({Block::Text, stretch.offset + kept, bytes.size() - kept});
+    }
+    stretches_ = std::move(out);
+    linesMade_ = false;
+}
+
+void LineBuffer::ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const {
+    for (const Span& stretch : stretches_) visit(View(stretch), stretch.block == Block::Text);
 }
 
 bool LineBuffer::operator==(const LineBuffer& other) const { return std::ranges::equal(*this, other); }

@@ -2,18 +2,28 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iosfwd>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/pattern_search.h"
+
 namespace sof2 {
 
 // One entry per line of a file, without terminators. Entries are bytes in the
-// ANSI code page, exactly as the file holds them. All bytes sit in one block,
-// so a long file costs a few allocations instead of one per line.
+// ANSI code page, exactly as the file holds them.
+//
+// A file's bytes are kept as read, in one block, and split into lines only
+// when a line is asked for by its number: the passes find their few lines by
+// a search over the bytes, and a save writes what they left alone straight
+// from them. Lines pushed or put in place of others go to a second block.
+// The split is kept inside, so even a const buffer is for one thread at a
+// time.
 class LineBuffer {
 public:
     class Iterator {
@@ -46,34 +56,57 @@ public:
     LineBuffer() = default;
     LineBuffer(std::initializer_list<std::string_view> lines);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    std::string_view operator[](std::size_t i) const {
-        return {bytes_.data() + entries_[i].offset, entries_[i].length};
-    }
+    std::size_t size() const { return Lines().size(); }
+    bool empty() const { return stretches_.empty(); }
+    std::string_view operator[](std::size_t i) const { return View(Lines()[i]); }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, entries_.size()}; }
+    Iterator end() const { return {this, size()}; }
 
-    // Room for that many more lines holding that many bytes in all.
-    void reserve(std::size_t lines, std::size_t bytes);
     void clear();
     void push_back(std::string_view line);
-    // The old bytes stay in the block, unused, until clear.
+    // Copies every line of read text to the second block first, for good;
+    // the passes use ReplaceLinesHolding, which keeps the read text.
     void Replace(std::size_t i, std::string_view line);
+
+    // Appends the lines of a file's bytes, kept as they are.
+    void AppendText(std::string text);
+
+    // Calls visit once for every line that holds what search finds, in order.
+    void ForEachLineHolding(const PatternSearch& search, const std::function<void(std::string_view)>& visit) const;
+
+    // Offers every line that holds what search finds to choose, in order, and
+    // puts what it returns in the line's place; nullopt keeps the line.
+    using LineChoice = std::function<std::optional<std::string_view>(std::string_view line)>;
+    void ReplaceLinesHolding(const PatternSearch& search, const LineChoice& choose);
+
+    // The buffer in order as read texts (whole lines with their ends, the
+    // last maybe without) and single lines (without an end).
+    void ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const;
 
     bool operator==(const LineBuffer& other) const;
 
 private:
-    struct Entry {
+    enum class Block : bool { Text, Added };
+    // Bytes in one of the blocks. In stretches_, a Text span is read text and
+    // an Added span one line; in lines_ every span is one line.
+    struct Span {
+        Block block;
         std::size_t offset;
         std::size_t length;
     };
-    Entry Store(std::string_view line);
+    std::string_view View(const Span& span) const;
+    Span StoreLine(std::string_view line);
+    // One span per line, made when first asked for and kept until the
+    // stretches change otherwise than by a push_back.
+    const std::vector<Span>& Lines() const;
 
-    std::string bytes_;
-    std::vector<Entry> entries_;
+    std::string text_;   // files' bytes as read
+    std::string added_;  // lines pushed or put in place of others
+    std::vector<Span> stretches_;
+    mutable std::vector<Span> lines_;
+    mutable bool linesMade_ = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const LineBuffer& buffer);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/line_buffer.h"
 
@@ -15,5 +16,10 @@ void AppendLines(LineBuffer& buffer, std::string_view bytes);
 
 // Every entry followed by CR LF.
 std::string JoinLines(const LineBuffer& buffer);
+
+// JoinLines in parts, to be written one after the other. Read text already
+// in that form is used where it lies; the rest is made in made, which the
+// parts point into and which must outlive them.
+std::vector<std::string_view> CrLfParts(const LineBuffer& buffer, std::string& made);
 
 }  // namespace sof2

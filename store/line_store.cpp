@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "store/line_store.h"
 
+#include <utility>
+
 #include "store/line_split.h"
 
 namespace sof2 {
@@ -11,14 +13,15 @@ LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path) {
     const PathKind kind = InspectPath(path);
     if (kind == PathKind::Missing) return {LoadOutcome::Status::Missing, kind, {}};
     if (kind != PathKind::Ordinary && kind != PathKind::Unknown) return {LoadOutcome::Status::NotOrdinary, kind, {}};
-    const auto read = ReadWholeFile(path);
+    auto read = ReadWholeFile(path);
     if (!read.ok) return {LoadOutcome::Status::Unreadable, kind, read.reason};
-    AppendLines(buffer, read.bytes);
+    buffer.AppendText(std::move(read.bytes));
     return {LoadOutcome::Status::Read, kind, {}};
 }
 
 ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path) {
-    return ReplaceFileAtomically(path, JoinLines(buffer));
+    std::string made;
+    return ReplaceFileAtomically(path, CrLfParts(buffer, made));
 }
 
 }  // namespace sof2

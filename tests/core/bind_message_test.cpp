@@ -4,6 +4,7 @@
 #include "binds/bind_message.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
+#include "support/generated_config.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -204,6 +205,35 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadBytes(cfg), before);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion,
                                               "message: global message: 'gg' was bound to F5", kQuestion, kAborted}));
+}
+
+// A long file is written from its bytes as read around the bind placed.
+TEST_F(BindMessageTest, LongFileChangesOnlyTheBindLine) {
+    const std::string config = test::GeneratedConfig(400);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::deque<bool> answers;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"replaced between other lines",
+         config + "bind kp_5 \"say a\"\r\n" + config,
+         {true},
+         config + "bind KP_5 \"say gg\"\r\n" + config},
+        {"appended after a last line without an end",
+         config + "bind x y",
+         {},
+         config + "bind x y\r\nbind KP_5 \"say gg\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(cfg, c.before);
+        dialogs.promptAnswers = {"KP_5", "n"};
+        dialogs.yesNoAnswers = c.answers;
+        BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+        EXPECT_EQ(ReadBytes(cfg), c.after);
+    }
 }
 
 TEST_F(BindMessageTest, MissingFileGetsTheOneLine) {

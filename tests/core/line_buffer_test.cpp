@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,70 @@ TEST(LineBuffer, ClearEmptiesIt) {
     EXPECT_TRUE(buffer.empty());
     buffer.push_back("c");
     EXPECT_EQ(buffer, LineBuffer{"c"});
+}
+
+// Read text, pushed lines and lines put in place of others, in their order.
+TEST(LineBuffer, ReadTextKeepsItsPlaceAmongPushedLines) {
+    LineBuffer buffer{"first"};
+    buffer.AppendText("a\r\nb\rc");
+    buffer.push_back("pushed");
+    buffer.AppendText("");
+    buffer.AppendText("\nd\r\n");
+    EXPECT_EQ(buffer, (LineBuffer{"first", "a", "b", "c", "pushed", "", "d"}));
+    buffer.Replace(2, "B");
+    buffer.push_back("last");
+    EXPECT_EQ(buffer, (LineBuffer{"first", "a", "B", "c", "pushed", "", "d", "last"}));
+}
+
+TEST(LineBuffer, VisitsEveryLineHoldingThePatternOnce) {
+    struct Case {
+        const char* what;
+        std::string pattern;
+        std::string text;
+        std::string pushed;
+        std::vector<std::string> visited;
+    };
+    const std::string far(80, '.');
+    const Case cases[] = {
+        {"several finds in one line, lines without any skipped",
+         "say",
+         "say say\r\nno\nxsay\rlast say",
+         "",
+         {"say say", "xsay", "last say"}},
+        {"a long line and a short one after it", "say", far + "say" + far + "\r\nsay", "", {far + "say" + far, "say"}},
+        {"a find across a line end is in no line", "y\r\nb", "say\r\nbind\r\nsay\r\nb", "", {}},
+        {"in a pushed line, any byte may stand", "y\r\nb", "", "say\r\nbind", {"say\r\nbind"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineBuffer buffer;
+        buffer.AppendText(c.text);
+        if (!c.pushed.empty()) buffer.push_back(c.pushed);
+        std::vector<std::string> visited;
+        buffer.ForEachLineHolding(PatternSearch(c.pattern), [&](std::string_view line) { visited.emplace_back(line); });
+        EXPECT_EQ(visited, c.visited);
+    }
+}
+
+TEST(LineBuffer, ReplacesTheChosenLinesAndKeepsTheRestAsRead) {
+    LineBuffer buffer;
+    buffer.AppendText("keep\r\nname a\nname b\rkeep too\r\nname c");
+    buffer.push_back("name d");
+    std::vector<std::string> offered;
+    buffer.ReplaceLinesHolding(PatternSearch("name"), [&](std::string_view line) -> std::optional<std::string_view> {
+        offered.emplace_back(line);
+        if (line == "name b") return std::nullopt;
+        return "new";
+    });
+    EXPECT_EQ(offered, (std::vector<std::string>{"name a", "name b", "name c", "name d"}));
+    EXPECT_EQ(buffer, (LineBuffer{"keep", "new", "name b", "keep too", "new", "new"}));
+
+    // What was kept is still the bytes as read, ends and all.
+    std::vector<std::pair<std::string, bool>> stretches;
+    buffer.ForEachStretch([&](std::string_view bytes, bool text) { stretches.emplace_back(bytes, text); });
+    EXPECT_EQ(stretches,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"keep\r\n", true}, {"new", false}, {"name b\rkeep too\r\n", true}, {"new", false}, {"new", false}}));
 }
 
 TEST(LineBuffer, PrintsItsEntriesQuoted) {

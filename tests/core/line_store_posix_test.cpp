@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "line_store_fixture.h"
@@ -65,6 +67,19 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail and say which file and why";
     EXPECT_EQ(ReadBytes(cfg), old);
     EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left behind";
+}
+
+// The system's files whose size is known only once read: the read goes on
+// past the size given ahead.
+TEST_F(LineStoreTest, FileLongerThanItsGivenSizeIsReadWhole) {
+    const std::filesystem::path version = "/proc/version";
+    ASSERT_EQ(std::filesystem::file_size(version), 0u);
+    std::ifstream in(version, std::ios::binary);
+    const std::string expected{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(expected.empty());
+    const auto read = ReadWholeFile(version);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.bytes, expected);
 }
 
 TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {

@@ -6,6 +6,7 @@
 #include "name/set_name.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
+#include "support/generated_config.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -105,6 +106,32 @@ TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
         SetMpName(cfg, "New", dialogs, test::GameRunning);
         EXPECT_EQ(std::filesystem::exists(cfg) ? std::optional(ReadBytes(cfg)) : std::nullopt, c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
+    }
+}
+
+// A long file is written from its bytes as read around the lines set: every
+// other byte must come back, only line ends made CR LF.
+TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
+    const std::string config = test::GeneratedConfig(400);
+    std::string withLf = config;
+    std::erase(withLf, '\r');
+    const std::string set = "seta name \"New\"\r\n";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the name line between CR LF lines", config + "seta name \"Old\"\r\n" + config, config + set + config},
+        {"the name line first and last", "seta name A\r\n" + config + "seta name B", set + config + set},
+        {"LF ends become CR LF", withLf + "seta name \"Old\"\n" + withLf, config + set + config},
+        {"no name line, no end on the last", config + "bind x y", config + "bind x y\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(cfg, c.before);
+        SetMpName(cfg, "New", dialogs, test::GameNotRunning);
+        EXPECT_EQ(ReadBytes(cfg), c.after);
     }
 }
 
