@@ -241,15 +241,21 @@ def qt_main_pixels(args, config):
         qt.close(keep=False)
 
 
-@wine_case
-def main_looks_as_in_qt(p, args):
+def compare_main_with_qt(p, args, scale):
+    """main of the Windows program against the Qt program's, scaled."""
     config = crlf_lines(b'seta name "x"')
     p.install_game(config)
     p.start()
     main = p.wait_main()
     close_preview(p)
     shown = settled_pixels(p.desktop, main)
-    print(f"{differences(shown, qt_main_pixels(args, config))} pixels differ among the texts and the name box")
+    wrong = differences(shown, qt_main_pixels(args, config), scale=scale)
+    print(f"{wrong} pixels differ among the texts and the name box")
+
+
+@wine_case
+def main_looks_as_in_qt(p, args):
+    compare_main_with_qt(p, args, scale=1)
 
 
 @wine_case
@@ -257,13 +263,7 @@ def main_at_twice_the_dpi_looks_as_in_qt(p, args):
     """On a screen of 192 DPI the windows are twice as large, each pixel of
     a picture, a swatch or a bevel repeated, none blurred."""
     p.set_dpi(192)
-    config = crlf_lines(b'seta name "x"')
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    close_preview(p)
-    shown = settled_pixels(p.desktop, main)
-    print(f"{differences(shown, qt_main_pixels(args, config), scale=2)} pixels differ among the texts and the name box")
+    compare_main_with_qt(p, args, scale=2)
 
 
 @qt_case
