@@ -66,7 +66,7 @@ void View(std::size_t lines) {
     FailingDialogs dialogs;
     BoundMessages lists;
     if (!ViewBoundMessages(ConfigOfLines(lines), dialogs, lists) || lists.global.empty()) std::abort();
-    benchmark::DoNotOptimize(lists.team.data());
+    benchmark::DoNotOptimize(lists);
 }
 void BM_ViewBoundMessages(benchmark::State& state) { Paired(state, View); }
 BENCHMARK(BM_ViewBoundMessages)->Apply(SetUpPaired);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "binds/viewer_scan.h"
 
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -48,20 +47,20 @@ void AddItems(std::string_view line, std::string& key, std::string& stripped, Bo
     item.reserve(label.size() + message.size() + kBind.size() + key.size());
     item.append(label).append(message).append(kBind).append(key);
     if (team) {
-        found.team.push_back(std::move(item));
+        found.team.push_back(item);
         return;
     }
-    found.global.insert(found.global.end(), CountOf(line, kSay) - 1, item);
-    found.global.push_back(std::move(item));
+    for (std::size_t hits = CountOf(line, kSay); hits > 0; --hits) found.global.push_back(item);
 }
 
 // A list grows by the items found; an empty one, on the first click, takes
 // them as they are.
-void AppendItems(std::vector<std::string>& list, std::vector<std::string>&& found) {
-    if (list.empty())
+void AppendItems(LineBuffer& list, LineBuffer&& found) {
+    if (list.empty()) {
         list = std::move(found);
-    else
-        list.insert(list.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        return;
+    }
+    for (const auto item : found) list.push_back(item);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "operations/dialogs.h"
 #include "store/line_buffer.h"
@@ -12,10 +11,11 @@
 namespace sof2 {
 
 // The viewer's items, ANSI bytes: "global: <message> bind: <key>" and
-// "team: <message> bind: <key>".
+// "team: <message> bind: <key>". Held as lines in one block each: a long
+// file's tens of thousands of items cost a few allocations, not one apiece.
 struct BoundMessages {
-    std::vector<std::string> global;
-    std::vector<std::string> team;
+    LineBuffer global;
+    LineBuffer team;
 };
 
 // Every "say" in a line yields an item cut at fixed places, as the program's

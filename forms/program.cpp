@@ -131,8 +131,8 @@ void Program::ViewBinds() {
     shell_.Show(WindowId::ViewBinds);
     BoundMessages found;
     if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found);
-    for (const auto& item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(item));
-    for (const auto& item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(item));
+    for (const auto item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(std::string(item)));
+    for (const auto item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(std::string(item)));
     const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));
     const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
     for (const char* label : {"p1", "p2"}) SetCaption(WindowId::ViewBinds, label, global);

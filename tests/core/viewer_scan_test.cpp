@@ -12,7 +12,7 @@ namespace {
 using test::ScriptedDialogs;
 using test::TempFolder;
 using test::WriteBytes;
-using Items = std::vector<std::string>;
+using Items = LineBuffer;
 
 TEST(ViewerScan, CutsEveryLineAtFixedPlaces) {
     struct Case {
