@@ -58,7 +58,9 @@ TEST(LineEnds, NextLineStartPassesOneEnd) {
 }
 
 TEST(LineEnds, SplitterGivesTheLinesAsLoaded) {
-    LineSplitter split("a\r\n\rb\nc\n\r\nd"s + std::string("\0e", 2));
+    // The splitter holds a view: the text must outlive it.
+    const std::string text = "a\r\n\rb\nc\n\r\nd"s + std::string("\0e", 2);
+    LineSplitter split(text);
     std::vector<std::string> lines;
     for (std::string_view line; split.Next(line);) lines.emplace_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b", "c", "", "d\0e"s}));
