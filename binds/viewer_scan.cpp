@@ -27,11 +27,19 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
     return count;
 }
 
+// Room reused from line to line: a long file holds tens of thousands of
+// items, and a heap block for each would cost more than the scan.
+struct Scratch {
+    std::string key;
+    std::string stripped;
+    std::string item;
+};
+
 // The items of a line that holds "say": one for every hit, all the same, as
 // the cuts do not depend on where the hit is; the key is kept when the line
-// has no space to cut one. A team item ends the line. stripped is room to
-// reuse from line to line.
-void AddItems(std::string_view line, std::string& key, std::string& stripped, BoundMessages& found) {
+// has no space to cut one. A team item ends the line.
+void AddItems(std::string_view line, Scratch& scratch, BoundMessages& found) {
+    auto& [key, stripped, item] = scratch;
     std::string_view remainder = From(line, kKeyStart);
     if (const auto space = remainder.find(' '); space != std::string_view::npos) {
         key.assign(remainder.substr(0, space));
@@ -43,8 +51,7 @@ void AddItems(std::string_view line, std::string& key, std::string& stripped, Bo
     const std::string_view label = team ? "team: " : "global: ";
     const std::string_view message = From(stripped, team ? kTeamMessageStart : kGlobalMessageStart);
     constexpr std::string_view kBind = " bind: ";
-    std::string item;
-    item.reserve(label.size() + message.size() + kBind.size() + key.size());
+    item.clear();
     item.append(label).append(message).append(kBind).append(key);
     if (team) {
         found.team.push_back(item);
@@ -67,9 +74,8 @@ void AppendItems(LineBuffer& list, LineBuffer&& found) {
 
 BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     BoundMessages found;
-    std::string key;
-    std::string stripped;
-    lines.ForEachLineHolding(PatternSearch(kSay), [&](std::string_view line) { AddItems(line, key, stripped, found); });
+    Scratch scratch;
+    lines.ForEachLineHolding(PatternSearch(kSay), [&](std::string_view line) { AddItems(line, scratch, found); });
     return found;
 }
 
