@@ -266,7 +266,7 @@ def main_at_twice_the_dpi_looks_as_in_qt(p, args):
     compare_main_with_qt(p, args, scale=2)
 
 
-@qt_case
+@case
 @alone
 def running_game_asks_before_writing(p):
     config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
@@ -352,10 +352,11 @@ def main():
     parser.add_argument("--artefacts", required=True)
     parser.add_argument("--wine-prefix")
     parser.add_argument("--qt-program")
+    parser.add_argument("--idle-program", help="a Windows program that only waits, to stand for the game")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     if args.wine_prefix:
-        player = WinePlayer(program, args.case, os.path.abspath(args.wine_prefix))
+        player = WinePlayer(program, args.case, os.path.abspath(args.wine_prefix), args.idle_program)
     else:
         player = QtPlayer(program, args.case)
     try:

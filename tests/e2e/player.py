@@ -206,7 +206,7 @@ class QtPlayer(Player):
         fake = os.path.join(self.root, "SoF2MP.exe")
         os.symlink(shutil.which("sleep"), fake)
         self.game = subprocess.Popen([fake, "600"], env=self._environment())
-        wait_for("the game's process to show its name", lambda: _process_name(self.game.pid) == "SoF2MP.exe")
+        wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe")
 
     def stop_game(self):
         self.game.kill()
@@ -243,7 +243,7 @@ class QtPlayer(Player):
         return self.desktop.visible_windows(pid=self.process.pid)
 
 
-def _process_name(pid):
+def process_name(pid):
     try:
         with open(f"/proc/{pid}/comm") as comm:
             return comm.read().strip()

@@ -7,7 +7,8 @@ import os
 import shutil
 import subprocess
 
-from player import INSTALL_PATH, Player
+from desktop import wait_for
+from player import INSTALL_PATH, Player, process_name
 
 GAME_KEY = "HKLM\\Software\\Activision\\Soldier of Fortune II - Double Helix"
 RECORD_KEY = "HKLM\\SOFTWARE\\Quorvane"
@@ -25,10 +26,12 @@ def copy_prefix(template, prefix):
 
 
 class WinePlayer(Player):
-    def __init__(self, program, name, template_prefix):
+    def __init__(self, program, name, template_prefix, idle_program=None):
         if not os.path.isfile(os.path.join(template_prefix, "system.reg")):
             raise RuntimeError(f"no wine prefix in {template_prefix} (tools/test-windows makes it)")
         super().__init__(program, name)
+        self.idle_program = idle_program
+        self.game = None
         copy_prefix(template_prefix, self.prefix)
         self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
@@ -77,6 +80,20 @@ class WinePlayer(Player):
 
     def start(self):
         self._run(["wine", self.program], self.env)
+
+    def start_game(self):
+        """A Windows program named as the game's multiplayer program, in this
+        prefix, as a running game shows itself to the program."""
+        fake = os.path.join(self.root, "SoF2MP.exe")
+        shutil.copy(self.idle_program, fake)
+        self.game = subprocess.Popen(["wine", fake], env=self.env, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe", 30)
+
+    def stop_game(self):
+        self.game.kill()
+        self.game.wait()
+        self.game = None
 
     def own_windows(self):
         # Wine names a program's windows' class after the program.
