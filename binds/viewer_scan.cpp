@@ -27,37 +27,36 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
     return count;
 }
 
-// Room reused from line to line: a long file holds tens of thousands of
-// items, and a heap block for each would cost more than the scan.
-struct Scratch {
-    std::string key;
+// What goes on from line to line: the last key cut, which stays in the
+// scanned buffer, and room for the text without quotes, as a heap block for
+// each of a long file's tens of thousands of items would cost more than the
+// scan.
+struct Carried {
+    std::string_view key;
     std::string stripped;
-    std::string item;
 };
 
 // The items of a line that holds "say": one for every hit, all the same, as
 // the cuts do not depend on where the hit is; the key is kept when the line
 // has no space to cut one. A team item ends the line.
-void AddItems(std::string_view line, Scratch& scratch, BoundMessages& found) {
-    auto& [key, stripped, item] = scratch;
+void AddItems(std::string_view line, Carried& carried, BoundMessages& found) {
+    auto& [key, stripped] = carried;
     std::string_view remainder = From(line, kKeyStart);
     if (const auto space = remainder.find(' '); space != std::string_view::npos) {
-        key.assign(remainder.substr(0, space));
+        key = remainder.substr(0, space);
         remainder = remainder.substr(space + 1);
     }
     stripped.clear();
     AppendStripped(stripped, remainder, "\"");
     const bool team = stripped.find("team") != std::string::npos;
-    const std::string_view label = team ? "team: " : "global: ";
     const std::string_view message = From(stripped, team ? kTeamMessageStart : kGlobalMessageStart);
     constexpr std::string_view kBind = " bind: ";
-    item.clear();
-    item.append(label).append(message).append(kBind).append(key);
     if (team) {
-        found.team.push_back(item);
+        found.team.PushJoined({"team: ", message, kBind, key});
         return;
     }
-    for (std::size_t hits = CountOf(line, kSay); hits > 0; --hits) found.global.push_back(item);
+    found.global.PushJoined({"global: ", message, kBind, key});
+    for (std::size_t hits = CountOf(line, kSay); hits > 1; --hits) found.global.push_back(found.global.back());
 }
 
 // A list grows by the items found; an empty one, on the first click, takes
@@ -74,8 +73,8 @@ void AppendItems(LineBuffer& list, LineBuffer&& found) {
 
 BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     BoundMessages found;
-    Scratch scratch;
-    lines.ForEachLineHolding(PatternSearch(kSay), [&](std::string_view line) { AddItems(line, scratch, found); });
+    Carried carried;
+    lines.ForEachLineHolding(PatternSearch(kSay), [&](std::string_view line) { AddItems(line, carried, found); });
     return found;
 }
 

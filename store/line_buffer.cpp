@@ -54,6 +54,8 @@ LineBuffer::Span LineBuffer::StoreLine(std::string_view line) {
 }
 
 const std::vector<LineBuffer::Span>& LineBuffer::Lines() const {
+    // Without read text every stretch is one line already.
+    if (text_.empty()) return stretches_;
     if (linesMade_) return lines_;
     lines_.clear();
     for (const Span& stretch : stretches_) {
@@ -81,7 +83,14 @@ void LineBuffer::clear() {
 
 void LineBuffer::push_back(std::string_view line) {
     stretches_.push_back(StoreLine(line));
-    if (linesMade_) lines_.push_back(stretches_.back());
+    if (!text_.empty() && linesMade_) lines_.push_back(stretches_.back());
+}
+
+void LineBuffer::PushJoined(std::initializer_list<std::string_view> pieces) {
+    const std::size_t offset = added_.size();
+    for (const auto piece : pieces) added_.append(piece);
+    stretches_.push_back({Block::Added, offset, added_.size() - offset});
+    if (!text_.empty() && linesMade_) lines_.push_back(stretches_.back());
 }
 
 void LineBuffer::Replace(std::size_t i, std::string_view line) {
@@ -93,10 +102,9 @@ void LineBuffer::Replace(std::size_t i, std::string_view line) {
         for (const Span& each : Lines()) single.push_back(each.block == Block::Text ? StoreLine(View(each)) : each);
         text_.clear();
         stretches_ = std::move(single);
-        linesMade_ = false;
+        lines_ = {};
     }
-    Lines();
-    stretches_[i] = lines_[i] = StoreLine(line);
+    stretches_[i] = StoreLine(line);
 }
 
 void LineBuffer::AppendText(std::string text) {

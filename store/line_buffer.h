@@ -66,6 +66,9 @@ public:
 
     void clear();
     void push_back(std::string_view line);
+    // Adds one line made of the pieces in order, without a copy between;
+    // none of them may be a line of this buffer.
+    void PushJoined(std::initializer_list<std::string_view> pieces);
     // Copies every line of read text to the second block first, for good;
     // the passes use ReplaceLinesHolding, which keeps the read text.
     void Replace(std::size_t i, std::string_view line);
@@ -98,8 +101,9 @@ private:
     };
     std::string_view View(const Span& span) const;
     Span StoreLine(std::string_view line);
-    // One span per line, made when first asked for and kept until the
-    // stretches change otherwise than by a push_back.
+    // One span per line: the stretches themselves while there is no read
+    // text; otherwise made when first asked for and kept until the stretches
+    // change otherwise than by a push_back.
     const std::vector<Span>& Lines() const;
 
     std::string text_;   // files' bytes as read

@@ -3,7 +3,13 @@
 
 #include <bit>
 
+// Processors other than x86 build the plain loops; so does a test of them.
+#if defined(__SSE2__) && !defined(SOF2_PORTABLE_SEARCH)
+#define SOF2_SEARCH_WITH_SSE2 1
+#include <emmintrin.h>
+#else
 #include "text/byte_words.h"
+#endif
 
 namespace sof2 {
 namespace {
@@ -13,21 +19,6 @@ constexpr auto kIdentity = [] {
     for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = static_cast<char>(byte);
     return table;
 }();
-
-// Flags (bytes of 0 or 1) as bits, flag i in bit i. The flags are read
-// eight at a time as words; a block without any, as most are, costs a few
-// instructions, and otherwise one multiplication a word gathers its flags
-// into its top byte.
-std::uint64_t BitsOf(const unsigned char* flags, std::size_t count) {
-    std::uint64_t any = 0;
-    for (std::size_t group = 0; group < count; group += 8)
-        any |= LoadWord(reinterpret_cast<const char*>(flags + group));
-    if (any == 0) return 0;
-    std::uint64_t bits = 0;
-    for (std::size_t group = 0; group < count; group += 8)
-        bits |= ((LoadWord(reinterpret_cast<const char*>(flags + group)) * 0x0102040810204080u) >> 56) << group;
-    return bits;
-}
 
 }  // namespace
 
@@ -76,15 +67,8 @@ std::size_t PatternSearch::NextCandidates(std::string_view text, std::size_t at,
     if (pattern_.empty() || pattern_.size() > text.size()) return npos;
     const std::size_t places = text.size() - pattern_.size() + 1;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const auto [a, b, c] = probes_;
     for (; at < places && places - at >= kBlock; at += kBlock) {
-        const unsigned char* block = bytes + at;
-        unsigned char passed[kBlock];
-        for (std::size_t i = 0; i < kBlock; ++i)
-            passed[i] = static_cast<unsigned char>(((block[i + a.offset] | a.mask) == a.value) &
-                                                   ((block[i + b.offset] | b.mask) == b.value) &
-                                                   ((block[i + c.offset] | c.mask) == c.value));
-        bits = BitsOf(passed, kBlock);
+        bits = BlockCandidates(bytes + at);
         if (bits != 0) return at;
     }
     // The last places, fewer than a block, one at a time.
@@ -92,6 +76,56 @@ std::size_t PatternSearch::NextCandidates(std::string_view text, std::size_t at,
     for (std::size_t i = 0; at + i < places; ++i) bits |= std::uint64_t{MayStandAt(text.data() + at + i)} << i;
     return bits != 0 ? at : npos;
 }
+
+#if defined(SOF2_SEARCH_WITH_SSE2)
+// Sixteen places at a time, the passing ones gathered into bits by the
+// processor's own byte-mask instruction.
+std::uint64_t PatternSearch::BlockCandidates(const unsigned char* block) const {
+    const auto probe = [&](const Probe& p, std::size_t at) {
+        const __m128i place = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + at + p.offset));
+        const __m128i masked = _mm_or_si128(place, _mm_set1_epi8(static_cast<char>(p.mask)));
+        return _mm_cmpeq_epi8(masked, _mm_set1_epi8(static_cast<char>(p.value)));
+    };
+    std::uint64_t bits = 0;
+    for (std::size_t at = 0; at < kBlock; at += 16) {
+        const __m128i passed =
+            _mm_and_si128(_mm_and_si128(probe(probes_[0], at), probe(probes_[1], at)), probe(probes_[2], at));
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(passed))} << at;
+    }
+    return bits;
+}
+#else
+namespace {
+
+// Flags (bytes of 0 or 1) as bits, flag i in bit i. The flags are read
+// eight at a time as words; a block without any, as most are, costs a few
+// instructions, and otherwise one multiplication a word gathers its flags
+// into its top byte.
+std::uint64_t BitsOf(const unsigned char* flags, std::size_t count) {
+    std::uint64_t any = 0;
+    for (std::size_t group = 0; group < count; group += 8)
+        any |= LoadWord(reinterpret_cast<const char*>(flags + group));
+    if (any == 0) return 0;
+    std::uint64_t bits = 0;
+    for (std::size_t group = 0; group < count; group += 8)
+        bits |= ((LoadWord(reinterpret_cast<const char*>(flags + group)) * 0x0102040810204080u) >> 56) << group;
+    return bits;
+}
+
+}  // namespace
+
+// One loop over the block, which the compiler turns into vector
+// instructions, then the flags gathered into bits.
+std::uint64_t PatternSearch::BlockCandidates(const unsigned char* block) const {
+    const auto [a, b, c] = probes_;
+    unsigned char passed[kBlock];
+    for (std::size_t i = 0; i < kBlock; ++i)
+        passed[i] = static_cast<unsigned char>(((block[i + a.offset] | a.mask) == a.value) &
+                                               ((block[i + b.offset] | b.mask) == b.value) &
+                                               ((block[i + c.offset] | c.mask) == c.value));
+    return BitsOf(passed, kBlock);
+}
+#endif
 
 std::size_t PatternSearch::Find(std::string_view text, std::size_t from) const {
     std::uint64_t bits = 0;

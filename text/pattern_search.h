@@ -14,9 +14,8 @@ namespace sof2 {
 // letter case, the pattern then given in lower case.
 //
 // Text is looked at a block of places at a time: three bytes of the pattern
-// are compared at every place of the block in one loop that the compiler
-// turns into vector instructions, and only the places that pass are compared
-// whole. The passes look for the few lines that matter in a long file, and
+// are compared at every place of the block with vector instructions, and
+// only the places that pass are compared whole. The passes look for the few lines that matter in a long file, and
 // this keeps that search far below the cost of reading the file.
 class PatternSearch {
 public:
@@ -51,6 +50,8 @@ private:
     };
     static Probe ProbeFor(std::size_t offset, char wanted, const std::array<char, 256>& table);
     bool MayStandAt(const char* place) const;
+    // Bit i set where the pattern may stand at block[i], for a whole block.
+    std::uint64_t BlockCandidates(const unsigned char* block) const;
 
     std::string pattern_;
     const std::array<char, 256>* table_;
