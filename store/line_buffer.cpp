@@ -81,16 +81,17 @@ void LineBuffer::clear() {
     linesMade_ = true;
 }
 
-void LineBuffer::push_back(std::string_view line) {
-    stretches_.push_back(StoreLine(line));
-    if (!text_.empty() && linesMade_) lines_.push_back(stretches_.back());
+void LineBuffer::AddLine(const Span& line) {
+    stretches_.push_back(line);
+    if (!text_.empty() && linesMade_) lines_.push_back(line);
 }
+
+void LineBuffer::push_back(std::string_view line) { AddLine(StoreLine(line)); }
 
 void LineBuffer::PushJoined(std::initializer_list<std::string_view> pieces) {
     const std::size_t offset = added_.size();
     for (const auto piece : pieces) added_.append(piece);
-    stretches_.push_back({Block::Added, offset, added_.size() - offset});
-    if (!text_.empty() && linesMade_) lines_.push_back(stretches_.back());
+    AddLine({Block::Added, offset, added_.size() - offset});
 }
 
 void LineBuffer::Replace(std::size_t i, std::string_view line) {

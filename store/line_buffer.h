@@ -101,6 +101,8 @@ private:
     };
     std::string_view View(const Span& span) const;
     Span StoreLine(std::string_view line);
+    // Puts a stored line at the end.
+    void AddLine(const Span& line);
     // One span per line: the stretches themselves while there is no read
     // text; otherwise made when first asked for and kept until the stretches
     // change otherwise than by a push_back.
