@@ -73,9 +73,12 @@ void QtShell::EndProgram() { endProgram(); }
 
 std::string QtShell::NameBoxText() const { return nameBox()->text().toStdString(); }
 
+// Characters, not UTF-16 units: one outside the Basic Multilingual Plane
+// takes two of them.
 std::size_t QtShell::NameBoxCaret() const {
     const QLineEdit* box = nameBox();
-    return static_cast<std::size_t>(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition());
+    const int units = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    return static_cast<std::size_t>(box->text().left(units).toUcs4().size());
 }
 
 void QtShell::SetNameBoxText(const std::string& text) { nameBox()->setText(QString::fromStdString(text)); }

@@ -210,6 +210,12 @@ private slots:
         box.setCursorPosition(6);
         Click(windows.main(), {1642, 1792});  // code 28
         QCOMPARE(box.text(), QStringLiteral("a^1bcd\x1c"));
+        // A character outside the Basic Multilingual Plane is one character.
+        box.setText(QStringLiteral("\U0001F600ab"));
+        box.setCursorPosition(3);
+        QCOMPARE(windows.shell.NameBoxCaret(), 2u);
+        Click(windows.main(), {200, 1300});
+        QCOMPARE(box.text(), QStringLiteral("\U0001F600a^1b"));
         Click(windows.main(), kClear);
         QCOMPARE(box.text(), QString());
     }
