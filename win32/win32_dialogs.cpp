@@ -8,6 +8,7 @@
 
 #include "text/wide_text.h"
 #include "win32/resource_ids.h"
+#include "win32/window_text.h"
 
 namespace sof2 {
 namespace {
@@ -47,13 +48,6 @@ struct PromptState {
     std::optional<ProgramWindowsDisabled> othersDisabled;
 };
 
-std::wstring ItemText(HWND dialog, int item) {
-    HWND box = GetDlgItem(dialog, item);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 void Close(HWND dialog, PromptState& state, INT_PTR result) {
     // Enabled again before the prompt goes, so that the system hands the
     // activation back to them rather than to another program.
@@ -74,7 +68,7 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            state->answer = ItemText(dialog, SOF2_PROMPT_ANSWER);
+            state->answer = WindowText(GetDlgItem(dialog, SOF2_PROMPT_ANSWER));
             Close(dialog, *state, IDOK);
             return TRUE;
         // Cancel, Escape and the close box alike.

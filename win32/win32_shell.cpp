@@ -4,15 +4,10 @@
 #include <string>
 
 #include "text/wide_text.h"
+#include "win32/window_text.h"
 
 namespace sof2 {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 // Characters, not UTF-16 units: one outside the Basic Multilingual Plane
 // takes two of them.

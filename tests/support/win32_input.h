@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win32/form_window.h"
+#include "win32/window_text.h"
 
 namespace sof2::test {
 
@@ -37,12 +38,6 @@ inline LPARAM At(const FormWindow& window, POINT twips) {
 inline void Click(const FormWindow& window, POINT twips, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP) {
     SendMessageW(window.handle(), down, 0, At(window, twips));
     SendMessageW(window.handle(), up, 0, At(window, twips));
-}
-
-inline std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // A window's area on the screen, or a child's in its parent's client area.

@@ -13,8 +13,6 @@
 namespace sof2 {
 namespace {
 
-using test::TextOf;
-
 // Acts on the program's next dialog once it is up: a timer of the thread
 // runs inside the dialog's own message loop.
 class WhenUp {
@@ -60,7 +58,7 @@ std::vector<std::wstring> StaticTexts(HWND dialog) {
             wchar_t systemClass[16] = {};
             GetClassNameW(child, systemClass, 16);
             if (std::wstring_view(systemClass) == L"Static" && GetWindowTextLengthW(child) > 0)
-                reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(TextOf(child));
+                reinterpret_cast<std::vector<std::wstring>*>(list)->push_back(WindowText(child));
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&texts));
@@ -84,7 +82,7 @@ TEST(Win32Dialogs, MessageIsTitledNameShowsTheTextAndHoldsOffTheOtherWindows) {
     std::vector<std::wstring> texts;
     bool othersEnabled = true;
     WhenUp act([&](HWND box) {
-        title = TextOf(box);
+        title = WindowText(box);
         texts = StaticTexts(box);
         othersEnabled = IsWindowEnabled(window.handle());
         Press(box, IDOK);
@@ -101,7 +99,7 @@ TEST(Win32Dialogs, YesNoGivesTheButtonPressed) {
         SCOPED_TRACE(button == IDYES ? "Yes" : "No");
         std::wstring title;
         WhenUp act([&](HWND box) {
-            title = TextOf(box);
+            title = WindowText(box);
             Press(box, button);
         });
         EXPECT_EQ(Win32Dialogs().AskYesNo("unbind?"), button == IDYES);
@@ -143,9 +141,9 @@ TEST(Win32Dialogs, PromptShowsTheDefaultAndGivesTheAnswerOrNothing) {
         bool answerHasFocus = false, othersEnabled = true;
         WhenUp act([&](HWND dialog) {
             HWND answer = GetDlgItem(dialog, SOF2_PROMPT_ANSWER);
-            title = TextOf(dialog);
-            text = TextOf(GetDlgItem(dialog, SOF2_PROMPT_TEXT));
-            shown = TextOf(answer);
+            title = WindowText(dialog);
+            text = WindowText(GetDlgItem(dialog, SOF2_PROMPT_TEXT));
+            shown = WindowText(answer);
             answerHasFocus = GetFocus() == answer;
             SendMessageW(answer, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
                          reinterpret_cast<LPARAM>(&selectionEnd));

@@ -12,7 +12,6 @@ namespace sof2 {
 namespace {
 
 using test::Click;
-using test::TextOf;
 
 // Middles of main's controls, in twips.
 constexpr POINT kWhiteSwatch{270, 727};  // "^7"
@@ -55,7 +54,7 @@ TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
     SendMessageW(Box(kNameBox), EM_SETSEL, 1, 1);
     Click(main(), kWhiteSwatch);
     Click(main(), kRingedOne);
-    EXPECT_EQ(TextOf(Box(kNameBox)), L"A^7b\x1c");
+    EXPECT_EQ(WindowText(Box(kNameBox)), L"A^7b\x1c");
     Click(main(), kSetMpName);
     EXPECT_EQ(test::ReadBytes(cfg), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});

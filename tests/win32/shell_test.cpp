@@ -16,7 +16,6 @@ namespace {
 
 using test::AreaOf;
 using test::Click;
-using test::TextOf;
 
 // Points of the frame controls, in twips.
 constexpr POINT kMainStrip{1500, 100}, kMainMinimise{4150, 100}, kMainX{4300, 100}, kClear{2400, 1000};
@@ -102,11 +101,11 @@ TEST_F(Win32ShellTest, BoxesAreTheSystemsControlsInPlaceInTahoma) {
 }
 
 TEST_F(Win32ShellTest, NameBoxIsOneLineAndTheReferenceAnEditableTextWithAScrollBar) {
-    EXPECT_EQ(TextOf(nameBox()), L"Text1");
+    EXPECT_EQ(WindowText(nameBox()), L"Text1");
     EXPECT_FALSE(GetWindowLongPtrW(nameBox(), GWL_STYLE) & ES_MULTILINE);
     HWND reference = shell.Box({WindowId::BindValues, "Text1"});
-    EXPECT_EQ(TextOf(reference), AnsiToWide(KeyNameReference()));
-    EXPECT_EQ(TextOf(reference).size(), 352u);
+    EXPECT_EQ(WindowText(reference), AnsiToWide(KeyNameReference()));
+    EXPECT_EQ(WindowText(reference).size(), 352u);
     const LONG_PTR style = GetWindowLongPtrW(reference, GWL_STYLE);
     EXPECT_TRUE(style & ES_MULTILINE);
     EXPECT_TRUE(style & WS_VSCROLL);
@@ -229,21 +228,21 @@ TEST_F(Win32ShellTest, PaletteClicksInsertAtTheCaretOrBeforeTheSelection) {
     SetWindowTextW(nameBox(), L"abcd");
     SendMessageW(nameBox(), EM_SETSEL, 1, 3);
     Click(window(WindowId::Main), {200, 1300});  // "^1"
-    EXPECT_EQ(TextOf(nameBox()), L"a^1bcd");
+    EXPECT_EQ(WindowText(nameBox()), L"a^1bcd");
     Click(window(WindowId::Main), {1642, 1792});  // code 28, behind the text the last click left
-    EXPECT_EQ(TextOf(nameBox()), L"a^1bcd\x1c");
+    EXPECT_EQ(WindowText(nameBox()), L"a^1bcd\x1c");
     Click(window(WindowId::Main), kClear);
-    EXPECT_EQ(TextOf(nameBox()), L"");
+    EXPECT_EQ(WindowText(nameBox()), L"");
 }
 
 TEST_F(Win32ShellTest, NameBoxKeepsControlCharactersAndCountsCharacters) {
     std::wstring all;
     for (wchar_t code = 1; code <= 31; ++code) all += code;
     SetWindowTextW(nameBox(), (L"^1" + all + L"x").c_str());
-    EXPECT_EQ(TextOf(nameBox()), L"^1" + all + L"x");
+    EXPECT_EQ(WindowText(nameBox()), L"^1" + all + L"x");
     SendMessageW(nameBox(), EM_SETSEL, 2, 2);
     Click(window(WindowId::Main), {3500, 2000});  // code 9
-    EXPECT_EQ(TextOf(nameBox()), L"^1\x09" + all + L"x");
+    EXPECT_EQ(WindowText(nameBox()), L"^1\x09" + all + L"x");
     // The name box's text goes to the operations as the file's bytes.
     shell.SetNameBoxText(AnsiToUtf8("^1\x01\x1C\x1F\x80\xE9\x9D"));
     EXPECT_EQ(Utf8ToAnsi(shell.NameBoxText()), "^1\x01\x1C\x1F\x80\xE9\x9D");
@@ -252,7 +251,7 @@ TEST_F(Win32ShellTest, NameBoxKeepsControlCharactersAndCountsCharacters) {
     SendMessageW(nameBox(), EM_SETSEL, 3, 3);
     EXPECT_EQ(shell.NameBoxCaret(), 2u);
     Click(window(WindowId::Main), {200, 1300});
-    EXPECT_EQ(TextOf(nameBox()), L"\U0001F600a^1b");
+    EXPECT_EQ(WindowText(nameBox()), L"\U0001F600a^1b");
 }
 
 TEST_F(Win32ShellTest, TypingGoesOnInTheNameBoxWhenMainComesBack) {
@@ -286,7 +285,7 @@ TEST_F(Win32ShellTest, ADpiChangeScalesTheWindowItsBoxesAndFont) {
     // Presses land on the same controls at twice the pixels.
     SetWindowTextW(nameBox(), L"");
     Click(window(WindowId::Main), {200, 1300});
-    EXPECT_EQ(TextOf(nameBox()), L"^1");
+    EXPECT_EQ(WindowText(nameBox()), L"^1");
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 namespace sof2 {
 namespace {
 
-using test::TextOf;
-
 // Every status the splash shows, gathered by a timer, which also runs
 // inside the start-up's pauses.
 std::vector<std::string>* statuses = nullptr;
@@ -73,7 +71,7 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
     EXPECT_TRUE(windows.IsShown(WindowId::Main));
     EXPECT_TRUE(windows.IsShown(WindowId::BindValues));
     EXPECT_EQ(windows.program().configDir, InstallPath() + "\\base\\mp");
-    EXPECT_EQ(TextOf(windows.Box(kNameBox)), L"^1Foo\x1c");
+    EXPECT_EQ(WindowText(windows.Box(kNameBox)), L"^1Foo\x1c");
     EXPECT_EQ(test::ReadBytes(MpFolder() / "sof2mp.cfg_old"), "seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(registry.ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
     EXPECT_TRUE(dialogs.transcript.empty());
@@ -98,7 +96,7 @@ TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     InstallGame();
     EXPECT_TRUE(test::PumpUntil([&] { return windows.IsShown(WindowId::Main); }));
     EXPECT_TRUE(test::PumpUntil([&] { return !startup.TimerRunning(); }));
-    EXPECT_EQ(TextOf(windows.Box(kNameBox)), L"Text1");
+    EXPECT_EQ(WindowText(windows.Box(kNameBox)), L"Text1");
     EXPECT_FALSE(std::filesystem::exists(MpFolder() / "sof2mp.cfg_old"));
 }
 
