@@ -25,9 +25,20 @@ void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs
                     "\r\n\r\nNothing was written.");
 }
 
+constexpr char kHeld[] = "Another program has the file open. Try again in a moment.";
+
+// Where each content lies when neither could be put back.
+std::string Whereabouts(const ReplaceOutcome& outcome) {
+    std::string said = "The file could not be put back in its place.";
+    if (!outcome.newAt.empty()) said += " Its new content is in " + DisplayPath(outcome.newAt) + ".";
+    if (!outcome.oldAt.empty()) said += " Its old content is in " + DisplayPath(outcome.oldAt) + ".";
+    return said;
+}
+
 // The system's reason, said in plain words first where they are known.
 std::string Cause(const ReplaceOutcome& outcome) {
     switch (outcome.status) {
+    case ReplaceStatus::Held: return std::string(kHeld) + " (" + outcome.reason + ")";
     case ReplaceStatus::FolderRefused:
         return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason +
                ").";
@@ -37,42 +48,66 @@ std::string Cause(const ReplaceOutcome& outcome) {
     case ReplaceStatus::Replaced:
     case ReplaceStatus::ReadOnly:
     case ReplaceStatus::NotOrdinary:
+    case ReplaceStatus::Stranded:
     case ReplaceStatus::Failed: break;
     }
     return outcome.reason;
 }
 
+// What became of the file, truly.
+std::string Kept(const ReplaceOutcome& outcome) {
+    if (outcome.status == ReplaceStatus::Stranded) return Whereabouts(outcome);
+    return outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
+}
+
+// The folder refused the new file, and Windows would let an administrator
+// write it: the user may start the program again as one.
+void OfferElevation(const std::filesystem::path& path, const ReplaceOutcome& outcome, Elevation& elevation,
+                    Dialogs& dialogs) {
+    const bool again = dialogs.AskYesNo("error: could not write the file\r\n\r\n" + DisplayPath(path) +
+                                        "\r\n\r\nWindows lets only administrators change files in the folder " +
+                                        DisplayPath(outcome.folder) + ". " + Kept(outcome) +
+                                        "\r\n\r\nStart the program again as administrator?");
+    if (again) elevation.Restart();
+}
+
 }  // namespace
 
-bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
-    const auto outcome = LoadLines(buffer, path);
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files) {
+    const auto outcome = LoadLines(buffer, path, files);
+    std::string cause = outcome.reason;
     switch (outcome.status) {
     case LoadOutcome::Status::Read:
     case LoadOutcome::Status::Missing: return true;
     case LoadOutcome::Status::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    case LoadOutcome::Status::Held: cause = std::string(kHeld) + " (" + outcome.reason + ")"; break;
     case LoadOutcome::Status::Unreadable: break;
     }
-    dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + outcome.reason +
+    dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + cause +
                     "\r\n\r\nNothing was changed.");
     return false;
 }
 
-bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs) {
-    const auto outcome = SaveLines(buffer, path);
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files,
+                   Elevation& elevation) {
+    const auto outcome = SaveLines(buffer, path, files);
     switch (outcome.status) {
     case ReplaceStatus::Replaced: return true;
     case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
     case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
     case ReplaceStatus::FolderRefused:
+        if (!elevation.Possible()) break;
+        OfferElevation(path, outcome, elevation, dialogs);
+        return false;
     case ReplaceStatus::ReadOnlyDisk:
     case ReplaceStatus::DiskFull:
     case ReplaceStatus::QuotaExceeded:
+    case ReplaceStatus::Held:
+    case ReplaceStatus::Stranded:
     case ReplaceStatus::Failed: break;
     }
-    const char* const kept =
-        outcome.kind == PathKind::Missing ? "Nothing was written." : "The file was left as it was.";
     dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
-                    "\r\n\r\n" + kept);
+                    "\r\n\r\n" + Kept(outcome));
     return false;
 }
 

@@ -24,6 +24,7 @@ struct ReadOutcome {
     bool ok = false;
     std::string bytes;
     std::string reason;  // the system's words when !ok
+    bool held = false;   // another program kept the file open past the wait
 };
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& path);
@@ -37,7 +38,9 @@ enum class ReplaceStatus {
     ReadOnlyDisk,
     DiskFull,
     QuotaExceeded,
-    Failed,  // any other failure
+    Held,      // another program kept the file open past the wait
+    Stranded,  // half-way through, neither file could be put back in place
+    Failed,    // any other failure
 };
 
 struct ReplaceOutcome {
@@ -45,13 +48,16 @@ struct ReplaceOutcome {
     std::string reason;                 // the system's words for a failure the system reported
     PathKind kind = PathKind::Missing;  // what stood at the path before
     std::filesystem::path folder;       // where the temporary file went, for FolderRefused
+    // Stranded: where the new and the old content now lie.
+    std::filesystem::path newAt, oldAt;
 };
 
 // Puts the parts, one after the other, in place of the file at path, or
 // creates it, in one atomic step: a temporary file beside it, flushed to disk,
 // then renamed over it. Through a link, the link's target is replaced.
 // Anything but an ordinary file is left alone. On any failure the old file is
-// whole and no temporary file is left.
+// whole and no temporary file is left, but for Stranded, where the system
+// refused every move back and the outcome says where both contents lie.
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts);
 
 inline ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

@@ -23,7 +23,7 @@ std::string Reason(int error) { return std::strerror(error); }
 // The cause of a failed write, as far as the error tells; creating the
 // temporary file is where a folder shows that it refuses new files.
 ReplaceOutcome Failure(int error, bool creating, PathKind kind, const std::filesystem::path& folder) {
-    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder};
+    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder, {}, {}};
     if (creating && (error == EACCES || error == EPERM)) out.status = ReplaceStatus::FolderRefused;
     if (error == EROFS) out.status = ReplaceStatus::ReadOnlyDisk;
     if (error == ENOSPC) out.status = ReplaceStatus::DiskFull;
@@ -184,11 +184,12 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
     const PathKind kind = InspectPath(target);
     // A rename would put a file in place of a folder's name or a device's.
     if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
-        return {ReplaceStatus::NotOrdinary, {}, kind, {}};
+        return {ReplaceStatus::NotOrdinary, {}, kind, {}, {}, {}};
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // No write bit at all is the read-only mark; it binds root too.
-    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {ReplaceStatus::ReadOnly, {}, kind, {}};
+    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return {ReplaceStatus::ReadOnly, {}, kind, {}, {}, {}};
 
     const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     const std::string prefix = TempPrefix(target);
@@ -214,7 +215,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     ::close(fd);
     SyncFolder(folder);
-    return {ReplaceStatus::Replaced, {}, kind, {}};
+    return {ReplaceStatus::Replaced, {}, kind, {}, {}, {}};
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return path.string(); }

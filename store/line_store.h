@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -13,10 +13,10 @@ namespace sof2 {
 bool FileExists(const std::filesystem::path& path);
 
 struct LoadOutcome {
-    enum class Status { Read, Missing, NotOrdinary, Unreadable };
+    enum class Status { Read, Missing, NotOrdinary, Unreadable, Held };
     Status status = Status::Read;
     PathKind kind = PathKind::Missing;  // what stands at the path
-    std::string reason;                 // the system's words when Unreadable
+    std::string reason;                 // the system's words when Unreadable or Held
 
     // Missing counts as read: it gives no lines.
     bool ok() const { return status == Status::Read || status == Status::Missing; }
@@ -25,11 +25,12 @@ struct LoadOutcome {
 // Appends the file's lines to buffer; a missing file appends nothing. An
 // existing file that cannot be read, or anything but an ordinary file
 // (which, taken for missing, the next save would replace), leaves buffer as
-// it was.
-LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path);
+// it was. Held: another program kept the file open past the wait.
+LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files = SystemFiles());
 
 // Replaces the file by the entries, each followed by CR LF. On any failure the
 // old file stays whole and the outcome says why.
-ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path);
+ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path,
+                         FileSystem& files = SystemFiles());
 
 }  // namespace sof2

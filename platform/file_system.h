@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace sof2 {
+
+// The files the store reads and replaces: the system's own, or a fake in
+// tests that makes any step fail.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual PathKind Inspect(const std::filesystem::path& path) = 0;
+    virtual ReadOutcome Read(const std::filesystem::path& path) = 0;
+    // As ReplaceFileAtomically.
+    virtual ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) = 0;
+};
+
+// The system's files: InspectPath, ReadWholeFile and ReplaceFileAtomically.
+FileSystem& SystemFiles();
+
+// Whether starting this program again as administrator would let it write
+// where the system refuses it now, and that start.
+class Elevation {
+public:
+    virtual ~Elevation() = default;
+
+    // On Windows, while the program runs without an administrator's rights.
+    virtual bool Possible() = 0;
+    // The system asks the player; once the new program has started, this one
+    // ends. False when nothing was started.
+    virtual bool Restart() = 0;
+};
+
+Elevation& SystemElevation();
+
+}  // namespace sof2

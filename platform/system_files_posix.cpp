@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "platform/file_system.h"
+
+namespace sof2 {
+namespace {
+
+class PosixFiles : public FileSystem {
+public:
+    PathKind Inspect(const std::filesystem::path& path) override { return InspectPath(path); }
+    ReadOutcome Read(const std::filesystem::path& path) override { return ReadWholeFile(path); }
+    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) override {
+        return ReplaceFileAtomically(path, parts);
+    }
+};
+
+// Linux asks for no administrator: a refusal is the file's or the folder's own.
+class NoElevation : public Elevation {
+public:
+    bool Possible() override { return false; }
+    bool Restart() override { return false; }
+};
+
+}  // namespace
+
+FileSystem& SystemFiles() {
+    static PosixFiles files;
+    return files;
+}
+
+Elevation& SystemElevation() {
+    static NoElevation elevation;
+    return elevation;
+}
+
+}  // namespace sof2
