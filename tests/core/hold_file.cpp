@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 
 // Holds a file open, shared with no one, for the milliseconds given, as a
@@ -10,6 +11,9 @@ int wmain(int argc, wchar_t** argv) {
     const HANDLE file =
         CreateFileW(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
+    // Whoever started it may go on from here.
+    std::puts("held");
+    std::fflush(stdout);
     Sleep(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     CloseHandle(file);
     return 0;

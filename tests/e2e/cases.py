@@ -8,13 +8,14 @@ cases.py --list-alone those that no other test may run beside."""
 
 import argparse
 import os
+import subprocess
 import sys
 import time
 import traceback
 
 from looks import differences, settled_pixels
-from player import (CHOOSER, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in, crlf_lines, install_game_in,
-                    read_bytes, twips, write_bytes)
+from player import (CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in, crlf_lines,
+                    install_game_in, read_bytes, twips, write_bytes)
 from viewer_lists import settled_ink
 from wine_player import WinePlayer
 
@@ -300,6 +301,45 @@ def running_game_asks_before_writing(p):
     p.assert_running()
 
 
+@wine_case
+def held_file_is_waited_for_or_said(p, args):
+    """Another program (a virus scanner, a backup tool) holds the file open,
+    shared with no one: a short hold is waited out, a long one is said."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Bar")
+    held_path = INSTALL_PATH + "\\base\\mp\\sof2mp.cfg"
+
+    def hold(milliseconds):
+        holder = subprocess.Popen(["wine", args.hold_program, held_path, str(milliseconds)], env=p.env,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        expect(holder.stdout.readline().strip() == b"held", "the file was not held")
+        return holder
+
+    with hold(1200):
+        p.click(main, SET_MP_NAME)
+        p.answer("Return")          # confirmation
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+
+    write_bytes(p.config_file, config)
+    with hold(12000) as holder:
+        p.click(main, SET_MP_NAME)
+        p.answer("Return")          # the file is held: the message, nothing else
+        p.expect_no_dialog()
+        expect(holder.poll() is None, "the hold ended before the message")
+    expect_bytes(p.config_file, config)
+    left = sorted(os.listdir(os.path.dirname(p.config_file)))
+    expect(left == ["sof2mp.cfg", "sof2mp.cfg_old"], f"files left beside the file: {left}")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    p.assert_running()
+
+
 @qt_case
 def two_installations_ask_once_and_remember(p):
     wine, lutris = os.path.join(p.home, ".wine"), os.path.join(p.home, "Games", "sof2")
@@ -353,6 +393,7 @@ def main():
     parser.add_argument("--wine-prefix")
     parser.add_argument("--qt-program")
     parser.add_argument("--idle-program", help="a Windows program that only waits, to stand for the game")
+    parser.add_argument("--hold-program", help="a Windows program that holds a file open, shared with no one")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     if args.wine_prefix:
