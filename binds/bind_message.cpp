@@ -66,12 +66,13 @@ std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request,
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
                  const GameRunningCheck& gameRunning) {
-    // Asked first: later, a bind would already be confirmed when a No keeps it unwritten.
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
     const std::string key = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
     if (key.empty()) return Aborted(dialogs);
     const std::string teamAnswer = dialogs.Prompt("Team only? (y/n)", "n");
     if (teamAnswer.empty()) return Aborted(dialogs);
+    // Looked for once the prompts are answered, so that a game started
+    // meanwhile counts; before the pass, whose confirmation a No would belie.
+    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
 
     LineBuffer lines;
     if (!LoadAndReport(lines, configFile, dialogs)) return;

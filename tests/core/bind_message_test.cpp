@@ -139,42 +139,53 @@ TEST_F(BindMessageTest, EmptyAnswerAtEitherPromptAborts) {
     EXPECT_EQ(ReadBytes(cfg), before);
 }
 
-TEST_F(BindMessageTest, WithTheGameRunningAsksBeforeThePrompts) {
+TEST_F(BindMessageTest, WithTheGameRunningAsksOnceThePromptsAreAnswered) {
     const std::string running = test::kRunningGameQuestion;
     const std::string before = "bind F5 \"say hi\"\nseta x 1";
     const std::string bound = "message: global message: 'gg' was bound to F5";
     struct Case {
         const char* what;
         std::deque<bool> answers;
-        std::deque<std::string> promptAnswers;
         std::string after;
         Transcript transcript;
     };
     const Case cases[] = {
-        {"No ends it at once", {false}, {}, before, {running}},
+        {"No ends it before the file is read", {false}, before, {kKeyPrompt, kTeamPrompt, running}},
         {"Yes goes on to bind",
          {true, true},
-         {"F5", "n"},
          "bind F5 \"say gg\"\r\nseta x 1\r\n",
-         {running, kKeyPrompt, kTeamPrompt, kQuestion, bound}},
+         {kKeyPrompt, kTeamPrompt, running, kQuestion, bound}},
         {"Yes, then No to the unbinding",
          {true, false},
-         {"F5", "n"},
          before,
-         {running, kKeyPrompt, kTeamPrompt, kQuestion, kAborted}},
+         {kKeyPrompt, kTeamPrompt, running, kQuestion, kAborted}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(cfg, before);
         dialogs.transcript.clear();
         dialogs.yesNoAnswers = c.answers;
-        dialogs.promptAnswers = c.promptAnswers;
+        dialogs.promptAnswers = {"F5", "n"};
         BindMessage(cfg, "gg", dialogs, test::GameRunning);
         EXPECT_EQ(ReadBytes(cfg), c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
         EXPECT_TRUE(dialogs.yesNoAnswers.empty());
         EXPECT_TRUE(dialogs.promptAnswers.empty());
     }
+}
+
+// The game started while the prompts were open: the question still comes
+// before anything is written.
+TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
+    const std::string before = "bind F5 \"say hi\"\nseta x 1";
+    WriteBytes(cfg, before);
+    dialogs.promptAnswers = {"F6", "n"};
+    dialogs.yesNoAnswers = {false};
+    // Running from the moment the second prompt was opened.
+    const auto running = [&] { return dialogs.transcript.size() >= 2; };
+    BindMessage(cfg, "gg", dialogs, running);
+    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, test::kRunningGameQuestion}));
+    EXPECT_EQ(ReadBytes(cfg), before);
 }
 
 TEST_F(BindMessageTest, DefaultsAppendAGlobalBindByteExact) {

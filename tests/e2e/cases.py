@@ -284,7 +284,9 @@ def running_game_asks_before_writing(p):
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, BIND_MESSAGE)
-    p.answer("n")                   # asked before the key
+    p.answer("Return", text="F5")   # the key
+    p.answer("Return", text="n")    # global
+    p.answer("n")                   # asked once the prompts are answered
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, SET_MP_NAME)
