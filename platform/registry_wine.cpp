@@ -14,22 +14,48 @@ std::string StringAt(const WineRegistryText& registry, const std::string& key, c
     return text ? text->substr(0, text->find('\0')) : std::string();
 }
 
-// One own file serves every prefix; each prefix has its own record.
-std::string KeyForRoot(const std::filesystem::path& root) {
+// How earlier versions named a prefix's record: its path as given. Key names
+// match without regard to case, so /g/Wine and /g/wine shared one record.
+std::string PlainKeyForRoot(const std::filesystem::path& root) {
     std::string text = root.lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
 
+// One own file serves every prefix; each prefix has its own record, under
+// its real path, links resolved, with its capitals kept apart from the
+// lower case that key names fold them to.
+std::string KeyForRoot(const std::filesystem::path& root) {
+    std::error_code ignored;
+    const auto real = std::filesystem::weakly_canonical(root, ignored);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string key;
+    for (const char c : PlainKeyForRoot(real.empty() ? root : real)) {
+        if ((c >= 'A' && c <= 'Z') || c == '%') {
+            key += '%';
+            key += kHex[(c >> 4) & 0xF];
+            key += kHex[c & 0xF];
+        } else {
+            key += c;
+        }
+    }
+    return key;
+}
+
 class WineRegistry : public Registry {
 public:
     WineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> own, const std::filesystem::path& root)
-        : prefixKeys_(std::move(prefixKeys)), own_(std::move(own)), ownRoot_(KeyForRoot(root)) {}
+        : prefixKeys_(std::move(prefixKeys)),
+          own_(std::move(own)),
+          ownRoot_(KeyForRoot(root)),
+          plainRoot_(PlainKeyForRoot(root)) {}
 
     std::string ReadRegString(const std::string& subKey, const std::string& valueName) override {
         const std::string key = AnsiToUtf8(subKey);
         const std::string name = AnsiToUtf8(valueName);
         std::string text = StringAt(own_->Current(), ownRoot_ + '\\' + key, name);
+        // A record an earlier version kept still counts: the backup is not made again.
+        if (text.empty()) text = StringAt(own_->Current(), plainRoot_ + '\\' + key, name);
         if (text.empty()) text = ReadFromPrefix(key, name);
         return Utf8ToAnsi(text);
     }
@@ -58,6 +84,7 @@ private:
     PrefixKeys prefixKeys_;
     std::shared_ptr<CachedRegFile> own_;
     std::string ownRoot_;
+    std::string plainRoot_;
 };
 
 }  // namespace

@@ -130,6 +130,35 @@ TEST_F(WineRegistryTest, EachPrefixKeepsItsOwnRecord) {
     EXPECT_EQ(MakeWineRegistry(folder / "third", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
 }
 
+// Paths that differ only in case are two prefixes; a prefix reached through
+// a link is one.
+TEST_F(WineRegistryTest, ARecordBelongsToThePrefixsRealPathWithItsCase) {
+    const auto upper = folder / "Games" / "SOF2";
+    const auto lower = folder / "games" / "sof2";
+    std::filesystem::create_directories(upper);
+    std::filesystem::create_directories(lower);
+    std::filesystem::create_directory_symlink(upper, folder / "link");
+    MakeWineRegistry(upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+
+    EXPECT_EQ(MakeWineRegistry(lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(MakeWineRegistry(folder / "link", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(upper / ".." / "SOF2", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
+    MakeWineRegistry(lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
+    EXPECT_EQ(MakeWineRegistry(upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Lower");
+}
+
+// Kept by an earlier version under the path as given: the backup it records
+// is not made again over the copy it made.
+TEST_F(WineRegistryTest, ARecordKeptUnderThePlainPathStillCounts) {
+    const auto old = folder / "Old";
+    std::filesystem::create_directories(ownFile.parent_path());
+    WriteBytes(ownFile,
+               "WINE REGISTRY Version 2\n\n[" + old.string() + "\\\\SOFTWARE\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n");
+    EXPECT_EQ(MakeWineRegistry(old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+}
+
 TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     // Left there by the Windows build of the program run under Wine.
     WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
