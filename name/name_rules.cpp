@@ -5,19 +5,18 @@
 
 #include "name/game_colours.h"
 
-// The server's cleaning, step by step, as id Tech 3 walks a name, with this
-// game's additions. Where the game's facts leave a choice open, the walk
-// decides it:
-// - a caret pairs with whatever byte follows it, another caret included, so
-//   "^^" counts as a colour code (of magenta) and stays in free-for-all;
+// The server's cleaning, step by step, as the game's server walks a name:
+// - a caret and a byte other than a caret is a colour code: black ones are
+//   dropped, and in team games every one; "^^" is kept as it is in both kinds
+//   of game and takes no room (a quirk of the server's count);
 // - a caret with nothing after it ends the name;
 // - a colour code is kept only when both of its bytes fit in 35, so the cut
 //   never splits one; the walk stops at the first byte that does not fit;
 // - skipped bytes (black codes, spaces past the third) take no room;
-// - in team games every colour code is skipped as black ones are;
-// - trailing spaces and tabs are trimmed after the cut, and never out of a
-//   colour code ("^\t" is one);
-// - a name left without text, codes aside, is "UnnamedPlayer".
+// - trailing spaces and tabs are trimmed after the cut, even the second byte
+//   of a colour code ("a^" and a tab ends as "a^");
+// - a name in which nothing but colour codes and "^^" was kept (spaces count,
+//   trimmed or not) is "UnnamedPlayer", and so is an empty one.
 // A step's hint shows when it changes the name in either kind of game. With a
 // double quote or a semicolon the server's name is "badinfo", yet the steps'
 // hints still come from the name's own bytes, for when that is mended.
@@ -43,8 +42,8 @@ struct Cleaning {
 Cleaning Clean(std::string_view in, GameMode mode) {
     Cleaning done;
     std::string& out = done.name;
-    std::size_t textBytes = 0;
-    std::size_t codesEnd = 0;  // trimming stops here
+    std::size_t counted = 0;    // bytes kept, "^^" aside
+    std::size_t textBytes = 0;  // bytes kept that are neither codes nor "^^"
     std::size_t spaces = 0;
     for (std::size_t i = 0; i < in.size(); ++i) {
         const char ch = in[i];
@@ -58,18 +57,22 @@ Cleaning Clean(std::string_view in, GameMode mode) {
                 break;
             }
             const char code = in[++i];
+            if (code == kColourEscape) {
+                out += "^^";
+                continue;
+            }
             if (ColourIndex(code) == kBlackIndex) {
                 Note(done.steps, NameHint::BlackCodes);
                 continue;
             }
             if (mode == GameMode::Team) continue;
-            if (out.size() + 2 > kServerNameBytes) {
+            if (counted + 2 > kServerNameBytes) {
                 Note(done.steps, NameHint::Cut);
                 break;
             }
             out += ch;
             out += code;
-            codesEnd = out.size();
+            counted += 2;
             continue;
         }
         spaces = ch == ' ' ? spaces + 1 : 0;
@@ -77,19 +80,19 @@ Cleaning Clean(std::string_view in, GameMode mode) {
             Note(done.steps, NameHint::SpaceRun);
             continue;
         }
-        if (out.size() + 1 > kServerNameBytes) {
+        if (counted + 1 > kServerNameBytes) {
             Note(done.steps, NameHint::Cut);
             break;
         }
         out += ch;
+        ++counted;
         ++textBytes;
     }
-    while (out.size() > codesEnd && (out.back() == ' ' || out.back() == '\t')) {
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) {
         Note(done.steps, NameHint::TrailingSpaces);
         out.pop_back();
-        --textBytes;
     }
-    if (textBytes == 0) {
+    if (out.empty() || textBytes == 0) {
         Note(done.steps, NameHint::Unnamed);
         out = kUnnamed;
     }

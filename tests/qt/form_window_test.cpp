@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,38 @@ bool AnyPixel(const QImage& image, QRect area, const std::function<bool(int grey
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (ink(qGray(image.pixel(x, y)))) return true;
+    return false;
+}
+
+// The preview's two rows, free-for-all then team games, as painted for a name.
+std::array<QImage, 2> PreviewRows(const std::string& name) {
+    FormLayout layout = PreviewLayout();
+    for (const char* row : {"freeForAll", "team"}) layout.Named(row)->text = name;
+    FormWindow window(layout);
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Within the strips' edges.
+    return {image.copy(QRect(Pixel(105, 480), Pixel(105 + 4320, 480 + 375)).adjusted(0, 0, -2, -2)),
+            image.copy(QRect(Pixel(105, 1140), Pixel(105 + 4320, 1140 + 375)).adjusted(0, 0, -2, -2))};
+}
+
+// The right end of the ink on the strip's dark ground.
+int InkEnd(const QImage& row) {
+    const QRgb ground = row.pixel(0, 0);
+    int end = -1;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            if (row.pixel(x, y) != ground) end = std::max(end, x);
+    return end;
+}
+
+// Ink of the game's green (169, 194, 116), antialiased over the grey ground:
+// white and grey ink have no tint.
+bool AnyGreenInk(const QImage& row) {
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x) {
+            const QRgb pixel = row.pixel(x, y);
+            if (qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 30) return true;
+        }
     return false;
 }
 
@@ -287,6 +320,23 @@ private slots:
         QCOMPARE(r.pixel(231, 75) & 0xFFFFFFu, 0xFFFFFFu);
         QCOMPARE(r.pixel(100, 150) & 0xFFFFFFu, 0xFFFFFFu);
         QCOMPARE(r.pixel(5, 145) & 0xFFFFFFu, 0xC0C0C0u);
+    }
+
+    // "^^" is kept in both kinds of game, and where the game draws text a
+    // caret starts a code when neither a caret nor the end follows it.
+    void previewKeepsDoubledCaretsAndDrawsThemAsTheGameDoes() {
+        const auto kitty = PreviewRows("Kitty^^");
+        const auto plain = PreviewRows("Kitty");
+        const auto aCaret = PreviewRows("a^^b");      // "a^", then green for what follows
+        const auto whiteAfter = PreviewRows("a^^7");  // "a^", then white
+        const auto greenAfter = PreviewRows("a^^bc");
+        for (std::size_t row = 0; row < 2; ++row) {
+            QVERIFY2(InkEnd(kitty[row]) > InkEnd(plain[row]) + 4, row == 0 ? "free-for-all" : "team games");
+            QCOMPARE(aCaret[row], whiteAfter[row]);
+            QVERIFY(InkEnd(aCaret[row]) > InkEnd(PreviewRows("a")[row]) + 2);
+            QVERIFY(AnyGreenInk(greenAfter[row]));
+            QVERIFY(!AnyGreenInk(aCaret[row]));
+        }
     }
 
     void splashPictureFillsTheSplash() {
