@@ -98,6 +98,12 @@ void Program::NameBoxChanged() {
     for (const char* label : {"hints", "hintsWhite"}) SetCaption(WindowId::Preview, label, hints);
 }
 
+void Program::CloseRequested(WindowId window) {
+    for (const Control& control : layout(window).controls)
+        if (control.action == Action::Exit || control.action == Action::Hide) return Run(window, control);
+    shell_.EndProgram();
+}
+
 void Program::SlideOut(WindowId window) {
     for (const int left : SlideSteps(shell_.Left(window))) {
         shell_.MoveLeftEdge(window, left);

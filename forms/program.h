@@ -43,6 +43,10 @@ public:
     void WindowMoved(WindowId window);
     // Slides the window out to the left, step by step, then hides it.
     void SlideOut(WindowId window);
+    // The system asked to close the window (Alt+F4, a taskbar's Close): it
+    // does what the window's own close does, so that the program never runs
+    // on without a window. The splash has none: closing it ends the program.
+    void CloseRequested(WindowId window);
 
     // Shows the chooser with a row for each installation; Choosing() holds
     // until the player picks one or closes the chooser.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/form_window.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -84,6 +85,11 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     Q_EMIT moved();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 void FormWindow::changeEvent(QEvent* event) {

@@ -40,6 +40,9 @@ Q_SIGNALS:
     void activated(const sof2::Control& control);
     // The window was moved, by the system or the user.
     void moved();
+    // The system asked the window to close (Alt+F4, a taskbar's Close); the
+    // window stays and the program decides.
+    void closeRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateChildWidgets();

@@ -16,6 +16,7 @@ QtShell::QtShell(Dialogs& dialogs)
         QObject::connect(form.get(), &FormWindow::activated,
                          [this, id](const Control& control) { program_.Run(id, control); });
         QObject::connect(form.get(), &FormWindow::moved, [this, id] { program_.WindowMoved(id); });
+        QObject::connect(form.get(), &FormWindow::closeRequested, [this, id] { program_.CloseRequested(id); });
     }
     QObject::connect(nameBox(), &QLineEdit::textChanged, [this] { program_.NameBoxChanged(); });
     program_.NameBoxChanged();

@@ -167,8 +167,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
-    // The program ends through its own "X" only, not by Alt+F4.
-    case WM_CLOSE: return 0;
+    case WM_CLOSE: events_.closeRequested(); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -22,11 +22,13 @@ namespace sof2 {
 class FormWindow {
 public:
     // What the window reports: a control whose action is due, its own move,
-    // and a change of its text box's text.
+    // a change of its text box's text, and the system's close (Alt+F4, a
+    // taskbar's Close), which the window leaves to the program.
     struct Events {
         std::function<void(const Control&)> activated;
         std::function<void()> moved = [] {};
         std::function<void()> textChanged = [] {};
+        std::function<void()> closeRequested = [] {};
     };
 
     // The layout lives elsewhere and outlives the window; its texts may change.

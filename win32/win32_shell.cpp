@@ -28,7 +28,8 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
         windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(
             program_.layout(id),
             FormWindow::Events{[this, id](const Control& control) { program_.Run(id, control); },
-                               [this, id] { program_.WindowMoved(id); }, [this] { program_.NameBoxChanged(); }});
+                               [this, id] { program_.WindowMoved(id); }, [this] { program_.NameBoxChanged(); },
+                               [this, id] { program_.CloseRequested(id); }});
     program_.NameBoxChanged();
 }
 

@@ -214,6 +214,26 @@ def viewer_opened_twice_lists_twice(p):
 
 
 @case
+def system_close_hides_the_viewer_and_ends_from_main(p):
+    """Alt+F4, as the window manager closes a window: the viewer hides as by
+    its own close and the program goes on; on main it ends as by the "X"."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    p.desktop.activate(viewer)
+    p.desktop.keys("alt+F4")
+    p.wait_gone(VIEWBINDS, "the viewer")
+    p.assert_running()
+    p.desktop.activate(main)
+    p.desktop.keys("alt+F4")
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    expect_bytes(p.config_file, config)
+
+
+@case
 def exit_slides_out_and_writes_nothing(p):
     p.install_game(crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     p.start()

@@ -166,6 +166,32 @@ TEST_F(ProgramTest, FrameControlsActOnTheirOwnWindow) {
                               "minimise bindvalues"}));
 }
 
+// Alt+F4 or a taskbar's Close does what the window's own close does; the
+// program never runs on without a window.
+TEST_F(ProgramTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
+    const struct {
+        WindowId window;
+        Log log;
+    } cases[] = {
+        {WindowId::Main, {"hide bindvalues", "hide main", "end"}},
+        {WindowId::ViewBinds, {"hide viewbinds"}},
+        {WindowId::BindValues, {"hide bindvalues"}},
+        {WindowId::Preview, {"hide preview"}},
+        {WindowId::Chooser, {"hide chooser"}},
+        {WindowId::LoadUp, {"end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(program.layout(c.window).name);
+        shell.shown = {{WindowId::Main, true}, {WindowId::BindValues, true}};
+        shell.log.clear();
+        program.CloseRequested(c.window);
+        EXPECT_EQ(Slides(), c.log);
+    }
+    program.OfferChoice({"a", "b"});
+    program.CloseRequested(WindowId::Chooser);
+    EXPECT_FALSE(program.Choosing()) << "closed as by its X: no pick";
+}
+
 TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
     Click(WindowId::LoadUp, 1230, 712);  // the status text takes no press
     Click(WindowId::LoadUp, 300, 1400);
