@@ -31,6 +31,8 @@ public:
 
     // One line of UTF-8 text, not wrapped, its top at y, cut off at clip.
     virtual void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) = 0;
+    // In logical pixels, the same at every scale, so that text breaks at the
+    // words where it breaks at 100%.
     virtual int TextWidth(const std::string& text, Face face) = 0;
     virtual int TextHeight(Face face) = 0;
 };

@@ -74,6 +74,7 @@ void GdiSurface::DrawLine(int x, int y, const std::wstring& line, const WindowFo
 void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
     const int saved = SaveDC(dc_);
     const RECT device = scale_.Device(area);
+    // The pixel of room that Surface::Text gives a line.
     const RECT room = scale_.Device({area.left - 1, area.top - 1, area.width + 2, area.height + 2});
     IntersectClipRect(dc_, room.left, room.top, room.right, room.bottom);
     SetTextColor(dc_, Resolve(colour));
