@@ -101,8 +101,8 @@ struct Control {
     Colour fill = kPanelGrey;
     bool centred = false;
     bool bordered = false;
-    bool multiLine = false;
-    std::string picture;  // a picture's name, e.g. "symbols/code28"
+    bool multiLine = false;  // a text box or caption of several lines; others hold one
+    std::string picture;     // a picture's name, e.g. "symbols/code28"
     Trigger trigger = Trigger::None;
     Action action = Action::None;
     std::string code;                      // what Action::Insert puts into the name box, UTF-8

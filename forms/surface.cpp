@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/palettes.h"
+#include "forms/text_lines.h"
 #include "name/game_text_runs.h"
 #include "text/code_page.h"
 
@@ -48,11 +49,22 @@ void PaintGameText(const Control& control, const PixelRect& strip, Surface& surf
     }
 }
 
+// A caption of several lines breaks at words by the layout's measure, which
+// is the same at every scale, so that it keeps the lines it has at 100%.
+void PaintCaption(const Control& control, const PixelRect& area, Surface& surface) {
+    if (!control.multiLine) {
+        surface.Text(area, control.text, control.ink, control.centred);
+        return;
+    }
+    const auto widthOf = [&](const std::string& line) { return surface.TextWidth(line, Face::Window); };
+    surface.Text(area, BreakAtWords(control.text, area.width, widthOf), control.ink, control.centred);
+}
+
 void Paint(const Control& control, Surface& surface) {
     const PixelRect area = ToPixels(control.rect);
     switch (control.kind) {
     case Kind::Label:
-        if (!control.text.empty()) surface.Text(area, control.text, control.ink, control.centred);
+        if (!control.text.empty()) PaintCaption(control, area, surface);
         return;
     case Kind::Shape:
         surface.Fill(area, control.fill);

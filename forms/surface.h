@@ -20,8 +20,10 @@ public:
     virtual void Frame(const PixelRect& area, Colour colour) = 0;
     // One pixel wide, both ends drawn.
     virtual void Line(int x1, int y1, int x2, int y2, Colour colour) = 0;
-    // UTF-8 text from the area's top, left-aligned or centred, wrapped at
-    // words to the area's width.
+    // UTF-8 text from the area's top, a line for each line break, each
+    // left-aligned or centred. Lines are never wrapped, and cut only a pixel
+    // outside the area, so that a line that a toolkit's font makes a pixel
+    // wider than the area still shows whole.
     virtual void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) = 0;
     // The named picture at its own size from the area's top-left, cut off at
     // the area's edges.
@@ -29,6 +31,8 @@ public:
 
     // One line of UTF-8 text, not wrapped, its top at y, cut off at clip.
     virtual void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) = 0;
+    // In logical pixels, the same at every scale, so that text breaks at the
+    // words where it breaks at 100%.
     virtual int TextWidth(const std::string& text, Face face) = 0;
     virtual int TextHeight(Face face) = 0;
 };

@@ -38,6 +38,13 @@ Control Label(std::string name, std::string text, TwipsRect rect, Colour ink, Al
     return c;
 }
 
+// A label whose text is broken at words into lines.
+Control MultiLineLabel(std::string name, TwipsRect rect, Colour ink) {
+    Control c = Label(std::move(name), "", rect, ink, Align::Left);
+    c.multiLine = true;
+    return c;
+}
+
 // A label-button: its action runs on a click.
 Control Button(std::string name, std::string text, TwipsRect rect, Colour ink, Action action) {
     Control c = Label(std::move(name), std::move(text), rect, ink, Align::Centred);
@@ -268,8 +275,8 @@ FormLayout PreviewLayout() {
                 Label("p3", "team games", {105, 930, 1710, 195}, kWindowText, Align::Left),
                 Label("p4", "team games", {120, 945, 1710, 195}, kWhite, Align::Left),
                 GameText("team", {105, 1140, 4320, 375}, GameMode::Team),
-                Label("hints", "", {105, 1605, 4335, 1470}, kWindowText, Align::Left),
-                Label("hintsWhite", "", {120, 1620, 4335, 1470}, kWhite, Align::Left),
+                MultiLineLabel("hints", {105, 1605, 4335, 1470}, kWindowText),
+                MultiLineLabel("hintsWhite", {120, 1620, 4335, 1470}, kWhite),
                 Panel("Shape34", {0, 0, 4545, 3135}, kWindowText),
                 Panel("Shape35", {15, 15, 4545, 3135}, kWhite),
             }};

@@ -46,9 +46,12 @@ void QtSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void QtSurface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
+    painter_.save();
+    painter_.setClipRect(ToQRect(area).adjusted(-1, -1, 1, 1), Qt::IntersectClip);
     painter_.setPen(Resolve(colour));
     const Qt::Alignment align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    painter_.drawText(ToQRect(area), static_cast<int>(align) | Qt::TextWordWrap, QString::fromStdString(text));
+    painter_.drawText(ToQRect(area), static_cast<int>(align) | Qt::TextDontClip, QString::fromStdString(text));
+    painter_.restore();
 }
 
 void QtSurface::Picture(const PixelRect& area, const std::string& name) {

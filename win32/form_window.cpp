@@ -83,7 +83,7 @@ HWND FormWindow::Child(std::string_view name) const {
 }
 
 void FormWindow::Draw(HDC dc) const {
-    GdiSurface surface(dc, scale_, font_->get(), gameFont_->get());
+    GdiSurface surface(dc, scale_, *font_, *gameFont_);
     PaintForm(layout_, surface);
 }
 

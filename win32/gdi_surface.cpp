@@ -2,6 +2,7 @@
 #include "win32/gdi_surface.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "text/wide_text.h"
 #include "win32/pictures.h"
@@ -25,10 +26,10 @@ COLORREF Resolve(Colour colour) {
 
 }  // namespace
 
-GdiSurface::GdiSurface(HDC dc, Scale scale, HFONT windowFont, HFONT gameFont)
+GdiSurface::GdiSurface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont)
     : dc_(dc), scale_(scale), windowFont_(windowFont), gameFont_(gameFont), saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
-    SelectObject(dc_, windowFont_);
+    SelectObject(dc_, windowFont_.get());
 }
 
 GdiSurface::~GdiSurface() { RestoreDC(dc_, saved_); }
@@ -61,12 +62,35 @@ void CALLBACK GdiSurface::LinePoint(int x, int y, LPARAM line) {
     ink->surface->Fill({x, y, 1, 1}, ink->colour);
 }
 
+void GdiSurface::DrawLine(int x, int y, const std::wstring& line, const WindowFont& font,
+                          const std::vector<int>& ends) {
+    std::vector<int> advances(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) advances[i] = ends[i] - (i == 0 ? 0 : ends[i - 1]);
+    const HGDIOBJ previous = SelectObject(dc_, font.get());
+    ExtTextOutW(dc_, x, y, 0, nullptr, line.c_str(), static_cast<UINT>(line.size()), advances.data());
+    SelectObject(dc_, previous);
+}
+
 void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
-    RECT device = scale_.Device(area);
-    const std::wstring wide = Utf8ToWide(text);
+    const int saved = SaveDC(dc_);
+    const RECT device = scale_.Device(area);
+    // The pixel of room that Surface::Text gives a line.
+    const RECT room = scale_.Device({area.left - 1, area.top - 1, area.width + 2, area.height + 2});
+    IntersectClipRect(dc_, room.left, room.top, room.right, room.bottom);
     SetTextColor(dc_, Resolve(colour));
-    DrawTextW(dc_, wide.c_str(), static_cast<int>(wide.size()), &device,
-              DT_TOP | DT_WORDBREAK | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    const std::wstring wide = Utf8ToWide(text);
+    int top = device.top;
+    for (std::size_t start = 0; start <= wide.size(); top += metrics.tmHeight) {
+        const std::size_t end = std::min(wide.find(L'\n', start), wide.size());
+        const std::wstring line = wide.substr(start, end - start);
+        const std::vector<int> ends = windowFont_.Ends(dc_, line);
+        const int width = ends.empty() ? 0 : ends.back();
+        DrawLine(centred ? (device.left + device.right - width) / 2 : device.left, top, line, windowFont_, ends);
+        start = end + 1;
+    }
+    RestoreDC(dc_, saved);
 }
 
 void GdiSurface::Picture(const PixelRect& area, const std::string& name) {
@@ -91,25 +115,19 @@ void GdiSurface::TextLine(const PixelRect& clip, int x, int y, const std::string
     const int saved = SaveDC(dc_);
     const RECT device = scale_.Device(clip);
     IntersectClipRect(dc_, device.left, device.top, device.right, device.bottom);
-    SelectObject(dc_, FontOf(face));
     SetTextColor(dc_, Resolve(colour));
-    const std::wstring wide = Utf8ToWide(text);
     const RECT at = scale_.Device({x, y, 0, 0});
-    TextOutW(dc_, at.left, at.top, wide.c_str(), static_cast<int>(wide.size()));
+    const std::wstring line = Utf8ToWide(text);
+    DrawLine(at.left, at.top, line, FontOf(face), FontOf(face).Ends(dc_, line));
     RestoreDC(dc_, saved);
 }
 
 int GdiSurface::TextWidth(const std::string& text, Face face) {
-    const HGDIOBJ previous = SelectObject(dc_, FontOf(face));
-    const std::wstring wide = Utf8ToWide(text);
-    SIZE size{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc_, previous);
-    return MulDiv(size.cx, kBaseDpi, scale_.dpi());
+    return FontOf(face).LogicalWidth(dc_, Utf8ToWide(text));
 }
 
 int GdiSurface::TextHeight(Face face) {
-    const HGDIOBJ previous = SelectObject(dc_, FontOf(face));
+    const HGDIOBJ previous = SelectObject(dc_, FontOf(face).get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
     SelectObject(dc_, previous);

@@ -3,8 +3,12 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "forms/surface.h"
 #include "win32/dpi.h"
+#include "win32/window_font.h"
 
 namespace sof2 {
 
@@ -13,7 +17,7 @@ namespace sof2 {
 // resources. The context is as it was once the surface goes.
 class GdiSurface : public Surface {
 public:
-    GdiSurface(HDC dc, Scale scale, HFONT windowFont, HFONT gameFont);
+    GdiSurface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont);
     ~GdiSurface() override;
     GdiSurface(const GdiSurface&) = delete;
     GdiSurface& operator=(const GdiSurface&) = delete;
@@ -28,14 +32,16 @@ public:
     int TextHeight(Face face) override;
 
 private:
-    HFONT FontOf(Face face) const { return face == Face::Game ? gameFont_ : windowFont_; }
+    const WindowFont& FontOf(Face face) const { return face == Face::Game ? gameFont_ : windowFont_; }
+    // One line of text from (x, y), each character ending where ends puts it.
+    void DrawLine(int x, int y, const std::wstring& line, const WindowFont& font, const std::vector<int>& ends);
 
     static void CALLBACK LinePoint(int x, int y, LPARAM line);
 
     HDC dc_;
     Scale scale_;
-    HFONT windowFont_;
-    HFONT gameFont_;
+    const WindowFont& windowFont_;
+    const WindowFont& gameFont_;
     int saved_;
 };
 

@@ -8,23 +8,59 @@
 #include "win32/dpi.h"
 
 namespace sof2 {
+namespace {
 
-WindowFont::WindowFont(int dpi, Face kind) {
-    LOGFONTW face{};
-    if (kind == Face::Game) {
-        face.lfHeight = -MulDiv(kGameFontPixels, dpi, kBaseDpi);
-        face.lfWeight = FW_BOLD;
-    } else {
-        // Negative: the size of the characters, not of their cells, as points are.
-        face.lfHeight = -static_cast<LONG>(std::lround(kFontPoints * dpi / 72.0));
-        face.lfWeight = FW_NORMAL;
-    }
-    face.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring family = Utf8ToWide(kFontFamily);
-    family.copy(face.lfFaceName, LF_FACESIZE - 1);
-    font_ = CreateFontIndirectW(&face);
+// Tahoma's em square: at this size a width is the face's own, in font units.
+constexpr int kUnhintedPixels = 2048;
+
+// The characters' height in pixels at a DPI, unrounded.
+double FacePixels(Face face, int dpi) {
+    if (face == Face::Game) return static_cast<double>(kGameFontPixels) * dpi / kBaseDpi;
+    return kFontPoints * dpi / 72.0;
 }
 
-WindowFont::~WindowFont() { DeleteObject(font_); }
+HFONT CreateFace(Face face, LONG pixels) {
+    LOGFONTW font{};
+    // Negative: the size of the characters, not of their cells, as points are.
+    font.lfHeight = -pixels;
+    font.lfWeight = face == Face::Game ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring family = Utf8ToWide(kFontFamily);
+    family.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace
+
+// Hinted characters run wider than their place at the exact height; at the
+// whole height below it they fit, where the one above would crowd.
+WindowFont::WindowFont(int dpi, Face face)
+    : pixels_(FacePixels(face, dpi)),
+      logicalPixels_(FacePixels(face, kBaseDpi)),
+      unhinted_(CreateFace(face, kUnhintedPixels)),
+      font_(CreateFace(face, static_cast<LONG>(std::floor(pixels_)))) {}
+
+WindowFont::~WindowFont() {
+    DeleteObject(font_);
+    DeleteObject(unhinted_);
+}
+
+std::vector<int> WindowFont::EndsAt(HDC dc, const std::wstring& line, double pixels) const {
+    std::vector<int> ends(line.size());
+    if (line.empty()) return ends;
+    const HGDIOBJ previous = SelectObject(dc, unhinted_);
+    SIZE size{};
+    GetTextExtentExPointW(dc, line.c_str(), static_cast<int>(line.size()), 0, nullptr, ends.data(), &size);
+    SelectObject(dc, previous);
+    for (int& end : ends) end = static_cast<int>(std::lround(end * pixels / kUnhintedPixels));
+    return ends;
+}
+
+std::vector<int> WindowFont::Ends(HDC dc, const std::wstring& line) const { return EndsAt(dc, line, pixels_); }
+
+int WindowFont::LogicalWidth(HDC dc, const std::wstring& line) const {
+    const std::vector<int> ends = EndsAt(dc, line, logicalPixels_);
+    return ends.empty() ? 0 : ends.back();
+}
 
 }  // namespace sof2

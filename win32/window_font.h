@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "forms/surface.h"
 
 namespace sof2 {
@@ -18,7 +21,22 @@ public:
 
     HFONT get() const { return font_; }
 
+    // Where each character of a line ends, in device pixels from the line's
+    // start. Hinted widths run up to a pixel wider a word at one size and
+    // narrower at the next, so the face's own widths at its exact size place
+    // the characters: text keeps its proportion to the layout at every scale.
+    std::vector<int> Ends(HDC dc, const std::wstring& line) const;
+    // A line's width in logical pixels, the same at every scale.
+    int LogicalWidth(HDC dc, const std::wstring& line) const;
+
 private:
+    std::vector<int> EndsAt(HDC dc, const std::wstring& line, double pixels) const;
+
+    // The characters' height in device and in logical pixels, unrounded.
+    double pixels_;
+    double logicalPixels_;
+    // The face so large that hinting does not change its widths.
+    HFONT unhinted_;
     HFONT font_;
 };
 

@@ -13,9 +13,10 @@ import sys
 import time
 import traceback
 
+from captions import caption_sizes, unlike_sizes
 from looks import differences, settled_pixels
-from player import (CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in, crlf_lines,
-                    install_game_in, read_bytes, twips, write_bytes)
+from player import (BINDVALUES, CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in,
+                    crlf_lines, install_game_in, read_bytes, twips, write_bytes)
 from viewer_lists import settled_ink
 from wine_player import WinePlayer
 
@@ -285,6 +286,49 @@ def main_at_twice_the_dpi_looks_as_in_qt(p, args):
     a picture, a swatch or a bevel repeated, none blurred."""
     p.set_dpi(192)
     compare_main_with_qt(p, args, scale=2)
+
+
+def window_pictures(p, config):
+    """The key-name reference, main and the viewer, each raised and drawn;
+    main last but one, as the viewer opens from it."""
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    close_preview(p)
+    pictures = {}
+    for name, window in (("bindvalues", p.wait_window(BINDVALUES, "the key-name reference")), ("main", main)):
+        p.desktop.activate(window)
+        pictures[name] = settled_pixels(p.desktop, window)
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    p.desktop.activate(viewer)
+    pictures["viewbinds"] = settled_pixels(p.desktop, viewer)
+    return pictures
+
+
+def captions_look_as_in_qt(dpi):
+    """Every caption of main, the viewer and the reference as wide and as tall
+    as the Qt program draws it at the same scale: whole, on its lines."""
+    def check(p, args):
+        config = crlf_lines(b'seta name "x"')
+        p.set_dpi(dpi)
+        shown = caption_sizes(window_pictures(p, config), p.scale)
+        qt = QtPlayer(os.path.abspath(args.qt_program), "qt-captions")
+        try:
+            qt.set_dpi(dpi)
+            expected = caption_sizes(window_pictures(qt, config), qt.scale)
+        finally:
+            qt.close(keep=False)
+        for key, size in expected.items():
+            print(f"{key[0]} '{key[1]}': {shown[key][0]}x{shown[key][1]}, in Qt {size[0]}x{size[1]}")
+        unlike = unlike_sizes(shown, expected)
+        expect(not unlike, "captions unlike the Qt program's: " + "; ".join(unlike))
+    check.__name__ = f"captions_at_{dpi}_dpi_look_as_in_qt"
+    return check
+
+
+for screen_dpi in (96, 120, 144, 168, 192):
+    wine_case(captions_look_as_in_qt(screen_dpi))
 
 
 @case

@@ -77,7 +77,8 @@ class Player:
 
     # The windows.
     def _scaled(self, pixels):
-        return tuple(value * self.scale for value in pixels)
+        # Halves round up, as Windows' MulDiv and Qt's qRound do.
+        return tuple(int(value * self.scale + 0.5) for value in pixels)
 
     def windows(self, size):
         """The program's shown windows of that size in logical pixels."""
@@ -228,9 +229,13 @@ class QtPlayer(Player):
         """Nothing written: no record, nothing in the prefix."""
         return not os.listdir(self.xdg_config) and not os.listdir(self.prefix)
 
+    def set_dpi(self, dpi):
+        """The windows scaled as on a screen of that DPI, before the program starts."""
+        self.scale = dpi / 96
+
     def _environment(self, search_launchers=False):
         env = dict(self.desktop.env, HOME=self.home, WINEPREFIX=self.prefix,
-                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime)
+                   XDG_CONFIG_HOME=self.xdg_config, XDG_RUNTIME_DIR=self.runtime, QT_SCALE_FACTOR=str(self.scale))
         if search_launchers:
             del env["WINEPREFIX"]
         return env

@@ -50,7 +50,7 @@ class WinePlayer(Player):
             raise RuntimeError(f"reg add failed: {out}")
         # Read when wine's desktop starts.
         self._shut_down()
-        self.scale = dpi // 96
+        self.scale = dpi / 96
 
     def install_game(self, config_bytes=None):
         """The game's folder, and its key in the registry's 32-bit view, as its installer writes it."""

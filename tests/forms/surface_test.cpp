@@ -83,6 +83,24 @@ TEST(PaintForm, MainsRuleLeavesItsEndPointAndPicturesGoByName) {
     EXPECT_EQ(splash.calls[2], "text 4,41,156,13 #FFFFFF centred status: searching for SOF2");
 }
 
+// The hints break at words by the surface's measure (41 characters of 7
+// pixels fill their 289); a caption of one line is never broken.
+TEST(PaintForm, OnlyCaptionsOfSeveralLinesBreakAtWords) {
+    FormLayout preview = PreviewLayout();
+    preview.Named("hints")->text =
+        "as a name: 1 of 35 bytes\n - a double quote: the server refuses all your player info";
+    preview.Named("p1")->text = "free-for-all, far wider than its label";
+    RecordingSurface surface;
+    PaintForm(preview, surface);
+    const auto has = [&](const std::string& call) {
+        return std::find(surface.calls.begin(), surface.calls.end(), call) != surface.calls.end();
+    };
+    EXPECT_TRUE(
+        has("text 7,107,289,98 window-text as a name: 1 of 35 bytes\n"
+            " - a double quote: the server refuses all\nyour player info"));
+    EXPECT_TRUE(has("text 7,18,114,13 window-text free-for-all, far wider than its label"));
+}
+
 // What PaintForm draws in the preview's two strips for a text.
 std::vector<std::string> Strips(const std::string& text) {
     FormLayout preview = PreviewLayout();

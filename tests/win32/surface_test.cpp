@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "forms/palettes.h"
 #include "forms/window_layouts.h"
+#include "text/wide_text.h"
 #include "win32/gdi_surface.h"
 #include "win32/pictures.h"
 #include "win32/window_font.h"
@@ -29,7 +32,7 @@ public:
         previous_ = SelectObject(dc_, bitmap_);
         const WindowFont font(dpi);
         const WindowFont game(dpi, Face::Game);
-        GdiSurface surface(dc_, scale_, font.get(), game.get());
+        GdiSurface surface(dc_, scale_, font, game);
         PaintForm(layout, surface);
         GdiFlush();
     }
@@ -148,6 +151,34 @@ TEST(GdiSurface, AtTwiceTheDpiEveryPixelIsDoubled) {
                 ++compared;
             }
     EXPECT_GT(compared, 100000);
+}
+
+// Hinted widths make a caption a pixel or more wider than its label at one
+// scale and narrower at the next; each keeps its width at 100%, scaled, and
+// so the room its label gives it, with a pixel to spare. A title strip's
+// colons run past their label, which cuts them, at every scale.
+TEST(WindowFont, EveryCaptionKeepsItsProportionToItsLabelAtEveryScale) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const WindowFont base(kBaseDpi);
+    for (const FormLayout& layout : {MainLayout(), ViewBindsLayout(), BindValuesLayout(), ChooserLayout()})
+        for (const Control& control : layout.controls) {
+            if (control.kind != Kind::Label || control.text.empty()) continue;
+            const bool strip = control.text == TitleStrip(static_cast<int>(std::ranges::count(control.text, ':')));
+            const std::wstring caption = Utf8ToWide(control.text);
+            const int logical = base.LogicalWidth(dc, caption);
+            for (const int dpi : {96, 120, 144, 168, 192}) {
+                SCOPED_TRACE(layout.name + " " + control.name + " at " + std::to_string(dpi));
+                const WindowFont font(dpi);
+                const Scale scale(dpi);
+                EXPECT_EQ(font.LogicalWidth(dc, caption), logical);
+                const int width = font.Ends(dc, caption).back();
+                EXPECT_NEAR(width, logical * dpi / double(kBaseDpi), 1.0);
+                if (!strip) {
+                    EXPECT_LE(width, scale.Pixels(ToPixels(control.rect).width + 1));
+                }
+            }
+        }
+    DeleteDC(dc);
 }
 
 }  // namespace
