@@ -15,19 +15,21 @@ namespace {
 constexpr Colour kGameGround = Rgb(0x202020);
 constexpr int kGameTextInset = 3;
 
-// A symbol as its picture from the palette, in the middle of the strip; a
-// code without one as an empty box, as a font shows a glyph it lacks.
-int PaintSymbol(const PixelRect& strip, int x, char code, Surface& surface) {
+// A symbol as its picture from the palette, in the middle of the strip, in
+// the colour of the text around it as the game draws every character; a code
+// without one as an empty box, as a font shows a glyph it lacks.
+int PaintSymbol(const PixelRect& strip, int x, const GameTextRun& run, Surface& surface) {
     const int right = strip.left + strip.width;
-    if (const SymbolEntry* entry = SymbolFor(static_cast<unsigned char>(code))) {
+    if (const SymbolEntry* entry = SymbolFor(static_cast<unsigned char>(run.bytes.front()))) {
         const int width = entry->width / kTwipsPerPixel;
         const int height = entry->height / kTwipsPerPixel;
-        surface.Picture({x, strip.top + (strip.height - height) / 2, std::min(width, right - x), height},
-                        SymbolPictureName(entry->code));
+        surface.TintedPicture({x, strip.top + (strip.height - height) / 2, std::min(width, right - x), height},
+                              SymbolPictureName(entry->code), run.colour);
         return width;
     }
     const int height = surface.TextHeight(Face::Game);
-    surface.Frame({x + 1, strip.top + (strip.height - height) / 2, std::min(7, right - x - 1), height}, kWhite);
+    surface.Frame({x + 1, strip.top + (strip.height - height) / 2, std::min(7, right - x - 1), height},
+                  Rgb(run.colour));
     return 9;
 }
 
@@ -40,7 +42,7 @@ void PaintGameText(const Control& control, const PixelRect& strip, Surface& surf
     for (const auto& run : NamePreviewRuns(Utf8ToAnsi(control.text), control.mode)) {
         if (x >= right) return;
         if (run.symbol) {
-            x += PaintSymbol(clip, x, run.bytes.front(), surface);
+            x += PaintSymbol(clip, x, run, surface);
             continue;
         }
         const std::string text = AnsiToUtf8(run.bytes);

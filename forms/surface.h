@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "forms/layout.h"
 
 namespace sof2 {
+
+// A pixel (0xRRGGBB) as the game draws its font in a colour: each channel
+// multiplied by the colour's.
+constexpr std::uint32_t Tinted(std::uint32_t rgb, std::uint32_t tint) {
+    std::uint32_t out = 0;
+    for (const int shift : {0, 8, 16}) out |= (((rgb >> shift) & 0xFFu) * ((tint >> shift) & 0xFFu) / 0xFFu) << shift;
+    return out;
+}
 
 // The window's own face, or a clear sans-serif like the game's.
 enum class Face { Window, Game };
@@ -28,6 +37,8 @@ public:
     // The named picture at its own size from the area's top-left, cut off at
     // the area's edges.
     virtual void Picture(const PixelRect& area, const std::string& name) = 0;
+    // The same, each pixel Tinted by tint (0xRRGGBB; white leaves it be).
+    virtual void TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) = 0;
 
     // One line of UTF-8 text, not wrapped, its top at y, cut off at clip.
     virtual void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) = 0;

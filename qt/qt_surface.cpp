@@ -54,10 +54,29 @@ void QtSurface::Text(const PixelRect& area, const std::string& text, Colour colo
     painter_.restore();
 }
 
-void QtSurface::Picture(const PixelRect& area, const std::string& name) {
+void QtSurface::Picture(const PixelRect& area, const std::string& name) { Draw(area, PictureNamed(name)); }
+
+void QtSurface::TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) {
+    const QString key =
+        QStringLiteral(":/%1.png#%2").arg(QString::fromStdString(name)).arg(tint, 6, 16, QLatin1Char('0'));
+    QPixmap tinted;
+    if (!QPixmapCache::find(key, &tinted)) {
+        QImage image = PictureNamed(name).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = (line[x] & 0xFF000000u) | Tinted(line[x] & 0xFFFFFFu, tint);
+        }
+        tinted = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, tinted);
+    }
+    Draw(area, tinted);
+}
+
+void QtSurface::Draw(const PixelRect& area, const QPixmap& picture) {
     painter_.save();
     painter_.setClipRect(ToQRect(area));
-    painter_.drawPixmap(area.left, area.top, PictureNamed(name));
+    painter_.drawPixmap(area.left, area.top, picture);
     painter_.restore();
 }
 

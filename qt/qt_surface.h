@@ -19,12 +19,14 @@ public:
     void Line(int x1, int y1, int x2, int y2, Colour colour) override;
     void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) override;
     void Picture(const PixelRect& area, const std::string& name) override;
+    void TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) override;
     void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) override;
     int TextWidth(const std::string& text, Face face) override;
     int TextHeight(Face face) override;
 
 private:
     QColor Resolve(Colour colour) const;
+    void Draw(const PixelRect& area, const QPixmap& picture);
 
     QPainter& painter_;
     const QPalette& palette_;

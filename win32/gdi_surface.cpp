@@ -93,8 +93,13 @@ void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour col
     RestoreDC(dc_, saved);
 }
 
-void GdiSurface::Picture(const PixelRect& area, const std::string& name) {
-    const sof2::Picture* picture = PictureNamed(name);
+void GdiSurface::Picture(const PixelRect& area, const std::string& name) { Draw(area, PictureNamed(name)); }
+
+void GdiSurface::TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) {
+    Draw(area, tint == 0xFFFFFFu ? PictureNamed(name) : TintedPictureNamed(name, tint));
+}
+
+void GdiSurface::Draw(const PixelRect& area, const sof2::Picture* picture) {
     if (!picture) return;
     const int width = std::min(picture->width, area.width);
     const int height = std::min(picture->height, area.height);

@@ -12,6 +12,8 @@
 
 namespace sof2 {
 
+struct Picture;
+
 // Draws a form with GDI on a device context, logical pixels scaled to its
 // DPI; system colours come from the system, pictures from the program's
 // resources. The context is as it was once the surface goes.
@@ -27,6 +29,7 @@ public:
     void Line(int x1, int y1, int x2, int y2, Colour colour) override;
     void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) override;
     void Picture(const PixelRect& area, const std::string& name) override;
+    void TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) override;
     void TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) override;
     int TextWidth(const std::string& text, Face face) override;
     int TextHeight(Face face) override;
@@ -37,6 +40,7 @@ private:
     void DrawLine(int x, int y, const std::wstring& line, const WindowFont& font, const std::vector<int>& ends);
 
     static void CALLBACK LinePoint(int x, int y, LPARAM line);
+    void Draw(const PixelRect& area, const sof2::Picture* picture);
 
     HDC dc_;
     Scale scale_;

@@ -7,6 +7,10 @@
 #include <gdiplus.h>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "forms/surface.h"
 
 #include "text/wide_text.h"
 
@@ -82,6 +86,37 @@ const Picture* PictureNamed(const std::string& name) {
     auto found = decoded.find(name);
     if (found == decoded.end()) found = decoded.emplace(name, Decode(name)).first;
     return found->second ? &*found->second : nullptr;
+}
+
+const Picture* TintedPictureNamed(const std::string& name, std::uint32_t tint) {
+    static std::map<std::pair<std::string, std::uint32_t>, std::optional<Picture>> tinted;
+    const auto key = std::make_pair(name, tint);
+    auto found = tinted.find(key);
+    if (found != tinted.end()) return found->second ? &*found->second : nullptr;
+    found = tinted.emplace(key, std::nullopt).first;
+    const Picture* plain = PictureNamed(name);
+    if (!plain) return nullptr;
+    // Top-down rows of 0x00RRGGBB, as a 32-bit DIB holds them.
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = plain->width;
+    format.bmiHeader.biHeight = -plain->height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(plain->width) * static_cast<std::size_t>(plain->height));
+    HDC screen = GetDC(nullptr);
+    const int rows =
+        GetDIBits(screen, plain->bitmap, 0, static_cast<UINT>(plain->height), pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != plain->height) return nullptr;
+    for (auto& pixel : pixels) pixel = Tinted(pixel & 0xFFFFFFu, tint);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) return nullptr;
+    std::copy(pixels.begin(), pixels.end(), static_cast<std::uint32_t*>(bits));
+    found->second = Picture{bitmap, plain->width, plain->height};
+    return &*found->second;
 }
 
 }  // namespace sof2

@@ -26,6 +26,9 @@ public:
     void Picture(const PixelRect& a, const std::string& name) override {
         calls.push_back("picture " + Rect(a) + " " + name);
     }
+    void TintedPicture(const PixelRect& a, const std::string& name, std::uint32_t tint) override {
+        calls.push_back("picture " + Rect(a) + " " + name + Of(Rgb(tint)));
+    }
     void TextLine(const PixelRect&, int x, int y, const std::string& text, Colour c, Face face) override {
         calls.push_back("line of " + std::string(face == Face::Game ? "game " : "window ") + std::to_string(x) + "," +
                         std::to_string(y) + Of(c) + " " + text);
@@ -114,6 +117,13 @@ std::vector<std::string> Strips(const std::string& text) {
     return drawn;
 }
 
+TEST(Tinted, MultipliesEachChannel) {
+    EXPECT_EQ(Tinted(0xFFFFFF, 0xFF1919), 0xFF1919u);
+    EXPECT_EQ(Tinted(0x80C040, 0xFFFFFF), 0x80C040u) << "white leaves it be";
+    EXPECT_EQ(Tinted(0x80C040, 0x000000), 0x000000u);
+    EXPECT_EQ(Tinted(0x808080, 0xFF8000), 0x804000u);
+}
+
 TEST(PaintForm, ThePreviewDrawsTheNameAsTheGameDoes) {
     // Team games first, as the rows are painted from the back; free-for-all at
     // y 32 + (25 - 15) / 2, team games at y 76 + 5.
@@ -124,12 +134,19 @@ TEST(PaintForm, ThePreviewDrawsTheNameAsTheGameDoes) {
                                   }));
     EXPECT_EQ(Strips("a\x1C\x04"), (std::vector<std::string>{
                                        "line of game 10,81 #FFFFFF a",
-                                       "picture 17,78,21,21 symbols/code28",
+                                       "picture 17,78,21,21 symbols/code28 #FFFFFF",
                                        "frame 39,81,7,15 #FFFFFF",  // code 4 has no picture
                                        "line of game 10,37 #FFFFFF a",
-                                       "picture 17,34,21,21 symbols/code28",
+                                       "picture 17,34,21,21 symbols/code28 #FFFFFF",
                                        "frame 39,37,7,15 #FFFFFF",
                                    }));
+    // Symbols take the colour of the text around them, as every character does.
+    EXPECT_EQ(Strips("^1\x1C\x04"), (std::vector<std::string>{
+                                        "picture 10,78,21,21 symbols/code28 #FFFFFF",
+                                        "frame 32,81,7,15 #FFFFFF",
+                                        "picture 10,34,21,21 symbols/code28 #FF1919",
+                                        "frame 32,37,7,15 #FF1919",
+                                    }));
 }
 
 }  // namespace

@@ -339,6 +339,20 @@ private slots:
         }
     }
 
+    // The game draws a symbol in the colour of the text around it.
+    void previewDrawsSymbolsInTheirColour() {
+        const auto rows = PreviewRows("^1\x1C");
+        const auto reddish = [](const QImage& row) {
+            for (int y = 0; y < row.height(); ++y)
+                for (int x = 0; x < row.width(); ++x)
+                    if (qRed(row.pixel(x, y)) > qGreen(row.pixel(x, y)) + 60) return true;
+            return false;
+        };
+        QVERIFY2(reddish(rows[0]), "free-for-all keeps the red");
+        QVERIFY2(!reddish(rows[1]), "team games drop the code: the symbol's own look");
+        QVERIFY(rows[1] == PreviewRows("\x1C")[1]);
+    }
+
     void splashPictureFillsTheSplash() {
         Form form(LoadUpLayout);
         const QImage image = form.window.grab().toImage();

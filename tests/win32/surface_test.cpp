@@ -122,6 +122,30 @@ TEST(GdiSurface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
     EXPECT_FALSE(PictureNamed("symbols/code04")) << "a picture the program does not carry";
 }
 
+// In the preview a symbol takes the colour of the text around it.
+TEST(GdiSurface, ASymbolInColourIsItsPictureTintedByTheColour) {
+    const Picture* plain = PictureNamed("symbols/code28");
+    const Picture* red = TintedPictureNamed("symbols/code28", 0xFF1919);
+    ASSERT_TRUE(plain && red);
+    ASSERT_EQ(red->width, plain->width);
+    ASSERT_EQ(red->height, plain->height);
+    const auto plainPixels = PixelsOf(*plain);
+    const auto redPixels = PixelsOf(*red);
+    for (std::size_t i = 0; i < plainPixels.size(); ++i) ASSERT_EQ(redPixels[i], Tinted(plainPixels[i], 0xFF1919)) << i;
+    EXPECT_EQ(TintedPictureNamed("symbols/code28", 0xFF1919), red) << "made once";
+
+    FormLayout preview = PreviewLayout();
+    for (const char* row : {"freeForAll", "team"}) preview.Named(row)->text = "^1\x1C";
+    const Painted painted(preview, 96);
+    // Free-for-all keeps the code: the symbol's middle is drawn red; team
+    // games drop it: the symbol's own look.
+    const int middleX = 10 + plain->width / 2;
+    const auto shown = [&](int top) { return painted.at(middleX, top + plain->height / 2); };
+    const auto own = plainPixels[static_cast<std::size_t>(plain->height / 2 * plain->width + plain->width / 2)];
+    EXPECT_EQ(shown(34), Tinted(own, 0xFF1919));
+    EXPECT_EQ(shown(78), own);
+}
+
 TEST(GdiSurface, SplashPictureFillsTheSplashOnePixelUp) {
     const Painted splash(LoadUpLayout(), 96);
     const Picture* picture = PictureNamed("splash");
