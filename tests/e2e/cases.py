@@ -77,6 +77,18 @@ def expect_bytes(path, expected):
         raise AssertionError(f"{path}\n  expected {expected!r}\n  found    {actual!r}")
 
 
+def start_with_name(p, config, name):
+    """The game installed with that file, the program started, and the name
+    typed into a cleared name box; gives main."""
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type(name)
+    return main
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -335,12 +347,7 @@ for screen_dpi in (96, 120, 144, 168, 192):
 @alone
 def running_game_asks_before_writing(p):
     config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    p.click(main, CLEAR)
-    p.click(main, NAME_BOX)
-    p.desktop.type("Bar")
+    main = start_with_name(p, config, "Bar")
     p.start_game()
     # Yes and No answer only a question: a message box would stay open.
     p.click(main, SET_MP_NAME)
@@ -372,12 +379,7 @@ def held_file_is_waited_for_or_said(p, args):
     """Another program (a virus scanner, a backup tool) holds the file open,
     shared with no one: a short hold is waited out, a long one is said."""
     config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    p.click(main, CLEAR)
-    p.click(main, NAME_BOX)
-    p.desktop.type("Bar")
+    main = start_with_name(p, config, "Bar")
     held_path = INSTALL_PATH + "\\base\\mp\\sof2mp.cfg"
 
     def hold(milliseconds):
