@@ -20,6 +20,14 @@ const char* EditionName(Edition edition) {
     return "";
 }
 
+// The game reads its VirtualStore copy whatever the copy's attributes: a
+// hidden or read-only one is still the file to edit, and the store says why it
+// leaves it alone. A folder in its place is no copy.
+bool IsStoredCopy(const std::filesystem::path& path) {
+    const PathKind kind = InspectPath(path);
+    return kind == PathKind::Ordinary || kind == PathKind::Hidden || kind == PathKind::System;
+}
+
 // Its place and ConfigDir, which no other installation shares.
 std::string Identity(const Installation& installation) {
     return installation.place.root.string() + '\n' + installation.folder.configDir;
@@ -47,7 +55,7 @@ NativePathMapper GamePaths(const Installation& installation) {
             toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
         if (text.starts_with(configDir + '\\')) {
             const auto storedConfig = VirtualStoreCopy(ConfigFileIn(configDir));
-            if (storedConfig && IsOrdinaryFile(*storedConfig)) return VirtualStoreCopy(text);
+            if (storedConfig && IsStoredCopy(*storedConfig)) return VirtualStoreCopy(text);
         }
         return toNative(text);
     };
