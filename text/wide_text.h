@@ -5,7 +5,13 @@
 
 namespace sof2 {
 
-// Windows speaks UTF-16; the program keeps ANSI bytes (system code page) and
+// The code page of the game's bytes (names, messages): the system's ANSI code
+// page when it is a single-byte one, else Windows-1252. The game draws one
+// byte per character, so a multi-byte code page such as UTF-8 (65001, with
+// "Use Unicode UTF-8 for worldwide language support") cannot spell a name.
+unsigned GameCodePage();
+
+// Windows speaks UTF-16; the program keeps ANSI bytes (GameCodePage()) and
 // hands UTF-8 to the dialogs. These cross between them.
 std::wstring AnsiToWide(const std::string& bytes);
 std::string WideToAnsi(const std::wstring& wide);
