@@ -50,7 +50,7 @@ std::wstring LongForm(const std::wstring& path) {
 }  // namespace
 
 std::optional<std::filesystem::path> VirtualStoreCopy(const std::string& windowsText) {
-    std::wstring path = AnsiToWide(windowsText);
+    std::wstring path = Utf8ToWide(windowsText);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != L':' || path[2] != L'\\') return std::nullopt;
     const auto store = LocalAppData();

@@ -3,8 +3,8 @@
 
 #include "platform/display_folder.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/virtual_store.h"
-#include "text/code_page.h"
 
 namespace sof2 {
 namespace {
@@ -46,7 +46,7 @@ std::string RowText(const Installation& installation) {
     std::string row = EditionName(installation.folder.edition);
     if (!installation.place.launcher.empty()) row += kBetweenParts + installation.place.launcher;
     const auto folder = installation.place.toNative(installation.folder.installPath);
-    row += kBetweenParts + (folder ? DisplayFolder(*folder) : AnsiToUtf8(installation.folder.installPath));
+    row += kBetweenParts + (folder ? DisplayFolder(*folder) : PathTextToUtf8(installation.folder.installPath));
     return row;
 }
 

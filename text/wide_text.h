@@ -11,8 +11,9 @@ namespace sof2 {
 // "Use Unicode UTF-8 for worldwide language support") cannot spell a name.
 unsigned GameCodePage();
 
-// Windows speaks UTF-16; the program keeps ANSI bytes (GameCodePage()) and
-// hands UTF-8 to the dialogs. These cross between them.
+// Windows speaks UTF-16; the program keeps the game's bytes in GameCodePage()
+// and its own text in UTF-8: dialogs, registry text and paths, which so stay
+// whole whatever the code page. These cross between them.
 std::wstring AnsiToWide(const std::string& bytes);
 std::string WideToAnsi(const std::wstring& wide);
 std::wstring Utf8ToWide(const std::string& text);

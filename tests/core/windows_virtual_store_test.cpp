@@ -51,7 +51,8 @@ TEST(VirtualStore, TheCopyLiesUnderTheStoreWithoutTheDrive) {
     const Case cases[] = {
         {"C:\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg",
          fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg")},
-        {"d:\\\\Spiele\\S\xF6ldner", fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Spiele\\S\u00F6ldner")},
+        {"d:\\\\Spiele\\S\u00F6ldner \u03A3\u58EB",
+         fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Spiele\\S\u00F6ldner \u03A3\u58EB")},
         {"C:/Program Files (x86)/SOF2\\base/mp",
          fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Program Files (x86)\\SOF2\\base\\mp")},
         {"\\\\server\\share\\SOF2", std::nullopt},
@@ -76,7 +77,7 @@ protected:
     fs::path localAppData = folder / "Local";
     ScopedLocalAppData store{localAppData.c_str()};
     // InstallPath as the registry holds it.
-    std::string installText = WideToAnsi(install.wstring());
+    std::string installText = WideToUtf8(install.wstring());
     fs::path storedMp = localAppData / "VirtualStore" / install.relative_path() / "base" / "mp";
     MemoryRegistry keys;
     MemoryRegistry user;
@@ -103,7 +104,7 @@ protected:
 std::string ShortPath(const fs::path& path) {
     std::wstring shortPath(MAX_PATH, L'\0');
     shortPath.resize(GetShortPathNameW(path.c_str(), shortPath.data(), MAX_PATH));
-    return WideToAnsi(shortPath);
+    return WideToUtf8(shortPath);
 }
 
 TEST_F(VirtualStoreTest, AShortPathGivesTheCopyUnderTheLongOne) {
