@@ -46,8 +46,6 @@ class WinePlayer(Player):
         """The Unix locale wine starts the program in, which sets Windows'
         code pages: ru_RU gives 1251, hi_IN (no ANSI code page) gives 65001."""
         self.env.update(LC_ALL=locale, LANG=locale)
-        # Read when wine's processes start.
-        self._shut_down()
 
     def set_dpi(self, dpi):
         """The screen's DPI as Windows' display settings set it, before the program starts."""
