@@ -260,6 +260,23 @@ for _code_page in CODE_PAGES:
     wine_case(_case)
 
 
+@wine_case
+def game_in_a_folder_no_code_page_spells(p, args):
+    """Greek and Chinese: no code page holds both, so the folder's name must
+    stay wide from the registry to the file."""
+    config = crlf_lines(b'seta name "Foo"')
+    p.install_game(config, install_path="C:\\Games\\\u03a3\u03c4\u03c1\u03b1\u03c4\u03b9\u03ce\u03c4\u03b7\u03c2 \u58eb\u5175")
+    p.start()
+    main = p.wait_main()
+    expect_bytes(p.backup_file, config)
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Bar")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"'))
+
+
 def qt_main_pixels(args, config):
     qt = QtPlayer(os.path.abspath(args.qt_program), "qt-look")
     try:
