@@ -12,8 +12,8 @@ namespace sof2 {
 unsigned GameCodePage();
 
 // Windows speaks UTF-16; the program keeps the game's bytes in GameCodePage()
-// and its own text in UTF-8: dialogs, registry text and paths, which so stay
-// whole whatever the code page. These cross between them.
+// and its own text (dialogs, registry text, paths) in UTF-8, so that no code
+// page can lose a folder's name. These cross between them.
 std::wstring AnsiToWide(const std::string& bytes);
 std::string WideToAnsi(const std::wstring& wide);
 std::wstring Utf8ToWide(const std::string& text);
