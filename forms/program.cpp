@@ -150,7 +150,7 @@ void Program::ViewBinds() {
 std::optional<std::filesystem::path> Program::ConfigFile() {
     const std::string text = ConfigFileIn(configDir);
     auto path = ToNativePath(text);
-    if (!path) dialogs_.Message("error: the game's folder is not on this system\r\n\r\n" + AnsiToUtf8(text));
+    if (!path) dialogs_.Message("error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(text));
     return path;
 }
 

@@ -8,9 +8,9 @@
 
 namespace sof2 {
 
-// Where Windows path text (ANSI bytes) lies on this system; none when the
-// text does not map (a UNC or relative path, an unknown drive): the file then
-// counts as missing.
+// Where Windows path text (registry text, see Registry) lies on this system;
+// none when the text does not map (a UNC or relative path, an unknown drive):
+// the file then counts as missing.
 using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
 
 // The game's folders come as Windows path text: this is where such a path of
@@ -22,5 +22,8 @@ void UseGamePaths(NativePathMapper mapper);
 // The system's own mapping: on Windows the text is the path; on Linux it lies
 // in the prefix of $WINEPREFIX, or ~/.wine.
 std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText);
+
+// Windows path text as UTF-8, to show to the player.
+std::string PathTextToUtf8(const std::string& windowsText);
 
 }  // namespace sof2

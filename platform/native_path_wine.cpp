@@ -76,4 +76,6 @@ std::optional<std::filesystem::path> SystemNativePath(const std::string& windows
     return ToNativePathIn(*prefix, windowsText);
 }
 
+std::string PathTextToUtf8(const std::string& windowsText) { return AnsiToUtf8(windowsText); }
+
 }  // namespace sof2

@@ -12,7 +12,9 @@ inline constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
 inline constexpr char kBackupRecordValue[] = "MadeBackUp";
 
 // The program's view of HKEY_LOCAL_MACHINE, the only root key it uses.
-// Key paths, value names and texts are ANSI bytes.
+// Key paths, value names and texts are registry text: UTF-8 on Windows, so
+// that a folder of any name comes through whole; Windows-1252 bytes in a
+// Wine prefix, as the Linux program keeps them.
 class Registry {
 public:
     virtual ~Registry() = default;

@@ -42,16 +42,16 @@ std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const s
         type != REG_SZ)
         return {};
     const auto end = std::find(data.begin(), data.begin() + size / sizeof(wchar_t), L'\0');
-    return WideToAnsi(std::wstring(data.begin(), end));
+    return WideToUtf8(std::wstring(data.begin(), end));
 }
 
 bool WriteTo(HKEY root, REGSAM view, const std::string& subKey, const std::string& valueName, const std::string& text,
              const std::function<LSTATUS(HKEY, const std::wstring&, REGSAM, HKEY&)>& createKey) {
-    const auto wideText = AnsiToWide(text);
+    const auto wideText = Utf8ToWide(text);
     const auto bytes = static_cast<DWORD>((wideText.size() + 1) * sizeof(wchar_t));
     OpenKey key;
-    if (createKey(root, AnsiToWide(subKey), view, key.out()) != ERROR_SUCCESS) return false;
-    return RegSetValueExW(key.get(), AnsiToWide(valueName).c_str(), 0, REG_SZ,
+    if (createKey(root, Utf8ToWide(subKey), view, key.out()) != ERROR_SUCCESS) return false;
+    return RegSetValueExW(key.get(), Utf8ToWide(valueName).c_str(), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(wideText.c_str()), bytes) == ERROR_SUCCESS;
 }
 
@@ -66,8 +66,8 @@ LSTATUS WindowsRegistry::CreateKeyForWriting(HKEY root, const std::wstring& subK
 }
 
 std::string WindowsRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
-    const auto wideKey = AnsiToWide(subKey);
-    const auto wideValue = AnsiToWide(valueName);
+    const auto wideKey = Utf8ToWide(subKey);
+    const auto wideValue = Utf8ToWide(valueName);
     auto text = ReadFrom(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, wideKey, wideValue);
     if (text.empty() && IsBackupRecordKey(subKey)) text = ReadFrom(HKEY_CURRENT_USER, 0, wideKey, wideValue);
     return text;
@@ -82,7 +82,7 @@ void WindowsRegistry::WriteRegString(const std::string& subKey, const std::strin
 }
 
 std::string WindowsUserRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
-    return ReadFrom(HKEY_CURRENT_USER, 0, AnsiToWide(subKey), AnsiToWide(valueName));
+    return ReadFrom(HKEY_CURRENT_USER, 0, Utf8ToWide(subKey), Utf8ToWide(valueName));
 }
 
 void WindowsUserRegistry::WriteRegString(const std::string& subKey, const std::string& valueName,

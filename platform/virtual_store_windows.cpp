@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -18,19 +20,46 @@ std::optional<std::wstring> LocalAppData() {
     return value;
 }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+std::optional<std::wstring> LongPathOf(const std::wstring& path) {
+    const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);
+    if (size == 0) return std::nullopt;
+    std::wstring longPath(size, L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), longPath.data(), size);
+    if (length == 0 || length >= size) return std::nullopt;
+    longPath.resize(length);
+    return longPath;
+}
+
+// Windows files the copy under the long names of the folders ("Program Files
+// (x86)", not "PROGRA~2"), so the part that exists is made long; the file
+// itself may not exist yet.
+std::wstring LongForm(const std::wstring& path) {
+    std::wstring head = path;
+    std::wstring tail;
+    for (;;) {
+        if (const auto longHead = LongPathOf(head)) return *longHead + tail;
+        const std::size_t cut = head.find_last_of(L'\\');
+        if (cut == std::wstring::npos || cut < 3) return path;
+        tail = head.substr(cut) + tail;
+        head.resize(cut);
+    }
+}
 
 }  // namespace
 
 std::optional<std::filesystem::path> VirtualStoreCopy(const std::string& windowsText) {
-    if (windowsText.size() < 3 || !IsDriveLetter(windowsText[0]) || windowsText[1] != ':' || windowsText[2] != '\\')
-        return std::nullopt;
+    std::wstring path = Utf8ToWide(windowsText);
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != L':' || path[2] != L'\\') return std::nullopt;
     const auto store = LocalAppData();
     if (!store) return std::nullopt;
+    path = LongForm(path);
     // Doubled separators would make the rest a rooted path that replaces the store.
-    const std::size_t rest = windowsText.find_first_not_of('\\', 2);
-    const std::string underDrive = rest == std::string::npos ? std::string() : windowsText.substr(rest);
-    return std::filesystem::path(*store) / L"VirtualStore" / AnsiToWide(underDrive);
+    const std::size_t rest = path.find_first_not_of(L'\\', 2);
+    const std::wstring underDrive = rest == std::wstring::npos ? std::wstring() : path.substr(rest);
+    return std::filesystem::path(*store) / L"VirtualStore" / underDrive;
 }
 
 }  // namespace sof2

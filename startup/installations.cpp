@@ -3,8 +3,8 @@
 
 #include "platform/display_folder.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/virtual_store.h"
-#include "text/code_page.h"
 
 namespace sof2 {
 namespace {
@@ -18,6 +18,14 @@ const char* EditionName(Edition edition) {
     case Edition::Gog: return "GOG edition";
     }
     return "";
+}
+
+// The game reads its VirtualStore copy whatever the copy's attributes: a
+// hidden or read-only one is still the file to edit, and the store says why it
+// leaves it alone. A folder in its place is no copy.
+bool IsStoredCopy(const std::filesystem::path& path) {
+    const PathKind kind = InspectPath(path);
+    return kind == PathKind::Ordinary || kind == PathKind::Hidden || kind == PathKind::System;
 }
 
 // Its place and ConfigDir, which no other installation shares.
@@ -38,7 +46,7 @@ std::string RowText(const Installation& installation) {
     std::string row = EditionName(installation.folder.edition);
     if (!installation.place.launcher.empty()) row += kBetweenParts + installation.place.launcher;
     const auto folder = installation.place.toNative(installation.folder.installPath);
-    row += kBetweenParts + (folder ? DisplayFolder(*folder) : AnsiToUtf8(installation.folder.installPath));
+    row += kBetweenParts + (folder ? DisplayFolder(*folder) : PathTextToUtf8(installation.folder.installPath));
     return row;
 }
 
@@ -47,7 +55,7 @@ NativePathMapper GamePaths(const Installation& installation) {
             toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
         if (text.starts_with(configDir + '\\')) {
             const auto storedConfig = VirtualStoreCopy(ConfigFileIn(configDir));
-            if (storedConfig && IsOrdinaryFile(*storedConfig)) return VirtualStoreCopy(text);
+            if (storedConfig && IsStoredCopy(*storedConfig)) return VirtualStoreCopy(text);
         }
         return toNative(text);
     };

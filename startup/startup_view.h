@@ -26,7 +26,7 @@ public:
     virtual void SlideOutSplash() = 0;
     // Shows main, which opens bindvalues with it.
     virtual void ShowMain() = 0;
-    // The caption of sli on main; Windows path text in ANSI bytes.
+    // The caption of sli on main; Windows path text, as the registry gives it.
     virtual void SetConfigDir(const std::string& configDir) = 0;
     // The whole text of the name box mpname; ANSI bytes.
     virtual void SetName(const std::string& name) = 0;

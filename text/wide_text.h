@@ -5,8 +5,15 @@
 
 namespace sof2 {
 
-// Windows speaks UTF-16; the program keeps ANSI bytes (system code page) and
-// hands UTF-8 to the dialogs. These cross between them.
+// The code page of the game's bytes (names, messages): the system's ANSI code
+// page when it is a single-byte one, else Windows-1252. The game draws one
+// byte per character, so a multi-byte code page such as UTF-8 (65001, with
+// "Use Unicode UTF-8 for worldwide language support") cannot spell a name.
+unsigned GameCodePage();
+
+// Windows speaks UTF-16; the program keeps the game's bytes in GameCodePage()
+// and its own text (dialogs, registry text, paths) in UTF-8, so that no code
+// page can lose a folder's name. These cross between them.
 std::wstring AnsiToWide(const std::string& bytes);
 std::string WideToAnsi(const std::wstring& wide);
 std::wstring Utf8ToWide(const std::string& text);

@@ -26,11 +26,20 @@ std::string Narrow(const std::wstring& wide, UINT codePage, DWORD flags) {
 
 }  // namespace
 
-std::wstring AnsiToWide(const std::string& bytes) { return Widen(bytes, CP_ACP); }
+unsigned GameCodePage() {
+    static const unsigned codePage = [] {
+        const UINT system = GetACP();
+        CPINFO info{};
+        return GetCPInfo(system, &info) && info.MaxCharSize == 1 ? system : 1252u;
+    }();
+    return codePage;
+}
+
+std::wstring AnsiToWide(const std::string& bytes) { return Widen(bytes, GameCodePage()); }
 
 // No best fit: a character the code page lacks becomes '?' rather than a
 // look-alike letter, so what is written is what the user can see was lost.
-std::string WideToAnsi(const std::wstring& wide) { return Narrow(wide, CP_ACP, WC_NO_BEST_FIT_CHARS); }
+std::string WideToAnsi(const std::wstring& wide) { return Narrow(wide, GameCodePage(), WC_NO_BEST_FIT_CHARS); }
 
 std::wstring Utf8ToWide(const std::string& text) { return Widen(text, CP_UTF8); }
 

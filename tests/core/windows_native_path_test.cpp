@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include "platform/native_path.h"
 
@@ -13,9 +12,12 @@ TEST(NativePath, RegistryTextIsTakenAsItIs) {
     EXPECT_EQ(ToNativePath("\\\\server\\share\\SOF2"), std::filesystem::path(L"\\\\server\\share\\SOF2"));
 }
 
-TEST(NativePath, BytesGoThroughTheSystemCodePage) {
-    if (GetACP() != 1252) GTEST_SKIP() << "the system code page is not Windows-1252";
-    EXPECT_EQ(ToNativePath("C:\\Spiele\\Soldier \xE9\x80"), std::filesystem::path(L"C:\\Spiele\\Soldier \u00E9\u20AC"));
+// UTF-8, whatever the code page: a folder it cannot spell stays whole.
+TEST(NativePath, TextIsUtf8) {
+    const std::string text = "C:\\Spiele\\Soldier \u00E9\u20AC \u03A3\u03C4\u03C1 \u58EB\u5175 \U0001F3AE";
+    EXPECT_EQ(ToNativePath(text),
+              std::filesystem::path(L"C:\\Spiele\\Soldier \u00E9\u20AC \u03A3\u03C4\u03C1 \u58EB\u5175 \U0001F3AE"));
+    EXPECT_EQ(PathTextToUtf8(text), text) << "shown as it is";
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ TEST_F(WindowsRegistryTest, OnlyStringValuesCount) {
     const wchar_t unterminated[] = {L'C', L':', L'\\', L'S', L'O', L'F', L'2'};
     const wchar_t inner[] = L"C:\\SOF2\0junk";
     const wchar_t accented[] = L"C:\\Jeux\\\u00C9dition";
+    // Greek and Chinese, which no single code page holds together.
+    const wchar_t foreign[] = L"C:\\\u03A0\u03B1\u03B9\u03C7\u03BD\u03AF\u03B4\u03B9\u03B1\\\u58EB\u5175";
     const struct {
         const wchar_t* value;
         DWORD type;
@@ -101,9 +103,9 @@ TEST_F(WindowsRegistryTest, OnlyStringValuesCount) {
         {L"OddByteCount", REG_SZ, unterminated, sizeof unterminated - 1, "C:\\SOF"},
         {L"InnerNul", REG_SZ, inner, sizeof inner, "C:\\SOF2"},
         {L"Empty", REG_SZ, L"", 2, ""},
-        {L"Accented", REG_SZ, accented, sizeof accented,
-         "C:\\Jeux\\\xC9"
-         "dition"},
+        {L"Accented", REG_SZ, accented, sizeof accented, "C:\\Jeux\\\u00C9dition"},
+        {L"Foreign", REG_SZ, foreign, sizeof foreign,
+         "C:\\\u03A0\u03B1\u03B9\u03C7\u03BD\u03AF\u03B4\u03B9\u03B1\\\u58EB\u5175"},
         {L"Expand", REG_EXPAND_SZ, expand, sizeof expand, ""},
         {L"Multi", REG_MULTI_SZ, multi, sizeof multi, ""},
         {L"Number", REG_DWORD, &number, sizeof number, ""},
@@ -122,10 +124,10 @@ TEST_F(WindowsRegistryTest, WriteStoresAStringWithItsNulInThe32BitView) {
     const std::wstring key(kGameKey.begin(), kGameKey.end());
     const DWORD number = 7;
     Store(HKEY_LOCAL_MACHINE, k32, key, L"Value", REG_DWORD, &number, sizeof number);
-    registry.WriteRegString(kGameKey, "Value", "Yes \xE9");
+    registry.WriteRegString(kGameKey, "Value", "Yes \u00E9\u03A3");
     const auto stored = Fetch(HKEY_LOCAL_MACHINE, k32, key, L"Value");
     EXPECT_EQ(stored.type, DWORD{REG_SZ});
-    EXPECT_EQ(stored.data, std::wstring(L"Yes \u00E9\0", 6));
+    EXPECT_EQ(stored.data, std::wstring(L"Yes \u00E9\u03A3\0", 7));
     EXPECT_FALSE(Fetch(HKEY_LOCAL_MACHINE, k64, key, L"Value").found);
     EXPECT_FALSE(Fetch(HKEY_CURRENT_USER, 0, key, L"Value").found) << "only the backup record may go to the user";
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "platform/registry_memory.h"
@@ -49,7 +51,10 @@ TEST(VirtualStore, TheCopyLiesUnderTheStoreWithoutTheDrive) {
     const Case cases[] = {
         {"C:\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg",
          fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Program Files (x86)\\SOF2\\base\\mp\\sof2mp.cfg")},
-        {"d:\\\\Spiele\\S\xF6ldner", fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Spiele\\S\u00F6ldner")},
+        {"d:\\\\Spiele\\S\u00F6ldner \u03A3\u58EB",
+         fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Spiele\\S\u00F6ldner \u03A3\u58EB")},
+        {"C:/Program Files (x86)/SOF2\\base/mp",
+         fs::path(L"C:\\users\\p\\AppData\\Local\\VirtualStore\\Program Files (x86)\\SOF2\\base\\mp")},
         {"\\\\server\\share\\SOF2", std::nullopt},
         {"C:Games", std::nullopt},
         {"Games\\SOF2", std::nullopt},
@@ -71,8 +76,8 @@ protected:
     fs::path mp = install / "base" / "mp";
     fs::path localAppData = folder / "Local";
     ScopedLocalAppData store{localAppData.c_str()};
-    std::string installText = WideToAnsi(install.wstring());
-    std::string configDir = installText + "\\base\\mp";
+    // InstallPath as the registry holds it.
+    std::string installText = WideToUtf8(install.wstring());
     fs::path storedMp = localAppData / "VirtualStore" / install.relative_path() / "base" / "mp";
     MemoryRegistry keys;
     MemoryRegistry user;
@@ -82,31 +87,92 @@ protected:
     void SetUp() override {
         fs::create_directories(mp);
         WriteBytes(mp / "sof2mp.cfg", "seta name \"Real\"\r\n");
-        keys.WriteRegString("SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix", "InstallPath", installText);
     }
 
     // The program's start on Windows' own registry, then "set mp name".
     void StartAndSetName(const std::string& name) {
+        keys.WriteRegString("SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix", "InstallPath", installText);
         test::FixedPlaces places({{"", {}, test::Lent(keys), SystemNativePath}});
         StartupRoutine(places, user, dialogs, view).Tick();
         ASSERT_EQ(view.calls.back(), "stop timer");
-        const auto configFile = ToNativePath(configDir + "\\sof2mp.cfg");
+        const auto configFile = ToNativePath(installText + "\\base\\mp\\sof2mp.cfg");
         ASSERT_TRUE(configFile);
         SetMpName(*configFile, name, dialogs, test::GameNotRunning);
     }
 };
 
+std::string ShortPath(const fs::path& path) {
+    std::wstring shortPath(MAX_PATH, L'\0');
+    shortPath.resize(GetShortPathNameW(path.c_str(), shortPath.data(), MAX_PATH));
+    return WideToUtf8(shortPath);
+}
+
+TEST_F(VirtualStoreTest, AShortPathGivesTheCopyUnderTheLongOne) {
+    const std::string shortPath = ShortPath(install);
+    ASSERT_NE(shortPath, installText) << "the system gives the folder no short name";
+    EXPECT_EQ(VirtualStoreCopy(shortPath + "\\base\\mp\\sof2mp.cfg"), storedMp / "sof2mp.cfg");
+}
+
+// However the installer spelt the folder, the copy lies under its long form
+// with backslashes, as Windows files it.
 TEST_F(VirtualStoreTest, ACopyThereIsTheFileReadAndWritten) {
     fs::create_directories(storedMp);
-    WriteBytes(storedMp / "sof2mp.cfg", "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n");
-    StartAndSetName("New");
+    struct Spelling {
+        const char* what;
+        std::string installPath;
+    };
+    const std::string shortPath = ShortPath(install);
+    ASSERT_FALSE(shortPath.empty());
+    ASSERT_NE(shortPath, installText) << "the system gives the folder no short name";
+    std::string forwardSlashes = installText;
+    std::replace(forwardSlashes.begin(), forwardSlashes.end(), '\\', '/');
+    const Spelling spellings[] = {
+        {"long", installText},
+        {"8.3", shortPath},
+        {"forward slashes", forwardSlashes},
+    };
+    for (const auto& spelling : spellings) {
+        SCOPED_TRACE(spelling.what + (": " + spelling.installPath));
+        WriteBytes(storedMp / "sof2mp.cfg", "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n");
+        fs::remove(storedMp / "sof2mp.cfg_old");
+        user = MemoryRegistry();
+        keys = MemoryRegistry();
+        view.calls.clear();
+        installText = spelling.installPath;
+        StartAndSetName("New");
 
-    EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Stored");
-    EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg_old"), "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n")
-        << "the backup beside the copy";
-    EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg"), "seta name \"New\"\r\nbind F5 \"say hi\"\r\n");
-    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Real\"\r\n");
-    EXPECT_FALSE(fs::exists(mp / "sof2mp.cfg_old"));
+        EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Stored");
+        EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg_old"), "seta name \"Stored\"\r\nbind F5 \"say hi\"\r\n")
+            << "the backup beside the copy";
+        EXPECT_EQ(ReadBytes(storedMp / "sof2mp.cfg"), "seta name \"New\"\r\nbind F5 \"say hi\"\r\n");
+        EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Real\"\r\n");
+        EXPECT_FALSE(fs::exists(mp / "sof2mp.cfg_old"));
+    }
+}
+
+// A copy the store will not edit is still the game's file: the program says so
+// and leaves the file under Program Files alone.
+TEST_F(VirtualStoreTest, AHiddenOrReadOnlyCopyStillCounts) {
+    fs::create_directories(storedMp);
+    const fs::path copy = storedMp / "sof2mp.cfg";
+    for (const DWORD attribute : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_READONLY}}) {
+        SCOPED_TRACE(attribute == FILE_ATTRIBUTE_HIDDEN ? "hidden" : "read-only");
+        SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_NORMAL);
+        WriteBytes(copy, "seta name \"Stored\"\r\n");
+        ASSERT_TRUE(SetFileAttributesW(copy.c_str(), attribute));
+        user = MemoryRegistry();
+        keys = MemoryRegistry();
+        dialogs.transcript.clear();
+        StartAndSetName("New");
+
+        SetFileAttributesW(copy.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(ReadBytes(copy), "seta name \"Stored\"\r\n");
+        EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Real\"\r\n");
+        EXPECT_FALSE(fs::exists(mp / "sof2mp.cfg_old"));
+        ASSERT_FALSE(dialogs.transcript.empty());
+        EXPECT_NE(dialogs.transcript.back().find(WideToUtf8(copy.wstring())), std::string::npos)
+            << dialogs.transcript.back();
+    }
 }
 
 TEST_F(VirtualStoreTest, WithoutACopyTheRealFileIsUsed) {

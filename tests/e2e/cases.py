@@ -265,6 +265,52 @@ def exit_slides_out_and_writes_nothing(p):
     expect(p.record_state() == record, "the backup record was written")
 
 
+# The name's bytes under the system code pages a player may have: a
+# single-byte one is the game's, and with UTF-8 (65001, no ANSI code page)
+# Windows-1252 is. The name box shows the name as the game would, and "set
+# mp name" writes it back byte for byte.
+CODE_PAGES = {
+    "cyrillic": ("ru_RU.UTF-8", b"\xc6\xe5\xed\xff"),  # 1251: Zhenya
+    "utf8": ("hi_IN.UTF-8", b"Caf\xe9"),                # 65001
+}
+
+
+def name_written_back_in_code_page(p, code_page):
+    locale, name = CODE_PAGES[code_page]
+    p.set_locale(locale)
+    config = crlf_lines(b'seta name "' + name + b'"', b'bind F5 "say ' + name + b'"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, config)
+
+
+for _code_page in CODE_PAGES:
+    def _case(p, args, code_page=_code_page):
+        name_written_back_in_code_page(p, code_page)
+    _case.__name__ = f"name_written_back_in_the_{_code_page}_code_page"
+    wine_case(_case)
+
+
+@wine_case
+def game_in_a_folder_no_code_page_spells(p, args):
+    """Greek and Chinese: no code page holds both, so the folder's name must
+    stay wide from the registry to the file."""
+    config = crlf_lines(b'seta name "Foo"')
+    p.install_game(config, install_path="C:\\Games\\\u03a3\u03c4\u03c1\u03b1\u03c4\u03b9\u03ce\u03c4\u03b7\u03c2 \u58eb\u5175")
+    p.start()
+    main = p.wait_main()
+    expect_bytes(p.backup_file, config)
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Bar")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"'))
+
+
 def qt_main_pixels(args, config):
     qt = QtPlayer(os.path.abspath(args.qt_program), "qt-look")
     try:

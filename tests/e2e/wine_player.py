@@ -32,15 +32,22 @@ class WinePlayer(Player):
         super().__init__(program, name)
         self.idle_program = idle_program
         self.game = None
+        self.install_path = INSTALL_PATH
         copy_prefix(template_prefix, self.prefix)
+        # A UTF-8 locale: wine reads the arguments and the Unix names of files in its character set.
         self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8", LANG="C.UTF-8")
 
     def wine(self, *args):
         """A wine program run to its end in this prefix; gives what it printed."""
         done = subprocess.run(["wine", *args], env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
                               timeout=120)
         return done.returncode, done.stdout.decode(errors="replace")
+
+    def set_locale(self, locale):
+        """The Unix locale wine starts the program in, which sets Windows'
+        code pages: ru_RU gives 1251, hi_IN (no ANSI code page) gives 65001."""
+        self.env.update(LC_ALL=locale, LANG=locale)
 
     def set_dpi(self, dpi):
         """The screen's DPI as Windows' display settings set it, before the program starts."""
@@ -52,10 +59,16 @@ class WinePlayer(Player):
         self._shut_down()
         self.scale = dpi / 96
 
-    def install_game(self, config_bytes=None):
+    @property
+    def config_dir(self):
+        """ConfigDir on the Unix side, on drive C: of the prefix."""
+        return os.path.join(self.prefix, "drive_c", *self.install_path[3:].split("\\"), "base", "mp")
+
+    def install_game(self, config_bytes=None, install_path=INSTALL_PATH):
         """The game's folder, and its key in the registry's 32-bit view, as its installer writes it."""
+        self.install_path = install_path
         self._put_config(config_bytes)
-        code, out = self.wine("reg", "add", GAME_KEY, "/v", "InstallPath", "/t", "REG_SZ", "/d", INSTALL_PATH, "/f",
+        code, out = self.wine("reg", "add", GAME_KEY, "/v", "InstallPath", "/t", "REG_SZ", "/d", install_path, "/f",
                               "/reg:32")
         if code != 0:
             raise RuntimeError(f"reg add failed: {out}")

@@ -47,7 +47,7 @@ protected:
     void TearDown() override { statuses = nullptr; }
 
     std::filesystem::path MpFolder() const { return game.path() / "base" / "mp"; }
-    std::string InstallPath() const { return WideToAnsi(game.path().wstring()); }
+    std::string InstallPath() const { return WideToUtf8(game.path().wstring()); }
     void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, InstallPath()); }
     void PressSplash(POINT twips) {
         FormWindow& splash = windows.window(WindowId::LoadUp);
