@@ -19,7 +19,7 @@ namespace sof2 {
 // viewbinds and the preview where shown, then main.
 std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool previewShown);
 
-// The program's four windows without a toolkit: their tables, the labels'
+// The program's six windows without a toolkit: their tables, the labels'
 // texts as they change, and what each control's action does. A shell draws
 // the tables, hosts the boxes and passes the presses on.
 class Program {

@@ -7,7 +7,7 @@
 
 namespace sof2 {
 
-// The four windows, each a table of its controls from front to back.
+// The six windows, each a table of its controls from front to back.
 FormLayout LoadUpLayout();
 FormLayout MainLayout();
 FormLayout ViewBindsLayout();

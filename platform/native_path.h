@@ -26,4 +26,10 @@ std::optional<std::filesystem::path> SystemNativePath(const std::string& windows
 // Windows path text as UTF-8, to show to the player.
 std::string PathTextToUtf8(const std::string& windowsText);
 
+// A letter that can name a drive in Windows path text ("C:").
+template <typename Char>
+constexpr bool IsDriveLetter(Char c) {
+    return (c >= Char('A') && c <= Char('Z')) || (c >= Char('a') && c <= Char('z'));
+}
+
 }  // namespace sof2

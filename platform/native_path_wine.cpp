@@ -35,8 +35,6 @@ std::filesystem::path Child(const std::filesystem::path& folder, const std::stri
     return match.value_or(exact);
 }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 using DriveFolders = std::function<std::optional<std::filesystem::path>(char letter)>;
 
 std::optional<std::filesystem::path> MapThroughDrives(const std::string& text, const DriveFolders& driveFolder) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/native_path.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -19,8 +20,6 @@ std::optional<std::wstring> LocalAppData() {
     value.resize(length);
     return value;
 }
-
-bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 
 std::optional<std::wstring> LongPathOf(const std::wstring& path) {
     const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);

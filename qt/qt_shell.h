@@ -13,7 +13,7 @@
 
 namespace sof2 {
 
-// The program's four windows on Qt: each a FormWindow drawn from its table,
+// The program's six windows on Qt: each a FormWindow drawn from its table,
 // the controls' actions passed to the program.
 class QtShell : public Shell {
 public:

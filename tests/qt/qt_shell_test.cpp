@@ -54,7 +54,7 @@ Q_DECLARE_METATYPE(sof2::WindowId)
 
 namespace sof2 {
 
-// The four windows on Qt, with a script for their dialogs.
+// The six windows on Qt, with a script for their dialogs.
 struct Windows {
     test::ScriptedDialogs dialogs;
     QtShell shell{dialogs};
