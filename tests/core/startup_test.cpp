@@ -7,10 +7,10 @@
 
 #include "name/set_name.h"
 #include "platform/native_path_wine.h"
-#include "platform/registry_memory.h"
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
+#include "support/memory_registry.h"
 #include "support/recording_view.h"
 #include "support/refusing_disk.h"
 #include "support/scoped_environment.h"
@@ -19,6 +19,8 @@
 #include "support/unreadable_file.h"
 
 namespace sof2 {
+
+using test::MemoryRegistry;
 namespace {
 
 using test::ReadBytes;

@@ -8,17 +8,19 @@
 
 #include "name/set_name.h"
 #include "platform/native_path.h"
-#include "platform/registry_memory.h"
 #include "platform/virtual_store.h"
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
+#include "support/memory_registry.h"
 #include "support/recording_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
+
+using test::MemoryRegistry;
 namespace {
 
 using test::ReadBytes;

@@ -128,6 +128,21 @@ private slots:
         QVERIFY(windows.shell.window(WindowId::Preview).isHidden());
     }
 
+    // Alt+F4 and a taskbar's Close do what the window's own close does: the
+    // reference hides, main ends the program.
+    void theSystemsCloseDoesWhatTheWindowsOwnCloseDoes() {
+        Windows windows;
+        windows.shell.program().ShowMain();
+        QStringList ended;
+        windows.shell.endProgram = [&ended] { ended << "end"; };
+        QVERIFY(!windows.bindValues().close());
+        QVERIFY(windows.bindValues().isHidden() && windows.main().isVisible());
+        QVERIFY(ended.isEmpty());
+        QVERIFY(!windows.main().close());
+        QVERIFY(windows.main().isHidden());
+        QCOMPARE(ended, QStringList{"end"});
+    }
+
     void mainLoadShowsReferenceOnlyTheFirstTime() {
         Windows windows;
         QVERIFY(windows.bindValues().isHidden());

@@ -3,16 +3,18 @@
 #include <QtTest>
 
 #include "platform/native_path.h"
-#include "platform/registry_memory.h"
 #include "qt/qt_shell.h"
 #include "qt/qt_startup.h"
 #include "startup/game_location.h"
 #include "support/fixed_places.h"
 #include "support/game_prefix.h"
+#include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
 
 namespace sof2 {
+
+using test::MemoryRegistry;
 
 // The splash, its timer and the hand-over to main, on the real windows.
 class StartupTest : public QObject {

@@ -265,13 +265,17 @@ TEST_F(Win32ShellTest, TypingGoesOnInTheNameBoxWhenMainComesBack) {
     EXPECT_EQ(GetFocus(), nameBox());
 }
 
-TEST_F(Win32ShellTest, CloseRequestsLeaveTheWindowsUp) {
+// Alt+F4 and a taskbar's Close do what the window's own close does: the
+// reference hides, main ends the program.
+TEST_F(Win32ShellTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
     shell.program().ShowMain();
-    SendMessageW(handle(WindowId::Main), WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
-    SendMessageW(handle(WindowId::BindValues), WM_CLOSE, 0, 0);
+    SendMessageW(handle(WindowId::BindValues), WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
+    EXPECT_FALSE(IsWindowVisible(handle(WindowId::BindValues)));
     EXPECT_TRUE(IsWindowVisible(handle(WindowId::Main)));
-    EXPECT_TRUE(IsWindowVisible(handle(WindowId::BindValues)));
     EXPECT_EQ(shell.log, std::vector<std::string>{});
+    SendMessageW(handle(WindowId::Main), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(handle(WindowId::Main)));
+    EXPECT_EQ(shell.log, std::vector<std::string>{"end"});
 }
 
 TEST_F(Win32ShellTest, ADpiChangeScalesTheWindowItsBoxesAndFont) {

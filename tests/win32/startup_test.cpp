@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/native_path.h"
-#include "platform/registry_memory.h"
 #include "startup/game_location.h"
 #include "support/fixed_places.h"
+#include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/win32_input.h"
@@ -12,6 +12,8 @@
 #include "win32/win32_startup.h"
 
 namespace sof2 {
+
+using test::MemoryRegistry;
 namespace {
 
 // Every status the splash shows, gathered by a timer, which also runs
