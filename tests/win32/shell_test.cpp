@@ -272,10 +272,10 @@ TEST_F(Win32ShellTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
     SendMessageW(handle(WindowId::BindValues), WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4
     EXPECT_FALSE(IsWindowVisible(handle(WindowId::BindValues)));
     EXPECT_TRUE(IsWindowVisible(handle(WindowId::Main)));
-    EXPECT_EQ(shell.log, std::vector<std::string>{});
+    EXPECT_EQ(shell.log, std::vector<std::string>{"hide bindvalues"});
     SendMessageW(handle(WindowId::Main), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(handle(WindowId::Main)));
-    EXPECT_EQ(shell.log, std::vector<std::string>{"end"});
+    EXPECT_EQ(shell.log, (std::vector<std::string>{"hide bindvalues", "hide preview", "hide main", "end"}));
 }
 
 TEST_F(Win32ShellTest, ADpiChangeScalesTheWindowItsBoxesAndFont) {
