@@ -16,10 +16,6 @@ enum class PathKind { Missing, Ordinary, Folder, Device, Pipe, Socket, Hidden, S
 // a read or a save then meets the system's own refusal.
 PathKind InspectPath(const std::filesystem::path& path);
 
-// An existing ordinary file: no directory, and on Windows nothing marked
-// hidden or system. A read-only file counts.
-inline bool IsOrdinaryFile(const std::filesystem::path& path) { return InspectPath(path) == PathKind::Ordinary; }
-
 struct ReadOutcome {
     bool ok = false;
     std::string bytes;

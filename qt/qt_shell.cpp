@@ -24,10 +24,6 @@ QtShell::QtShell(Dialogs& dialogs)
 
 QLineEdit* QtShell::nameBox() const { return window(kNameBox.window).Child<QLineEdit>(kNameBox.name); }
 
-QListWidget* QtShell::globalMessages() const { return messages(MessageList::Global); }
-
-QListWidget* QtShell::teamMessages() const { return messages(MessageList::Team); }
-
 QListWidget* QtShell::choices() const { return window(kChoicesBox.window).Child<QListWidget>(kChoicesBox.name); }
 
 QListWidget* QtShell::messages(MessageList list) const {

@@ -23,8 +23,6 @@ public:
     FormWindow& window(WindowId id) { return *windows_[static_cast<std::size_t>(id)]; }
 
     QLineEdit* nameBox() const;
-    QListWidget* globalMessages() const;
-    QListWidget* teamMessages() const;
     QListWidget* choices() const;
 
     // Ends the program; tests replace it.

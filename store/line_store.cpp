@@ -7,8 +7,6 @@
 
 namespace sof2 {
 
-bool FileExists(const std::filesystem::path& path) { return IsOrdinaryFile(path); }
-
 LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     const PathKind kind = files.Inspect(path);
     if (kind == PathKind::Missing) return {LoadOutcome::Status::Missing, kind, {}};

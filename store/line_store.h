@@ -9,9 +9,6 @@
 
 namespace sof2 {
 
-// True for an existing ordinary file; false for empty text and for a folder.
-bool FileExists(const std::filesystem::path& path);
-
 struct LoadOutcome {
     enum class Status { Read, Missing, NotOrdinary, Unreadable, Held };
     Status status = Status::Read;

@@ -66,13 +66,13 @@ TEST_F(LineStoreTest, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
 
-TEST_F(LineStoreTest, FileExistsOnlyForOrdinaryFiles) {
+TEST_F(LineStoreTest, OnlyOrdinaryFilesCount) {
     WriteBytes(cfg, "");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
-    EXPECT_TRUE(FileExists(cfg));
-    EXPECT_FALSE(FileExists(""));
-    EXPECT_FALSE(FileExists(folder.path()));
-    EXPECT_FALSE(FileExists(folder / "missing"));
+    EXPECT_EQ(InspectPath(cfg), PathKind::Ordinary);
+    EXPECT_EQ(InspectPath(""), PathKind::Missing);
+    EXPECT_EQ(InspectPath(folder.path()), PathKind::Folder);
+    EXPECT_EQ(InspectPath(folder / "missing"), PathKind::Missing);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(LineStoreTest, OnlyPlainFilesCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
         ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), c.attributes));
-        EXPECT_EQ(FileExists(cfg), c.counts) << std::hex;
+        EXPECT_EQ(InspectPath(cfg) == PathKind::Ordinary, c.counts) << std::hex;
     }
     SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -5,6 +5,7 @@
 
 #include "qt/qt_shell.h"
 #include "support/game_prefix.h"
+#include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
 #include "support/unreadable_file.h"
@@ -77,8 +78,8 @@ private slots:
 
         const QStringList global{"global: hi bind: F5", "global: hi bind: F5"};
         const QStringList team{"team: go bind: F6", "team: go bind: F6"};
-        QCOMPARE(Items(*f.windows.globalMessages()), global);
-        QCOMPARE(Items(*f.windows.teamMessages()), team);
+        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Global)), global);
+        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Team)), team);
         for (const char* label : {"p1", "p2"}) QCOMPARE(f.Caption(label), QStringLiteral("global message: 2"));
         for (const char* label : {"p3", "p4"}) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
     }
@@ -92,7 +93,7 @@ private slots:
         for (const auto& line : f.dialogs.transcript)
             QVERIFY(line.starts_with("message: error: could not read the file"));
         QVERIFY(unreadable.Untouched());
-        QCOMPARE(f.windows.globalMessages()->count(), 0);
+        QCOMPARE(test::MessageListOf(f.windows, MessageList::Global)->count(), 0);
         QCOMPARE(f.Caption("p1"), QStringLiteral("global message: 0"));
     }
 

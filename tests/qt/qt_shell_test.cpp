@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "qt/qt_shell.h"
+#include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
 #include "support/twips_click.h"
 #include "text/code_page.h"
@@ -176,13 +177,13 @@ private slots:
         Windows windows;
         Program& program = windows.shell.program();
         windows.shell.Show(WindowId::ViewBinds);
-        windows.shell.globalMessages()->addItem(QStringLiteral("hello"));
+        test::MessageListOf(windows.shell, MessageList::Global)->addItem(QStringLiteral("hello"));
         program.SetCaption(WindowId::ViewBinds, "p1", "global message: 1");
         program.SetCaption(WindowId::ViewBinds, "p3", "team message: 0");
         Click(windows.viewBinds(), kViewerClose);
         QVERIFY(windows.viewBinds().isHidden());
         windows.shell.Show(WindowId::ViewBinds);
-        QCOMPARE(windows.shell.globalMessages()->count(), 1);
+        QCOMPARE(test::MessageListOf(windows.shell, MessageList::Global)->count(), 1);
         QCOMPARE(program.Caption(WindowId::ViewBinds, "p1"), "global message: 1");
         QCOMPARE(program.Caption(WindowId::ViewBinds, "p3"), "team message: 0");
     }
