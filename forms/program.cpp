@@ -49,7 +49,7 @@ void Program::Run(WindowId window, const Control& control) {
         return shell_.Hide(window);
     case Action::Exit: return Exit();
     case Action::SplashPressed:
-        if (notFound) return shell_.EndProgram();
+        if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
     case Action::SetMpName:
         if (const auto path = ConfigFile()) SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_);
@@ -68,6 +68,11 @@ void Program::Run(WindowId window, const Control& control) {
         choosing_ = false;
         return shell_.Hide(window);
     }
+}
+
+void Program::UseInstallation(std::string configDir, NativePathMapper paths) {
+    configDir_ = std::move(configDir);
+    paths_ = std::move(paths);
 }
 
 void Program::ShowMain() {
@@ -145,11 +150,11 @@ void Program::ViewBinds() {
     for (const char* label : {"p3", "p4"}) SetCaption(WindowId::ViewBinds, label, team);
 }
 
-// Formed afresh from configDir. A folder that is not on this system is said
+// Formed afresh from configDir_. A folder that is not on this system is said
 // plainly rather than written to some other place.
 std::optional<std::filesystem::path> Program::ConfigFile() {
-    const std::string text = ConfigFileIn(configDir);
-    auto path = ToNativePath(text);
+    const std::string text = ConfigFileIn(configDir_);
+    auto path = paths_(text);
     if (!path) dialogs_.Message("error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(text));
     return path;
 }

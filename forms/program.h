@@ -12,6 +12,7 @@
 #include "forms/shell.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
+#include "platform/native_path.h"
 
 namespace sof2 {
 
@@ -58,11 +59,14 @@ public:
     std::string Caption(WindowId window, std::string_view label) const;
     void SetCaption(WindowId window, std::string_view label, const std::string& text);
 
-    // ConfigDir, held from start-up on (sli): Windows path text, ANSI bytes.
-    std::string configDir;
-    // Set once the game was not found: a press on the splash then ends the
-    // program instead of moving the splash.
-    bool notFound = false;
+    // The installation in use, from start-up on: ConfigDir (sli), Windows
+    // path text, and where such text lies. Until then the system's mapping.
+    void UseInstallation(std::string configDir, NativePathMapper paths);
+    const std::string& configDir() const { return configDir_; }
+    // The game was not found: a press on the splash then ends the program
+    // instead of moving the splash.
+    void SetNotFound() { notFound_ = true; }
+    bool notFound() const { return notFound_; }
 
 private:
     static std::size_t Index(WindowId window) { return static_cast<std::size_t>(window); }
@@ -75,6 +79,9 @@ private:
     Dialogs& dialogs_;
     GameRunningCheck gameRunning_;
     std::array<FormLayout, kWindowCount> layouts_;
+    std::string configDir_;
+    NativePathMapper paths_ = SystemNativePath;
+    bool notFound_ = false;
     bool mainLoaded_ = false;
     bool choosing_ = false;
     std::optional<std::size_t> choice_;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "forms/splash.h"
 
+#include <utility>
+
 #include "text/code_page.h"
 
 namespace sof2 {
 
 void Splash::SetStatus(const std::string& text) { program_.SetCaption(WindowId::LoadUp, "stat", text); }
 
-void Splash::SetNotFound() { program_.notFound = true; }
+void Splash::SetNotFound() { program_.SetNotFound(); }
 
 std::optional<std::size_t> Splash::ChooseInstallation(const std::vector<std::string>& rows) {
     program_.OfferChoice(rows);
@@ -22,7 +24,9 @@ void Splash::SlideOutSplash() { program_.SlideOut(WindowId::LoadUp); }
 
 void Splash::ShowMain() { program_.ShowMain(); }
 
-void Splash::SetConfigDir(const std::string& configDir) { program_.configDir = configDir; }
+void Splash::SetConfigDir(const std::string& configDir, NativePathMapper paths) {
+    program_.UseInstallation(configDir, std::move(paths));
+}
 
 void Splash::SetName(const std::string& name) { shell_.SetNameBoxText(AnsiToUtf8(name)); }
 

@@ -29,7 +29,7 @@ public:
     void Pause(int seconds) override;
     void SlideOutSplash() override;
     void ShowMain() override;
-    void SetConfigDir(const std::string& configDir) override;
+    void SetConfigDir(const std::string& configDir, NativePathMapper paths) override;
     void SetName(const std::string& name) override;
     void StopTimer() override;
 

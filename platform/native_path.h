@@ -13,12 +13,6 @@ namespace sof2 {
 // the file then counts as missing.
 using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
 
-// The game's folders come as Windows path text: this is where such a path of
-// the installation in use lies. Start-up sets that installation's mapping
-// once it has found the game; until then the system's.
-std::optional<std::filesystem::path> ToNativePath(const std::string& windowsText);
-void UseGamePaths(NativePathMapper mapper);
-
 // The system's own mapping: on Windows the text is the path; on Linux it lies
 // in the prefix of $WINEPREFIX, or ~/.wine.
 std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText);

@@ -36,8 +36,7 @@ void StartupRoutine::Run() {
     view_.SlideOutSplash();
     view_.ShowMain();
     // From here on the operations form ConfigFile from sli in this installation.
-    UseGamePaths(paths);
-    view_.SetConfigDir(configDir);
+    view_.SetConfigDir(configDir, paths);
     if (const auto configFile = paths(ConfigFileIn(configDir))) LoadAndReport(lines_, *configFile, dialogs_);
     if (const auto name = ScanName(lines_)) view_.SetName(*name);
     view_.StopTimer();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/native_path.h"
+
 namespace sof2 {
 
 // What the start-up routine does to the windows: the splash LoadUp and main.
@@ -26,8 +28,10 @@ public:
     virtual void SlideOutSplash() = 0;
     // Shows main, which opens bindvalues with it.
     virtual void ShowMain() = 0;
-    // The caption of sli on main; Windows path text, as the registry gives it.
-    virtual void SetConfigDir(const std::string& configDir) = 0;
+    // The caption of sli on main, Windows path text as the registry gives it,
+    // and where such text lies in the installation in use: the operations
+    // form ConfigFile from them.
+    virtual void SetConfigDir(const std::string& configDir, NativePathMapper paths) = 0;
     // The whole text of the name box mpname; ANSI bytes.
     virtual void SetName(const std::string& name) = 0;
     // Stops Timer1.

@@ -91,13 +91,12 @@ TEST_F(NativePathTest, DriveZOutsideAnyPrefixIsTheRootFolder) {
     EXPECT_EQ(ToNativePathThroughZ("Z:relative"), std::nullopt);
 }
 
-TEST_F(NativePathTest, TheGamesPathsOnceStartUpHasChosenThem) {
+TEST_F(NativePathTest, TheSystemsPathsAreThoseOfWineprefix) {
     const test::ScopedEnvironment winePrefix("WINEPREFIX", prefix.c_str());
     const std::string configFile = "C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg";
-    EXPECT_EQ(ToNativePath(configFile), prefix / "dosdevices" / "c:" / "Games" / "SOF2" / "base" / "mp" / "sof2mp.cfg")
-        << "until then, the prefix of $WINEPREFIX";
-    UseGamePaths([this](const std::string& text) { return ToNativePathIn(elsewhere, text); });
-    EXPECT_EQ(ToNativePath(configFile), std::nullopt) << "no C: there";
+    EXPECT_EQ(SystemNativePath(configFile),
+              prefix / "dosdevices" / "c:" / "Games" / "SOF2" / "base" / "mp" / "sof2mp.cfg");
+    EXPECT_EQ(ToNativePathIn(elsewhere, configFile), std::nullopt) << "no C: there";
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     ASSERT_EQ(view.calls.back(), "stop timer");
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "sli C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname ogEdition") << "the name scan's cut, without quotes";
-    const auto configFile = ToNativePath("C:\\GOG Games\\SoF2 Gold\\base\\mp\\sof2mp.cfg");
+    const auto configFile = view.paths("C:\\GOG Games\\SoF2 Gold\\base\\mp\\sof2mp.cfg");
     ASSERT_TRUE(configFile);
     ASSERT_TRUE(fs::exists(*configFile)) << *configFile;
     EXPECT_TRUE(fs::equivalent(*configFile, mp / "sof2mp.cfg")) << *configFile;

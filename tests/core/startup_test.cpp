@@ -322,6 +322,8 @@ protected:
     std::map<std::string, MemoryRegistry> keys;
     MemoryRegistry user;
     ScriptedDialogs dialogs;
+    // Where the last start handed its installation's paths to the operations.
+    NativePathMapper lastPaths;
 
     fs::path Mp(const std::string& name) { return folder / name / "drive_c" / "Games" / "SOF2" / "base" / "mp"; }
 
@@ -345,6 +347,7 @@ protected:
         RecordingView view;
         view.choices = std::move(answers);
         StartupRoutine(places, user, dialogs, view).Tick();
+        lastPaths = view.paths;
         return view.calls;
     }
 
@@ -367,7 +370,7 @@ TEST_F(ChoiceTest, TwoInstallationsAskOnceAndTheAnswerIsKept) {
     EXPECT_FALSE(fs::exists(Mp("wine") / "sof2mp.cfg_old"));
     EXPECT_EQ(keys["wine"].ReadRegString(kOwnKey, "MadeBackUp"), "");
     // The operations after the hand-over edit the chosen installation's file.
-    EXPECT_EQ(ToNativePath("C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg"), Mp("lutris") / "sof2mp.cfg");
+    EXPECT_EQ(lastPaths("C:\\Games\\SOF2\\base\\mp\\sof2mp.cfg"), Mp("lutris") / "sof2mp.cfg");
 
     const auto later = Start({wine, lutris});
     EXPECT_EQ(later, Join({{"status status: program loading...please wait", "pause 1"},

@@ -58,7 +58,7 @@ TEST_F(SystemCodePage, ATypedNameIsWrittenInTheGameCodePage) {
     test::ScriptedDialogs dialogs;
     Program program{shell, dialogs};
     shell.program = &program;
-    program.configDir = WideToUtf8(folder.path().wstring());
+    program.UseInstallation(WideToUtf8(folder.path().wstring()), SystemNativePath);
     shell.SetNameBoxText(system->typed);
     for (const auto& control : program.layout(WindowId::Main).controls)
         if (control.action == Action::SetMpName) program.Run(WindowId::Main, control);

@@ -86,7 +86,7 @@ TEST(GameFolder, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Old");
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name \"Old\"\r\n");
 
-    const auto configFile = ToNativePath(configDir + "\\sof2mp.cfg");
+    const auto configFile = view.paths(configDir + "\\sof2mp.cfg");
     ASSERT_TRUE(configFile);
     SetMpName(*configFile, "New", dialogs, test::GameNotRunning);
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"New\"\r\n");

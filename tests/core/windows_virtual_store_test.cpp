@@ -97,7 +97,7 @@ protected:
         test::FixedPlaces places({{"", {}, test::Lent(keys), SystemNativePath}});
         StartupRoutine(places, user, dialogs, view).Tick();
         ASSERT_EQ(view.calls.back(), "stop timer");
-        const auto configFile = ToNativePath(installText + "\\base\\mp\\sof2mp.cfg");
+        const auto configFile = view.paths(installText + "\\base\\mp\\sof2mp.cfg");
         ASSERT_TRUE(configFile);
         SetMpName(*configFile, name, dialogs, test::GameNotRunning);
     }

@@ -195,7 +195,7 @@ TEST_F(ProgramTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
 TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
     Click(WindowId::LoadUp, 1230, 712);  // the status text takes no press
     Click(WindowId::LoadUp, 300, 1400);
-    program.notFound = true;
+    program.SetNotFound();
     Click(WindowId::LoadUp, 300, 1400);
     EXPECT_EQ(shell.log, (Log{"drag LoadUp", "end"}));
 }

@@ -32,7 +32,7 @@ class FileOperationsTest : public QObject {
         test::ScriptedDialogs dialogs;
         QtShell windows{dialogs};
         Fixture() {
-            windows.program().configDir = test::GamePrefix::kConfigDir;
+            windows.program().UseInstallation(test::GamePrefix::kConfigDir, SystemNativePath);
             windows.program().ShowMain();
         }
         FormWindow& main() { return windows.window(WindowId::Main); }
@@ -99,7 +99,7 @@ private slots:
 
     void folderNotOnThisSystemIsSaidAndNothingWritten() {
         Fixture f;
-        f.windows.program().configDir = "\\\\server\\games\\base\\mp";
+        f.windows.program().UseInstallation("\\\\server\\games\\base\\mp", SystemNativePath);
         Click(f.main(), kSetMpName);
         Click(f.main(), kBindMessage);
         const std::string said =

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(!f.loadUp().isVisible());
         QVERIFY(f.windows.IsShown(WindowId::Main));
         QVERIFY(f.windows.IsShown(WindowId::BindValues));
-        QCOMPARE(f.windows.program().configDir, std::string(test::GamePrefix::kConfigDir));
+        QCOMPARE(f.windows.program().configDir(), std::string(test::GamePrefix::kConfigDir));
         QCOMPARE(f.windows.nameBox()->text(), QString::fromUtf8("^1Foo\x1C"));
         QCOMPARE(QByteArray::fromStdString(test::ReadBytes(f.prefix.BackupFile())),
                  QByteArray("seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n"));
@@ -74,7 +74,7 @@ private slots:
         Fixture f;
         f.startup.Start();
         QTRY_COMPARE(f.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
-        QVERIFY(f.windows.program().notFound);
+        QVERIFY(f.windows.program().notFound());
         QVERIFY(f.startup.TimerRunning());
 
         f.PressSplash({1230, 712});  // on the status text, which takes no presses

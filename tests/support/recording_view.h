@@ -18,6 +18,8 @@ namespace sof2::test {
 class RecordingView : public StartupView {
 public:
     std::vector<std::string> calls;
+    // Where the installation handed over lies, as the operations map it.
+    NativePathMapper paths;
     std::function<void()> duringPause = [] {};
     std::deque<std::optional<std::size_t>> choices;
 
@@ -38,7 +40,10 @@ public:
     }
     void SlideOutSplash() override { calls.push_back("slide out"); }
     void ShowMain() override { calls.push_back("show main"); }
-    void SetConfigDir(const std::string& configDir) override { calls.push_back("sli " + configDir); }
+    void SetConfigDir(const std::string& configDir, NativePathMapper mapper) override {
+        calls.push_back("sli " + configDir);
+        paths = std::move(mapper);
+    }
     void SetName(const std::string& name) override { calls.push_back("mpname " + name); }
     void StopTimer() override { calls.push_back("stop timer"); }
 };

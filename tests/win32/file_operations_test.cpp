@@ -41,7 +41,7 @@ protected:
     Win32Shell windows{dialogs};
 
     void SetUp() override {
-        windows.program().configDir = WideToUtf8(folder.path().wstring());
+        windows.program().UseInstallation(WideToUtf8(folder.path().wstring()), SystemNativePath);
         windows.program().ShowMain();
     }
     FormWindow& main() { return windows.window(WindowId::Main); }

@@ -72,7 +72,7 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
     EXPECT_FALSE(windows.IsShown(WindowId::LoadUp));
     EXPECT_TRUE(windows.IsShown(WindowId::Main));
     EXPECT_TRUE(windows.IsShown(WindowId::BindValues));
-    EXPECT_EQ(windows.program().configDir, InstallPath() + "\\base\\mp");
+    EXPECT_EQ(windows.program().configDir(), InstallPath() + "\\base\\mp");
     EXPECT_EQ(WindowText(windows.Box(kNameBox)), L"^1Foo\x1c");
     EXPECT_EQ(test::ReadBytes(MpFolder() / "sof2mp.cfg_old"), "seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(registry.ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
@@ -85,7 +85,7 @@ TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     EXPECT_TRUE(test::PumpUntil([&] {
         return windows.program().Caption(WindowId::LoadUp, "stat") == "SOF2 could not be located | click to exit";
     }));
-    EXPECT_TRUE(windows.program().notFound);
+    EXPECT_TRUE(windows.program().notFound());
     EXPECT_TRUE(startup.TimerRunning());
 
     PressSplash({1230, 712});  // on the status text, which takes no presses
