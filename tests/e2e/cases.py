@@ -14,6 +14,7 @@ import time
 import traceback
 
 from captions import caption_sizes, unlike_sizes
+from desktop import Timeout, wait_for
 from looks import differences, settled_pixels
 from player import (BINDVALUES, CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in,
                     crlf_lines, install_game_in, read_bytes, twips, write_bytes)
@@ -236,14 +237,26 @@ def system_close_hides_the_viewer_and_ends_from_main(p):
     main = p.wait_main()
     p.click(main, VIEW_ALL)
     viewer = p.wait_window(VIEWBINDS, "the viewer")
-    p.desktop.activate(viewer)
-    p.desktop.keys("alt+F4")
-    p.wait_gone(VIEWBINDS, "the viewer")
+    alt_f4(p, viewer, lambda: not p.windows(VIEWBINDS))
     p.assert_running()
-    p.desktop.activate(main)
-    p.desktop.keys("alt+F4")
+    alt_f4(p, main, lambda: p.process.poll() is not None)
     expect(p.wait_exit() == 0, "the program did not end cleanly")
     expect_bytes(p.config_file, config)
+
+
+def alt_f4(p, window, closed):
+    """Alt+F4 on the window until closed() holds. A loaded window manager may
+    still be handing the focus over when the keys come, and a player presses
+    again: three times at most, five seconds each."""
+    for _ in range(3):
+        p.desktop.activate(window)
+        p.desktop.keys("alt+F4")
+        try:
+            wait_for("the window to close", closed, 5)
+            return
+        except Timeout:
+            pass
+    raise AssertionError("Alt+F4 did not close the window")
 
 
 @case
