@@ -10,9 +10,9 @@
 
 #include "forms/layout.h"
 #include "forms/shell.h"
+#include "launchers/game_places.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
-#include "platform/native_path.h"
 
 namespace sof2 {
 

@@ -11,9 +11,9 @@
 
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
-#include "platform/registry_wine.h"
-#include "platform/wine_reg_text.h"
 #include "startup/game_location.h"
+#include "wine/registry_wine.h"
+#include "wine/wine_reg_text.h"
 
 namespace {
 

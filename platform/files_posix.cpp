@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/files.h"
+#include "platform/resolved_path.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,13 +30,6 @@ ReplaceOutcome Failure(int error, bool creating, PathKind kind, const std::files
     if (error == ENOSPC) out.status = ReplaceStatus::DiskFull;
     if (error == EDQUOT) out.status = ReplaceStatus::QuotaExceeded;
     return out;
-}
-
-// Follows links so that the rename replaces the file they lead to.
-std::filesystem::path ResolveLinks(const std::filesystem::path& path) {
-    std::error_code ec;
-    auto resolved = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : resolved;
 }
 
 // Every part, as few calls as the system allows; a call may write less
@@ -180,7 +174,8 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
 }
 
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts) {
-    const auto target = ResolveLinks(path);
+    // Through a link, the rename replaces the file it leads to.
+    const auto target = ResolvedPath(path);
     const PathKind kind = InspectPath(target);
     // A rename would put a file in place of a folder's name or a device's.
     if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)

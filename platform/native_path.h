@@ -13,10 +13,6 @@ namespace sof2 {
 // the file then counts as missing.
 using NativePathMapper = std::function<std::optional<std::filesystem::path>(const std::string&)>;
 
-// The system's own mapping: on Windows the text is the path; on Linux it lies
-// in the prefix of $WINEPREFIX, or ~/.wine.
-std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText);
-
 // Windows path text as UTF-8, to show to the player.
 std::string PathTextToUtf8(const std::string& windowsText);
 

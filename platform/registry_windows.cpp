@@ -26,8 +26,6 @@ private:
     HKEY key_ = nullptr;
 };
 
-bool IsBackupRecordKey(const std::string& subKey) { return FoldCase(subKey) == FoldCase(kOwnKey); }
-
 std::string ReadFrom(HKEY root, REGSAM view, const std::wstring& subKey, const std::wstring& valueName) {
     OpenKey key;
     if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE | view, &key.out()) != ERROR_SUCCESS) return {};
@@ -65,11 +63,15 @@ LSTATUS WindowsRegistry::CreateKeyForWriting(HKEY root, const std::wstring& subK
     return CreateKey(root, subKey, view, key);
 }
 
+WindowsRegistry::WindowsRegistry(std::string ownKey) : ownKey_(FoldCase(ownKey)) {}
+
+bool WindowsRegistry::MovesToTheUser(const std::string& subKey) const { return FoldCase(subKey) == ownKey_; }
+
 std::string WindowsRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
     const auto wideKey = Utf8ToWide(subKey);
     const auto wideValue = Utf8ToWide(valueName);
     auto text = ReadFrom(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, wideKey, wideValue);
-    if (text.empty() && IsBackupRecordKey(subKey)) text = ReadFrom(HKEY_CURRENT_USER, 0, wideKey, wideValue);
+    if (text.empty() && MovesToTheUser(subKey)) text = ReadFrom(HKEY_CURRENT_USER, 0, wideKey, wideValue);
     return text;
 }
 
@@ -78,7 +80,7 @@ void WindowsRegistry::WriteRegString(const std::string& subKey, const std::strin
         return CreateKeyForWriting(root, path, view, key);
     };
     if (WriteTo(HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY, subKey, valueName, text, createKey)) return;
-    if (IsBackupRecordKey(subKey)) WriteTo(HKEY_CURRENT_USER, 0, subKey, valueName, text, createKey);
+    if (MovesToTheUser(subKey)) WriteTo(HKEY_CURRENT_USER, 0, subKey, valueName, text, createKey);
 }
 
 std::string WindowsUserRegistry::ReadRegString(const std::string& subKey, const std::string& valueName) {
@@ -89,7 +91,5 @@ void WindowsUserRegistry::WriteRegString(const std::string& subKey, const std::s
                                          const std::string& text) {
     WriteTo(HKEY_CURRENT_USER, 0, subKey, valueName, text, CreateKey);
 }
-
-std::unique_ptr<Registry> MakeUserRegistry() { return std::make_unique<WindowsUserRegistry>(); }
 
 }  // namespace sof2

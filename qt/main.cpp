@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 
-#include "platform/game_places.h"
+#include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "qt/qt_dialogs.h"

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "startup/game_location.h"
 
-#include "platform/game_places.h"
+#include "launchers/game_keys.h"
 
 namespace sof2 {
-
-std::string GogGameKey() { return std::string(kGogGamesKey) + '\\' + kGogProductId; }
-
-std::vector<std::string> GameKeys() { return {kFullGameKey, kTestReleaseKey, GogGameKey()}; }
 
 std::optional<GameFolder> FindGameFolder(Registry& registry) {
     if (auto full = registry.ReadRegString(kFullGameKey, kInstallPathValue); !full.empty())

@@ -5,21 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "launchers/game_keys.h"
 #include "platform/registry.h"
 
 namespace sof2 {
-
-inline constexpr char kFullGameKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix";
-inline constexpr char kTestReleaseKey[] = "SOFTWARE\\Activision\\Soldier of Fortune II - Double Helix MP TEST";
-inline constexpr char kInstallPathValue[] = "InstallPath";
-// GOG's product id of the game's Gold Edition.
-inline constexpr char kGogProductId[] = "1228964594";
-
-// The key that GOG's installer writes for the game; its folder is the value "path".
-std::string GogGameKey();
-
-// The keys whose presence makes a place worth reading.
-std::vector<std::string> GameKeys();
 
 enum class Edition { Retail, TestRelease, Gog };
 

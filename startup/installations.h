@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_places.h"
+#include "launchers/game_places.h"
 #include "startup/game_location.h"
 
 namespace sof2 {
@@ -28,10 +28,6 @@ std::string RowText(const Installation& installation);
 // in Windows' VirtualStore is the one the game reads, so ConfigFile and
 // BackupFile are taken there while it exists.
 NativePathMapper GamePaths(const Installation& installation);
-
-// The value of the program's own key, in the player's registry, that keeps
-// the installation chosen among several.
-inline constexpr char kChosenInstallationValue[] = "Installation";
 
 // The installation chosen before, while it is among those found.
 std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vector<Installation>& found);

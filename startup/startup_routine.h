@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "launchers/game_places.h"
 #include "operations/dialogs.h"
-#include "platform/game_places.h"
 #include "platform/registry.h"
 #include "startup/installations.h"
 #include "startup/startup_view.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include "platform/game_places.h"
+#include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "startup/game_location.h"

@@ -6,12 +6,12 @@
 #include <functional>
 #include <map>
 
-#include "platform/game_places.h"
-#include "platform/registry_wine.h"
+#include "launchers/game_places.h"
 #include "startup/installations.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_folder.h"
+#include "wine/registry_wine.h"
 
 namespace sof2 {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/launcher_lists.h"
+#include "launchers/launcher_lists.h"
 
 namespace sof2 {
 namespace {

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "launchers/game_places.h"
 #include "platform/native_path.h"
-#include "platform/native_path_wine.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "wine/native_path_wine.h"
 
 namespace sof2 {
 namespace {

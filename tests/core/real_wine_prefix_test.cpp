@@ -9,8 +9,6 @@
 
 #include "name/set_name.h"
 #include "platform/native_path.h"
-#include "platform/native_path_wine.h"
-#include "platform/registry_wine.h"
 #include "startup/installations.h"
 #include "startup/startup_routine.h"
 #include "support/game_running.h"
@@ -18,6 +16,8 @@
 #include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "wine/native_path_wine.h"
+#include "wine/registry_wine.h"
 
 namespace sof2 {
 namespace {

@@ -3,11 +3,13 @@
 
 #include <optional>
 
-#include "platform/registry_wine.h"
-#include "platform/wine_prefix.h"
+#include "launchers/game_places.h"
+#include "platform/user_folders.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
+#include "wine/registry_wine.h"
+#include "wine/wine_prefix.h"
 
 namespace sof2 {
 namespace {

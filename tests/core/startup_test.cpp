@@ -6,7 +6,6 @@
 #include <map>
 
 #include "name/set_name.h"
-#include "platform/native_path_wine.h"
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
@@ -17,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
+#include "wine/native_path_wine.h"
 
 namespace sof2 {
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "forms/program.h"
+#include "launchers/game_places.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "launchers/game_places.h"
 #include "name/set_name.h"
-#include "platform/game_places.h"
 #include "platform/native_path.h"
 #include "startup/startup_routine.h"
 #include "support/game_running.h"

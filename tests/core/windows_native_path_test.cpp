@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "launchers/game_places.h"
 #include "platform/native_path.h"
 
 namespace sof2 {

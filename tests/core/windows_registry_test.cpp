@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "launchers/game_places.h"
 #include "platform/windows_registry.h"
 
 namespace sof2 {
@@ -14,6 +15,7 @@ constexpr REGSAM k64 = KEY_WOW64_64KEY;
 const std::wstring kTestRoot = L"SOFTWARE\\sof2test";
 const std::string kGameKey = "SOFTWARE\\sof2test\\Soldier of Fortune II - Double Helix";
 const std::wstring kBackupKey = L"SOFTWARE\\Quorvane";
+constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
 
 void DeleteTree(HKEY root, REGSAM view, const std::wstring& path) {
     HKEY key = nullptr;
@@ -69,7 +71,7 @@ protected:
         DeleteTree(HKEY_CURRENT_USER, 0, kBackupKey);
         DeleteTree(HKEY_CURRENT_USER, 0, kTestRoot);
     }
-    WindowsRegistry registry;
+    WindowsRegistry registry{kOwnKey};
 };
 
 TEST_F(WindowsRegistryTest, GameKeysAreReadFromThe32BitViewOnly) {
@@ -134,6 +136,9 @@ TEST_F(WindowsRegistryTest, WriteStoresAStringWithItsNulInThe32BitView) {
 
 // Refuses HKEY_LOCAL_MACHINE as a standard user's Windows does; wine grants it.
 class StandardUserRegistry : public WindowsRegistry {
+public:
+    StandardUserRegistry() : WindowsRegistry(kOwnKey) {}
+
 protected:
     LSTATUS CreateKeyForWriting(HKEY root, const std::wstring& subKey, REGSAM view, HKEY& key) override {
         if (root == HKEY_LOCAL_MACHINE) return ERROR_ACCESS_DENIED;

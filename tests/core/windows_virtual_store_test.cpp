@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "launchers/game_places.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "platform/virtual_store.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/wine_reg_text.h"
+#include "wine/wine_reg_text.h"
 
 namespace sof2 {
 namespace {

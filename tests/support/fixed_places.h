@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_places.h"
+#include "launchers/game_places.h"
 
 namespace sof2::test {
 

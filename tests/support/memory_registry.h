@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/registry.h"
-#include "platform/wine_reg_text.h"
 #include "text/fold_case.h"
+#include "wine/wine_reg_text.h"
 
 namespace sof2::test {
 

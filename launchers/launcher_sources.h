@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/launcher_lists.h"
+#include "launchers/launcher_lists.h"
 
 namespace sof2 {
 

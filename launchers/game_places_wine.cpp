@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "platform/game_places.h"
+#include "launchers/game_places.h"
 
 #include <map>
 
-#include "platform/cached_reg_file.h"
-#include "platform/launcher_sources.h"
-#include "platform/native_path_wine.h"
-#include "platform/registry_wine.h"
-#include "platform/wine_prefix.h"
+#include "launchers/game_keys.h"
+#include "launchers/launcher_sources.h"
+#include "platform/resolved_path.h"
+#include "platform/user_folders.h"
 #include "text/fold_case.h"
+#include "wine/cached_reg_file.h"
+#include "wine/native_path_wine.h"
+#include "wine/registry_wine.h"
+#include "wine/wine_prefix.h"
 
 namespace sof2 {
 namespace {
@@ -30,12 +33,9 @@ bool HoldsAnyOf(const WineRegistryText& registry, const KeySet& keys) {
 }
 
 // Where a found folder stands, so that one reached twice (through a link,
-// or by two launchers) counts once; a folder that cannot be resolved, such as
-// a link loop, stands as written.
+// or by two launchers) counts once.
 std::string Identity(const LauncherFind& find) {
-    std::error_code ec;
-    auto resolved = std::filesystem::weakly_canonical(find.folder, ec);
-    const std::string where = (ec ? find.folder.lexically_normal() : resolved).string();
+    const std::string where = ResolvedPath(find.folder).string();
     return find.game ? "game " + find.game->productId + ' ' + where : "prefix " + where;
 }
 
@@ -76,7 +76,7 @@ private:
 class HeroicInstalled : public SearchedPlace {
 public:
     HeroicInstalled(const LauncherFind& find, const KeySet& gameKeys, std::shared_ptr<CachedRegFile> ownFile) {
-        const std::string key = std::string(kGogGamesKey) + '\\' + find.game->productId;
+        const std::string key = GogGameKey(find.game->productId);
         std::string folder = "Z:" + find.folder.lexically_normal().string();
         for (char& c : folder)
             if (c == '/') c = '\\';
@@ -148,6 +148,19 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<Registry> MakeUserRegistry() {
+    static const WineRegistryText none;
+    // The player's own values stand apart from every prefix's record.
+    return MakeWineRegistry([]() -> const WineRegistryText& { return none; },
+                            std::make_shared<CachedRegFile>(OwnRecordFile()), std::filesystem::path());
+}
+
+std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {
+    const auto prefix = WinePrefix();
+    if (!prefix) return std::nullopt;
+    return ToNativePathIn(*prefix, windowsText);
+}
 
 std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys) {
     std::vector<std::unique_ptr<LauncherSource>> sources;

@@ -6,12 +6,9 @@
 
 namespace sof2 {
 
-// $WINEPREFIX when it is an absolute path, otherwise $HOME/.wine; none
-// without either.
-std::optional<std::filesystem::path> WinePrefix();
-
-// $WINEPREFIX when it is an absolute path: the player's one prefix.
-std::optional<std::filesystem::path> WinePrefixVariable();
+// The environment variable's value when it is an absolute path; relative
+// values are ignored, as Wine and the XDG rules do.
+std::optional<std::filesystem::path> AbsolutePathIn(const char* variable);
 
 // $HOME when it is an absolute path.
 std::optional<std::filesystem::path> HomeFolder();

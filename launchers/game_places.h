@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,6 @@
 #include "platform/registry.h"
 
 namespace sof2 {
-
-// Where GOG's installers record a game: the value "path" (its folder) of the
-// subkey named by the game's product id.
-inline constexpr char kGogGamesKey[] = "SOFTWARE\\GOG.com\\Games";
-inline constexpr char kGogPathValue[] = "path";
 
 // A place whose registry may hold the game: Windows' own registry, or a Wine
 // prefix that a launcher keeps.
@@ -46,5 +42,14 @@ public:
 // while its registry holds one of gameKeys (key paths under
 // HKEY_LOCAL_MACHINE, as the game's 32-bit installers write them).
 std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys);
+
+// The player's own values, kept beside the backup record: under
+// HKEY_CURRENT_USER on Windows, in the program's own file apart from any
+// prefix on Linux. Only the program's own key is used there.
+std::unique_ptr<Registry> MakeUserRegistry();
+
+// Where Windows path text lies on this system: on Windows the text is the
+// path; on Linux it lies in the prefix of $WINEPREFIX, or ~/.wine.
+std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText);
 
 }  // namespace sof2

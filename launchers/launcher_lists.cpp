@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/launcher_lists.h"
+#include "launchers/launcher_lists.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/native_path_wine.h"
+#include "wine/native_path_wine.h"
 
 #include <functional>
 
 #include "platform/native_path.h"
-#include "platform/wine_prefix.h"
 #include "text/ansi_lower.h"
 #include "text/code_page.h"
 
@@ -67,13 +66,5 @@ std::optional<std::filesystem::path> ToNativePathThroughZ(const std::string& win
         return std::filesystem::path("/");
     });
 }
-
-std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {
-    const auto prefix = WinePrefix();
-    if (!prefix) return std::nullopt;
-    return ToNativePathIn(*prefix, windowsText);
-}
-
-std::string PathTextToUtf8(const std::string& windowsText) { return AnsiToUtf8(windowsText); }
 
 }  // namespace sof2

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/wine_reg_text.h"
+#include "wine/wine_reg_text.h"
 
 #include <cstdio>
 #include <vector>

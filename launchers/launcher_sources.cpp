@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/launcher_sources.h"
+#include "launchers/launcher_sources.h"
 
 #include <algorithm>
 #include <map>

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/cached_reg_file.h"
 #include "platform/registry.h"
+#include "wine/cached_reg_file.h"
 
 namespace sof2 {
 

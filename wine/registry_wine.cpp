@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/registry_wine.h"
+#include "wine/registry_wine.h"
 
 #include "platform/files.h"
-#include "platform/wine_prefix.h"
+#include "platform/resolved_path.h"
+#include "platform/user_folders.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -16,21 +17,15 @@ std::string StringAt(const WineRegistryText& registry, const std::string& key, c
 
 // How earlier versions named a prefix's record: its path as given. Key names
 // match without regard to case, so /g/Wine and /g/wine shared one record.
-std::string PlainKeyForRoot(const std::filesystem::path& root) {
-    std::string text = root.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-}
+std::string PlainKeyForRoot(const std::filesystem::path& root) { return NormalPath(root).string(); }
 
 // One own file serves every prefix; each prefix has its own record, under
 // its real path, links resolved, with its capitals kept apart from the
 // lower case that key names fold them to.
 std::string KeyForRoot(const std::filesystem::path& root) {
-    std::error_code ignored;
-    const auto real = std::filesystem::weakly_canonical(root, ignored);
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string key;
-    for (const char c : PlainKeyForRoot(real.empty() ? root : real)) {
+    for (const char c : ResolvedPath(root).string()) {
         if ((c >= 'A' && c <= 'Z') || c == '%') {
             key += '%';
             key += kHex[(c >> 4) & 0xF];
@@ -105,13 +100,6 @@ std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, 
 std::filesystem::path OwnRecordFile() {
     const auto ownFolder = OwnConfigFolder();
     return ownFolder ? *ownFolder / "registry.reg" : std::filesystem::path();
-}
-
-std::unique_ptr<Registry> MakeUserRegistry() {
-    static const WineRegistryText none;
-    // The player's own values stand apart from every prefix's record.
-    return MakeWineRegistry([]() -> const WineRegistryText& { return none; },
-                            std::make_shared<CachedRegFile>(OwnRecordFile()), std::filesystem::path());
 }
 
 }  // namespace sof2
