@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "store/line_split.h"
 #include "support/generated_config.h"
+#include "support/joined_lines.h"
 
 namespace sof2::bench {
 namespace {
@@ -52,7 +52,7 @@ std::filesystem::path ConfigOfLines(std::size_t lines) {
     auto& path = written[lines];
     if (path.empty()) {
         path = BenchFolder() / ("lines" + std::to_string(lines) + ".cfg");
-        const std::string bytes = test::GeneratedConfig(lines - kPlayerLines.size()) + JoinLines(kPlayerLines);
+        const std::string bytes = test::GeneratedConfig(lines - kPlayerLines.size()) + test::JoinLines(kPlayerLines);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) Stop("cannot write " + path.string());

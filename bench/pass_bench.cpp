@@ -39,7 +39,7 @@ void Expect(const test::ScriptedDialogs& dialogs, const std::string& lastMessage
 
 void SetName(std::size_t) {
     test::ScriptedDialogs dialogs;
-    SetMpName(WorkFile(), kName, dialogs, test::GameNotRunning);
+    SetMpName(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
     Expect(dialogs, "multiplayer name set to " + kName);
 }
 void BM_SetMpName(benchmark::State& state) { Paired(state, SetName, FreshWorkFile); }
@@ -49,7 +49,7 @@ void Bind(const char* key, std::vector<bool> yesNoAnswers) {
     test::ScriptedDialogs dialogs;
     dialogs.promptAnswers = {key, "n"};
     dialogs.yesNoAnswers.assign(yesNoAnswers.begin(), yesNoAnswers.end());
-    BindMessage(WorkFile(), kName, dialogs, test::GameNotRunning);
+    BindMessage(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
     Expect(dialogs, "global message: '" + kName + "' was bound to " + key);
 }
 
@@ -65,7 +65,7 @@ BENCHMARK(BM_BindMessageReplaced)->Apply(SetUpPaired);
 void View(std::size_t lines) {
     FailingDialogs dialogs;
     BoundMessages lists;
-    if (!ViewBoundMessages(ConfigOfLines(lines), dialogs, lists) || lists.global.empty()) std::abort();
+    if (!ViewBoundMessages(ConfigOfLines(lines), dialogs, lists, SystemFiles()) || lists.global.empty()) std::abort();
     benchmark::DoNotOptimize(lists);
 }
 void BM_ViewBoundMessages(benchmark::State& state) { Paired(state, View); }

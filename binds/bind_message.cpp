@@ -65,7 +65,7 @@ std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request,
 }
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning) {
+                 const GameRunningCheck& gameRunning, const FileAccess& access) {
     const std::string key = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
     if (key.empty()) return Aborted(dialogs);
     const std::string teamAnswer = dialogs.Prompt("Team only? (y/n)", "n");
@@ -75,9 +75,9 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
 
     LineBuffer lines;
-    if (!LoadAndReport(lines, configFile, dialogs)) return;
+    if (!LoadAndReport(lines, configFile, dialogs, access.files)) return;
     const auto out = BindPass(std::move(lines), {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
-    if (out) SaveAndReport(*out, configFile, dialogs);
+    if (out) SaveAndReport(*out, configFile, dialogs, access);
 }
 
 }  // namespace sof2

@@ -7,6 +7,7 @@
 
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
+#include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -29,6 +30,6 @@ std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request,
 // message (ANSI bytes) in configFile. With the game running, it first asks
 // whether to write anyway, and a No ends it before any prompt.
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning);
+                 const GameRunningCheck& gameRunning, const FileAccess& access);
 
 }  // namespace sof2

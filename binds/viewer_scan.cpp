@@ -78,9 +78,10 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     return found;
 }
 
-bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists) {
+bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+                       FileSystem& files) {
     LineBuffer lines;
-    if (!LoadAndReport(lines, configFile, dialogs)) return false;
+    if (!LoadAndReport(lines, configFile, dialogs, files)) return false;
     auto found = ScanBoundMessages(lines);
     AppendItems(lists.global, std::move(found.global));
     AppendItems(lists.team, std::move(found.team));

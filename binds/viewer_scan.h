@@ -6,6 +6,7 @@
 #include <string>
 
 #include "operations/dialogs.h"
+#include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -25,7 +26,8 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines);
 // Appends the items of configFile to lists, which grow on every call. An
 // existing file that cannot be read is reported, nothing is added, and the
 // result is false.
-bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists);
+bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+                       FileSystem& files);
 
 // Texts above the two lists.
 std::string GlobalCountCaption(std::size_t count);

@@ -36,8 +36,8 @@ std::array<FormLayout, kWindowCount> AllLayouts() {
 
 }  // namespace
 
-Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning)
-    : shell_(shell), dialogs_(dialogs), gameRunning_(std::move(gameRunning)), layouts_(AllLayouts()) {}
+Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
+    : shell_(shell), dialogs_(dialogs), gameRunning_(std::move(gameRunning)), access_(access), layouts_(AllLayouts()) {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
@@ -52,11 +52,12 @@ void Program::Run(WindowId window, const Control& control) {
         if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
     case Action::SetMpName:
-        if (const auto path = ConfigFile()) SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_);
+        if (const auto path = ConfigFile())
+            SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_, access_);
         return;
     case Action::BindMessage:
         if (const auto path = ConfigFile())
-            BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_);
+            BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_, access_);
         return;
     case Action::ViewBinds: return ViewBinds();
     case Action::Clear: return shell_.SetNameBoxText({});
@@ -141,7 +142,7 @@ void Program::Exit() {
 void Program::ViewBinds() {
     shell_.Show(WindowId::ViewBinds);
     BoundMessages found;
-    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found);
+    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found, access_.files);
     for (const auto item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(std::string(item)));
     for (const auto item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(std::string(item)));
     const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));

@@ -13,6 +13,7 @@
 #include "launchers/game_places.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
+#include "platform/file_system.h"
 
 namespace sof2 {
 
@@ -26,8 +27,9 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 class Program {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
-    // about before they write.
-    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning);
+    // about before they write; they read and write through access.
+    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
+            FileAccess access = SystemFileAccess());
 
     const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
 
@@ -78,6 +80,7 @@ private:
     Shell& shell_;
     Dialogs& dialogs_;
     GameRunningCheck gameRunning_;
+    FileAccess access_;
     std::array<FormLayout, kWindowCount> layouts_;
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;

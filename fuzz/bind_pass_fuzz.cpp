@@ -16,7 +16,7 @@
 #include "binds/bind_message.h"
 #include "fuzz_check.h"
 #include "line_by_line.h"
-#include "store/line_split.h"
+#include "support/joined_lines.h"
 #include "text/ansi_lower.h"
 
 namespace {
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(out.has_value() == expected.lines.has_value(), "written where line by line aborts, or the other way");
     if (!out) return 0;
     Require(fuzz::LinesOf(*out) == *expected.lines, "other lines than line by line");
-    Require(JoinLines(*out) == fuzz::JoinWithCrLf(*expected.lines), "the bound lines are written otherwise");
+    Require(test::JoinLines(*out) == fuzz::JoinWithCrLf(*expected.lines), "the bound lines are written otherwise");
     for (const auto& confirmation : dialogs.confirmations)
         Require(confirmation == dialogs.confirmations.front(), "binds placed are confirmed in other words");
     return 0;

@@ -15,7 +15,7 @@
 #include "line_by_line.h"
 #include "name/name_scan.h"
 #include "name/set_name.h"
-#include "store/line_split.h"
+#include "support/joined_lines.h"
 
 namespace {
 
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LineBuffer out = SetNamePass(sample.buffer, name);
     const Lines expected = SetNameLineByLine(sample.lines, name);
     Require(fuzz::LinesOf(out) == expected, "other lines set than line by line");
-    Require(JoinLines(out) == fuzz::JoinWithCrLf(expected), "the lines set are written otherwise");
+    Require(test::JoinLines(out) == fuzz::JoinWithCrLf(expected), "the lines set are written otherwise");
     return 0;
 }

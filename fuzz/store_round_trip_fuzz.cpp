@@ -16,8 +16,8 @@
 #include "fuzz_folder.h"
 #include "line_by_line.h"
 #include "platform/files.h"
-#include "store/line_split.h"
 #include "store/line_store.h"
+#include "support/joined_lines.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
 void SameAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
     Require(fuzz::LinesOf(buffer) == lines, "other lines than a split a byte at a time");
-    Require(JoinLines(buffer) == fuzz::JoinWithCrLf(lines), "other bytes than a join line by line");
+    Require(test::JoinLines(buffer) == fuzz::JoinWithCrLf(lines), "other bytes than a join line by line");
 }
 
 void SavedAsLineByLine(const LineBuffer& buffer, const Lines& lines) {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Lines lines = fuzz::SplitByteByByte(bytes);
     LineBuffer buffer;
-    AppendLines(buffer, bytes);
+    test::AppendLines(buffer, bytes);
     SameAsLineByLine(buffer, lines);
     LoadedFromAFile(bytes, lines);
 

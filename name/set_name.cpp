@@ -22,11 +22,11 @@ LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
 }
 
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning) {
+               const GameRunningCheck& gameRunning, const FileAccess& access) {
     if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
     LineBuffer lines;
-    if (!LoadAndReport(lines, configFile, dialogs)) return;
-    if (!SaveAndReport(SetNamePass(std::move(lines), name), configFile, dialogs)) return;
+    if (!LoadAndReport(lines, configFile, dialogs, access.files)) return;
+    if (!SaveAndReport(SetNamePass(std::move(lines), name), configFile, dialogs, access)) return;
     dialogs.Message("multiplayer name set to " + AnsiToUtf8(name));
 }
 

@@ -6,6 +6,7 @@
 
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
+#include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -19,6 +20,6 @@ LineBuffer SetNamePass(LineBuffer lines, const std::string& name);
 // An existing file that cannot be read is reported and left alone. With the
 // game running, nothing happens unless the user says to write anyway.
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning);
+               const GameRunningCheck& gameRunning, const FileAccess& access);
 
 }  // namespace sof2

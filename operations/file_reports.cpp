@@ -25,7 +25,9 @@ void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs
                     "\r\n\r\nNothing was written.");
 }
 
-constexpr char kHeld[] = "Another program has the file open. Try again in a moment.";
+std::string HeldCause(const std::string& reason) {
+    return "Another program has the file open. Try again in a moment. (" + reason + ")";
+}
 
 // Where each content lies when neither could be put back.
 std::string Whereabouts(const ReplaceOutcome& outcome) {
@@ -38,7 +40,7 @@ std::string Whereabouts(const ReplaceOutcome& outcome) {
 // The system's reason, said in plain words first where they are known.
 std::string Cause(const ReplaceOutcome& outcome) {
     switch (outcome.status) {
-    case ReplaceStatus::Held: return std::string(kHeld) + " (" + outcome.reason + ")";
+    case ReplaceStatus::Held: return HeldCause(outcome.reason);
     case ReplaceStatus::FolderRefused:
         return "The folder " + DisplayPath(outcome.folder) + " does not allow new files in it (" + outcome.reason +
                ").";
@@ -80,7 +82,7 @@ bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialog
     case LoadOutcome::Status::Read:
     case LoadOutcome::Status::Missing: return true;
     case LoadOutcome::Status::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
-    case LoadOutcome::Status::Held: cause = std::string(kHeld) + " (" + outcome.reason + ")"; break;
+    case LoadOutcome::Status::Held: cause = HeldCause(outcome.reason); break;
     case LoadOutcome::Status::Unreadable: break;
     }
     dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + cause +
@@ -88,16 +90,16 @@ bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialog
     return false;
 }
 
-bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files,
-                   Elevation& elevation) {
-    const auto outcome = SaveLines(buffer, path, files);
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
+                   const FileAccess& access) {
+    const auto outcome = SaveLines(buffer, path, access.files);
     switch (outcome.status) {
     case ReplaceStatus::Replaced: return true;
     case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
     case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
     case ReplaceStatus::FolderRefused:
-        if (!elevation.Possible()) break;
-        OfferElevation(path, outcome, elevation, dialogs);
+        if (!access.elevation.Possible()) break;
+        OfferElevation(path, outcome, access.elevation, dialogs);
         return false;
     case ReplaceStatus::ReadOnlyDisk:
     case ReplaceStatus::DiskFull:

@@ -4,19 +4,19 @@
 #include <filesystem>
 
 #include "operations/dialogs.h"
+#include "platform/file_system.h"
 #include "store/line_store.h"
 
 namespace sof2 {
 
 // LoadLines, telling the user when an existing file cannot be read or is not
 // an ordinary file; false then, and buffer is as it was.
-bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
-                   FileSystem& files = SystemFiles());
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files);
 
 // SaveLines, telling the user which file could not be written and why; false
 // then, and the old file is whole. Where the folder takes new files only from
 // administrators, the user may start the program again as one.
 bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
-                   FileSystem& files = SystemFiles(), Elevation& elevation = SystemElevation());
+                   const FileAccess& access);
 
 }  // namespace sof2

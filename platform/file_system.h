@@ -39,4 +39,13 @@ public:
 
 Elevation& SystemElevation();
 
+// What the file operations reach the disk through: the files, and the start
+// as administrator that a folder refusing new files may offer.
+struct FileAccess {
+    FileSystem& files;
+    Elevation& elevation;
+};
+
+inline FileAccess SystemFileAccess() { return {SystemFiles(), SystemElevation()}; }
+
 }  // namespace sof2

@@ -51,6 +51,19 @@ bool Retrying(const Win32FileCalls& calls, Step step) {
     }
 }
 
+// What a path holds, from the attributes just read for it.
+PathKind KindFrom(DWORD attributes) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::Missing : PathKind::Unknown;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Folder;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return PathKind::Device;
+    if (attributes & FILE_ATTRIBUTE_SYSTEM) return PathKind::System;
+    if (attributes & FILE_ATTRIBUTE_HIDDEN) return PathKind::Hidden;
+    return PathKind::Ordinary;
+}
+
 // The cause of a failed write, as far as the error tells; creating the
 // temporary file is where a folder shows that it refuses new files.
 ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::filesystem::path& folder) {
@@ -241,16 +254,7 @@ Win32FileCalls SystemWin32FileCalls() {
 
 PathKind WindowsFiles::Inspect(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
-    const DWORD attributes = calls_.getFileAttributes(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::Missing : PathKind::Unknown;
-    }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Folder;
-    if (attributes & FILE_ATTRIBUTE_DEVICE) return PathKind::Device;
-    if (attributes & FILE_ATTRIBUTE_SYSTEM) return PathKind::System;
-    if (attributes & FILE_ATTRIBUTE_HIDDEN) return PathKind::Hidden;
-    return PathKind::Ordinary;
+    return KindFrom(calls_.getFileAttributes(path.c_str()));
 }
 
 ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
@@ -287,11 +291,11 @@ ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
 
 ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) {
     const std::filesystem::path target = ResolveLink(path);
-    const PathKind kind = Inspect(target);
+    const DWORD attributes = calls_.getFileAttributes(target.c_str());
+    const PathKind kind = KindFrom(attributes);
     // ReplaceFileW would put an ordinary file in place of a hidden or system one.
     if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
         return {ReplaceStatus::NotOrdinary, {}, kind, {}, {}, {}};
-    const DWORD attributes = calls_.getFileAttributes(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}, kind, {}, {}, {}};
 

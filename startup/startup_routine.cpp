@@ -7,8 +7,9 @@
 
 namespace sof2 {
 
-StartupRoutine::StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view)
-    : places_(places), user_(user), dialogs_(dialogs), view_(view) {}
+StartupRoutine::StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view,
+                               FileAccess access)
+    : places_(places), user_(user), dialogs_(dialogs), view_(view), access_(access) {}
 
 void StartupRoutine::Tick() {
     if (running_ || handedOver_) return;
@@ -37,7 +38,8 @@ void StartupRoutine::Run() {
     view_.ShowMain();
     // From here on the operations form ConfigFile from sli in this installation.
     view_.SetConfigDir(configDir, paths);
-    if (const auto configFile = paths(ConfigFileIn(configDir))) LoadAndReport(lines_, *configFile, dialogs_);
+    if (const auto configFile = paths(ConfigFileIn(configDir)))
+        LoadAndReport(lines_, *configFile, dialogs_, access_.files);
     if (const auto name = ScanName(lines_)) view_.SetName(*name);
     view_.StopTimer();
     handedOver_ = true;
@@ -74,10 +76,10 @@ void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& path
     // A folder that is not on this system cannot hold a copy; a ConfigFile that
     // cannot be read has been reported. Either way no copy is recorded as made,
     // so the next start tries again.
-    if (!configFile || !backupFile || !LoadAndReport(lines_, *configFile, dialogs_)) return;
+    if (!configFile || !backupFile || !LoadAndReport(lines_, *configFile, dialogs_, access_.files)) return;
     // A failed copy has told the user; it is still recorded, so that a
     // read-only BackupFile is not tried on every start.
-    SaveAndReport(lines_, *backupFile, dialogs_);
+    SaveAndReport(lines_, *backupFile, dialogs_, access_);
     registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
 }
 

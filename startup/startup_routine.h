@@ -8,6 +8,7 @@
 
 #include "launchers/game_places.h"
 #include "operations/dialogs.h"
+#include "platform/file_system.h"
 #include "platform/registry.h"
 #include "startup/installations.h"
 #include "startup/startup_view.h"
@@ -25,7 +26,9 @@ inline constexpr std::chrono::milliseconds kStartupTick{16};
 class StartupRoutine {
 public:
     // user keeps the player's choice among several installations.
-    StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view);
+    // The config file and its backup are read and written through access.
+    StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view,
+                   FileAccess access = SystemFileAccess());
 
     // Timer1_Timer. A tick that comes during a run's pauses, or after the
     // hand-over, does nothing.
@@ -41,6 +44,7 @@ private:
     Registry& user_;
     Dialogs& dialogs_;
     StartupView& view_;
+    FileAccess access_;
     LineBuffer lines_;  // the splash's List1: the backup and the name scan read through it
     // The installations the player chose none of; not asked again while they stay the same.
     std::vector<std::string> declined_;

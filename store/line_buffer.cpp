@@ -94,20 +94,6 @@ void LineBuffer::PushJoined(std::initializer_list<std::string_view> pieces) {
     AddLine({Block::Added, offset, added_.size() - offset});
 }
 
-void LineBuffer::Replace(std::size_t i, std::string_view line) {
-    // Read text has no room for a line of another length: every line goes to
-    // the second block first, each a stretch of its own.
-    if (!text_.empty()) {
-        std::vector<Span> single;
-        single.reserve(size());
-        for (const Span& each : Lines()) single.push_back(each.block == Block::Text ? StoreLine(View(each)) : each);
-        text_.clear();
-        stretches_ = std::move(single);
-        lines_ = {};
-    }
-    stretches_[i] = StoreLine(line);
-}
-
 void LineBuffer::AppendText(std::string text) {
     if (text.empty()) return;
     const std::size_t offset = text_.size();

@@ -69,9 +69,6 @@ public:
     // Adds one line made of the pieces in order, without a copy between;
     // none of them may be a line of this buffer.
     void PushJoined(std::initializer_list<std::string_view> pieces);
-    // Copies every line of read text to the second block first, for good;
-    // the passes use ReplaceLinesHolding, which keeps the read text.
-    void Replace(std::size_t i, std::string_view line);
 
     // Appends the lines of a file's bytes, kept as they are.
     void AppendText(std::string text);

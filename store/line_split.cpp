@@ -49,19 +49,6 @@ private:
 
 }  // namespace
 
-void AppendLines(LineBuffer& buffer, std::string_view bytes) { buffer.AppendText(std::string(bytes)); }
-
-std::string JoinLines(const LineBuffer& buffer) {
-    std::string made;
-    const auto parts = CrLfParts(buffer, made);
-    std::size_t size = 0;
-    for (const auto part : parts) size += part.size();
-    std::string joined;
-    joined.reserve(size);
-    for (const auto part : parts) joined += part;
-    return joined;
-}
-
 std::vector<std::string_view> CrLfParts(const LineBuffer& buffer, std::string& made) {
     PartsBuilder parts(made);
     const auto makeLine = [&](std::string_view line) {

@@ -129,12 +129,12 @@ TEST_F(BindMessageTest, EmptyAnswerAtEitherPromptAborts) {
     const std::string before = "bind F5 \"say hi\"\r\n";
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {""};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kAborted}));
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", ""};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kAborted}));
     EXPECT_EQ(ReadBytes(cfg), before);
 }
@@ -166,7 +166,7 @@ TEST_F(BindMessageTest, WithTheGameRunningAsksOnceThePromptsAreAnswered) {
         dialogs.transcript.clear();
         dialogs.yesNoAnswers = c.answers;
         dialogs.promptAnswers = {"F5", "n"};
-        BindMessage(cfg, "gg", dialogs, test::GameRunning);
+        BindMessage(cfg, "gg", dialogs, test::GameRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
         EXPECT_TRUE(dialogs.yesNoAnswers.empty());
@@ -183,7 +183,7 @@ TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
     dialogs.yesNoAnswers = {false};
     // Running from the moment the second prompt was opened.
     const auto running = [&] { return dialogs.transcript.size() >= 2; };
-    BindMessage(cfg, "gg", dialogs, running);
+    BindMessage(cfg, "gg", dialogs, running, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, test::kRunningGameQuestion}));
     EXPECT_EQ(ReadBytes(cfg), before);
 }
@@ -191,7 +191,7 @@ TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
 TEST_F(BindMessageTest, DefaultsAppendAGlobalBindByteExact) {
     WriteBytes(cfg, "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"");
     dialogs.promptAnswers = {"KP_*", "n"};
-    BindMessage(cfg, "g\x1Fg\xE9", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "g\x1Fg\xE9", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"\r\nbind KP_* \"say g\x1Fg\xE9\"\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'g\x1Fg\u00E9' was bound to KP_*"}));
@@ -201,7 +201,7 @@ TEST_F(BindMessageTest, ReplacesAnExistingBindAfterYes) {
     WriteBytes(cfg, "a\r\nbind F5 \"say hi\"\r\nb\r\n");
     dialogs.promptAnswers = {"f5", "y"};
     dialogs.yesNoAnswers = {true};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "a\r\nbind f5 \"say_team gg\"\r\nb\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, "message: team message: 'gg' was bound to f5"}));
@@ -212,7 +212,7 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {"F5", "n"};
     dialogs.yesNoAnswers = {true, false};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), before);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion,
                                               "message: global message: 'gg' was bound to F5", kQuestion, kAborted}));
@@ -242,14 +242,14 @@ TEST_F(BindMessageTest, LongFileChangesOnlyTheBindLine) {
         WriteBytes(cfg, c.before);
         dialogs.promptAnswers = {"KP_5", "n"};
         dialogs.yesNoAnswers = c.answers;
-        BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+        BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
     }
 }
 
 TEST_F(BindMessageTest, MissingFileGetsTheOneLine) {
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind F5 \"say \"\r\n");
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: '' was bound to F5"}));
 }
@@ -258,7 +258,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
     WriteBytes(cfg, "x\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "x\r\n");
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'gg' was bound to F5",
                                               "message: error: uncheck read-only\r\n\r\n" + cfg.string()}));
@@ -267,7 +267,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
 TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 3u);
     EXPECT_TRUE(dialogs.transcript[2].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
@@ -275,7 +275,7 @@ TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
 
 TEST_F(BindMessageTest, KeyTypedOutsideAsciiIsWrittenInTheCodePage) {
     dialogs.promptAnswers = {"\u00E9", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind \xE9 \"say gg\"\r\n");
 }
 

@@ -21,7 +21,7 @@ protected:
     test::ScriptedDialogs dialogs;
 
     void SetUp() override { files.files[kFile] = "seta name \"Old\"\r\n"; }
-    bool Save() { return SaveAndReport(LineBuffer{"seta name \"New\""}, kFile, dialogs, files, elevation); }
+    bool Save() { return SaveAndReport(LineBuffer{"seta name \"New\""}, kFile, dialogs, {files, elevation}); }
 };
 
 TEST_F(FileReportsTest, AHeldFileIsNotReadAndTheUserIsToldToTryAgain) {

@@ -24,10 +24,11 @@ TEST(LineBuffer, KeepsEveryByteOfEveryEntry) {
     EXPECT_EQ(buffer.back(), "\r\n\0"s);
 }
 
-TEST(LineBuffer, ReplaceChangesOnlyThatEntry) {
+TEST(LineBuffer, ReplacingChangesOnlyTheChosenEntries) {
     LineBuffer buffer{"one", "two", "three"};
-    buffer.Replace(1, "a longer line than before");
-    buffer.Replace(2, "");
+    buffer.ReplaceLinesHolding(PatternSearch("t"), [](std::string_view line) -> std::optional<std::string_view> {
+        return line == "two" ? "a longer line than before" : "";
+    });
     EXPECT_EQ(buffer, (LineBuffer{"one", "a longer line than before", ""}));
 }
 
@@ -36,14 +37,17 @@ TEST(LineBuffer, ReplaceChangesOnlyThatEntry) {
 TEST(LineBuffer, TakesItsOwnEntriesWhileGrowing) {
     LineBuffer buffer{std::string(100, 'x')};
     for (int i = 0; i < 20; ++i) buffer.push_back(buffer[buffer.size() - 1]);
-    buffer.Replace(0, buffer[20]);
+    buffer.AppendText("read\r\n");
+    buffer.ReplaceLinesHolding(PatternSearch("read"),
+                               [&](std::string_view) -> std::optional<std::string_view> { return buffer[20]; });
     for (const auto line : buffer) EXPECT_EQ(line, std::string(100, 'x'));
-    EXPECT_EQ(buffer.size(), 21u);
+    EXPECT_EQ(buffer.size(), 22u);
 }
 
 TEST(LineBuffer, EqualityComparesEntriesNotStorage) {
     LineBuffer replaced{"old", "b"};
-    replaced.Replace(0, "a");
+    replaced.ReplaceLinesHolding(PatternSearch("old"),
+                                 [](std::string_view) -> std::optional<std::string_view> { return "a"; });
     EXPECT_EQ(replaced, (LineBuffer{"a", "b"}));
     EXPECT_NE(replaced, (LineBuffer{"a", "b", ""}));
     EXPECT_NE((LineBuffer{"ab"}), (LineBuffer{"a", "b"}));
@@ -66,7 +70,8 @@ TEST(LineBuffer, ReadTextKeepsItsPlaceAmongPushedLines) {
     buffer.AppendText("");
     buffer.AppendText("\nd\r\n");
     EXPECT_EQ(buffer, (LineBuffer{"first", "a", "b", "c", "pushed", "", "d"}));
-    buffer.Replace(2, "B");
+    buffer.ReplaceLinesHolding(PatternSearch("b"),
+                               [](std::string_view) -> std::optional<std::string_view> { return "B"; });
     buffer.push_back("last");
     EXPECT_EQ(buffer, (LineBuffer{"first", "a", "B", "c", "pushed", "", "d", "last"}));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "store/line_split.h"
+#include "support/joined_lines.h"
 
 namespace sof2 {
 namespace {
@@ -18,7 +18,7 @@ class LineSplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(LineSplitTest, SplitsAtEveryTerminator) {
     LineBuffer buffer;
-    AppendLines(buffer, GetParam().bytes);
+    test::AppendLines(buffer, GetParam().bytes);
     EXPECT_EQ(buffer, GetParam().lines) << GetParam().what;
 }
 
@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(LineSplit, JoinEndsEveryEntryWithCrLf) {
-    EXPECT_EQ(JoinLines({}), "");
-    EXPECT_EQ(JoinLines({""}), "\r\n");
-    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(test::JoinLines({}), "");
+    EXPECT_EQ(test::JoinLines({""}), "\r\n");
+    EXPECT_EQ(test::JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
 // A long read text already in CR LF form goes to the file where it lies;

@@ -31,7 +31,7 @@ TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
     std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     std::filesystem::create_symlink(real, cfg);
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     EXPECT_TRUE(std::filesystem::is_symlink(cfg));
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(
@@ -54,7 +54,7 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
         ScriptedDialogs childDialogs;
-        const bool saved = SaveAndReport(bigger, cfg, childDialogs);
+        const bool saved = SaveAndReport(bigger, cfg, childDialogs, SystemFileAccess());
         const bool told =
             childDialogs.transcript.size() == 1 &&
             childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
@@ -85,7 +85,7 @@ TEST_F(LineStoreTest, FileLongerThanItsGivenSizeIsReadWhole) {
 TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {
     const test::UnreadableFile unreadable(cfg);
     LineBuffer buffer{"kept"};
-    EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs));
+    EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
     EXPECT_EQ(buffer, LineBuffer{"kept"});
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
@@ -111,7 +111,7 @@ TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     ::close(held);
 
     std::set<std::string> names;
@@ -144,9 +144,9 @@ TEST_F(LineStoreTest, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
         const auto kind = std::filesystem::symlink_status(cfg).type();
         dialogs.transcript.clear();
         LineBuffer buffer{"kept"};
-        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs));
+        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
         EXPECT_EQ(buffer, LineBuffer{"kept"});
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
         const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() + "\r\n\r\n" + c.said +
                                  "\r\n\r\nNothing was written.";
         EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{said, said}));
@@ -160,7 +160,7 @@ TEST_F(LineStoreTest, AFolderThatTakesNoNewFilesIsSaidAsSuch) {
     WriteBytes(cfg, "old\r\n");
     const test::ImmutableFolder locked(folder.path());
     if (!locked.ready()) GTEST_SKIP() << locked.why();
-    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     EXPECT_EQ(dialogs.transcript,
               std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + cfg.string() +
                                        "\r\n\r\nThe folder " + folder.path().string() +
@@ -178,7 +178,7 @@ TEST_F(LineStoreTest, AFullDiskIsSaidAsSuch) {
     disk.Fill();
     LineBuffer bigger;
     for (int i = 0; i < 2000; ++i) bigger.push_back("bind x" + std::to_string(i));
-    EXPECT_FALSE(SaveAndReport(bigger, onDisk, dialogs));
+    EXPECT_FALSE(SaveAndReport(bigger, onDisk, dialogs, SystemFileAccess()));
     EXPECT_EQ(dialogs.transcript,
               std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + onDisk.string() +
                                        "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"

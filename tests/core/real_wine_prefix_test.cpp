@@ -159,7 +159,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     ASSERT_TRUE(fs::exists(*configFile)) << *configFile;
     EXPECT_TRUE(fs::equivalent(*configFile, mp / "sof2mp.cfg")) << *configFile;
 
-    SetMpName(*configFile, "Gold^1", dialogs, test::GameNotRunning);
+    SetMpName(*configFile, "Gold^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Gold^1\"\r\n");
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name GogEdition\r\n");
     EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg) << "the prefix is only read";

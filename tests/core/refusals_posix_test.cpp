@@ -5,7 +5,8 @@
 #include "name/set_name.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
-#include "support/refusing_disk.h"
+#include "support/memory_files.h"
+#include "support/refused_replace.h"
 
 namespace sof2 {
 namespace {
@@ -26,12 +27,12 @@ TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
     const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() +
                              "\r\n\r\nThis is a folder, not a file.\r\n\r\nNothing was written.";
 
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, Transcript{said});
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, said}));
 
     EXPECT_TRUE(std::filesystem::is_directory(cfg));
@@ -40,14 +41,14 @@ TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
 
 TEST_F(RefusalTest, SetNameInAFolderThatTakesNoNewFilesIsNotConfirmed) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
-    const test::ImmutableFolder locked(folder.path());
-    if (!locked.ready()) GTEST_SKIP() << locked.why();
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string() +
-                                                  "\r\n\r\nThe folder "))
-        << dialogs.transcript[0];
-    EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
+    test::RefusedReplace files({ReplaceStatus::FolderRefused, "Operation not permitted", {}, folder.path(), {}, {}});
+    test::FakeElevation elevation;
+    elevation.possible = false;
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
+    EXPECT_EQ(dialogs.transcript, Transcript{"message: error: could not write the file\r\n\r\n" + cfg.string() +
+                                             "\r\n\r\nThe folder " + folder.path().string() +
+                                             " does not allow new files in it (Operation not permitted)."
+                                             "\r\n\r\nThe file was left as it was."});
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ using SetMpNameTest = test::ConfigFileTest;
 
 TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
-    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
 }
@@ -103,7 +103,7 @@ TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
         if (c.fileThere) WriteBytes(cfg, before);
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers = {c.answer};
-        SetMpName(cfg, "New", dialogs, test::GameRunning);
+        SetMpName(cfg, "New", dialogs, test::GameRunning, SystemFileAccess());
         EXPECT_EQ(std::filesystem::exists(cfg) ? std::optional(ReadBytes(cfg)) : std::nullopt, c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
     }
@@ -130,13 +130,13 @@ TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(cfg, c.before);
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning);
+        SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
     }
 }
 
 TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
-    SetMpName(cfg, "", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_TRUE(std::filesystem::exists(cfg));
     EXPECT_EQ(ReadBytes(cfg), "");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to "});
@@ -145,14 +145,14 @@ TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
 TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
 }
 
 TEST_F(SetMpNameTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));

@@ -9,9 +9,10 @@
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
+#include "support/memory_files.h"
 #include "support/memory_registry.h"
 #include "support/recording_view.h"
-#include "support/refusing_disk.h"
+#include "support/refused_replace.h"
 #include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -246,7 +247,7 @@ TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
         return started.calls.at(started.calls.size() - 2);
     };
     EXPECT_EQ(startAndShow(), "mpname Alice");
-    SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning);
+    SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(configFile), "seta name \"Carol^1\"\r\nbind F9 \"seta name Bob\"\r\n");
     EXPECT_EQ(startAndShow(), "mpname Carol^1");
 }
@@ -274,18 +275,17 @@ TEST_F(StartupTest, FailedCopyIsReportedAndStillRecorded) {
 
 TEST_F(StartupTest, ABackupFolderThatTakesNoNewFilesIsSaidAsSuch) {
     WriteBytes(configFile, "seta name \"x\"\r\n");
-    const test::ImmutableFolder locked(mp);
-    if (!locked.ready()) GTEST_SKIP() << locked.why();
-    routine.Tick();
+    test::RefusedReplace files({ReplaceStatus::FolderRefused, "Operation not permitted", {}, mp, {}, {}});
+    test::FakeElevation elevation;
+    elevation.possible = false;
+    StartupRoutine(places, user, dialogs, view, {files, elevation}).Tick();
 
     EXPECT_EQ(dialogs.transcript,
               std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + backupFile.string() +
                                        "\r\n\r\nThe folder " + mp.string() +
                                        " does not allow new files in it (Operation not permitted).\r\n\r\n"
                                        "Nothing was written."});
-    EXPECT_EQ(ReadBytes(configFile), "seta name \"x\"\r\n");
-    EXPECT_FALSE(fs::exists(backupFile));
-    EXPECT_EQ(std::distance(fs::directory_iterator(mp), {}), 1);
+    EXPECT_EQ(registry.ReadRegString(kOwnKey, "MadeBackUp"), "Yes");
 }
 
 TEST_F(StartupTest, UnreadableConfigFileIsReportedAndNotBackedUp) {

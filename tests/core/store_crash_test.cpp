@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "operations/file_reports.h"
-#include "store/line_split.h"
 #include "support/generated_config.h"
+#include "support/joined_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -28,7 +28,7 @@ std::vector<std::string> OtherEntries(const std::filesystem::path& folder, const
 
 LineBuffer LinesOf(const std::string& bytes) {
     LineBuffer lines;
-    AppendLines(lines, bytes);
+    test::AppendLines(lines, bytes);
     return lines;
 }
 
@@ -44,8 +44,8 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
 
     test::ScriptedDialogs dialogs;
     const auto started = Clock::now();
-    ASSERT_TRUE(SaveAndReport(buffers[1], cfg, dialogs));
-    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffers[1], cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs, SystemFileAccess()));
     const auto oneSave = (Clock::now() - started) / 2;
 
     // Kills spread over about two saves, from the first moment on.
@@ -63,7 +63,7 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
             test::ScriptedDialogs childDialogs;
             (void)!write(ready[1], "r", 1);
             for (int turn = round + 1;; ++turn)
-                if (!SaveAndReport(buffers[turn % 2], cfg, childDialogs)) _exit(1);
+                if (!SaveAndReport(buffers[turn % 2], cfg, childDialogs, SystemFileAccess())) _exit(1);
         }
         close(ready[1]);
         char byte = 0;
@@ -92,7 +92,7 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     std::printf("%d kills, %d in the middle of a write; one save took %lld ms\n", kKills, killsLeavingATemp,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(oneSave).count()));
 
-    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs, SystemFileAccess()));
     EXPECT_TRUE(OtherEntries(folder.path(), cfg).empty());
 }
 

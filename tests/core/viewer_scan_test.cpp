@@ -61,10 +61,10 @@ protected:
 
 TEST_F(ViewBoundMessagesTest, ListsGrowOnEveryRun) {
     WriteBytes(cfg, "bind F5 \"say gg\"\r\nbind F6 \"say_team go\"\r\n");
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 1");
     EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 1");
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(lists.global, (Items{"global: gg bind: F5", "global: gg bind: F5"}));
     EXPECT_EQ(lists.team, (Items{"team: go bind: F6", "team: go bind: F6"}));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 2");
@@ -74,7 +74,7 @@ TEST_F(ViewBoundMessagesTest, ListsGrowOnEveryRun) {
 
 TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
     lists.global = {"global: old bind: F1"};
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists));
+    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(lists.global, Items{"global: old bind: F1"});
     EXPECT_TRUE(lists.team.empty());
     EXPECT_EQ(GlobalCountCaption(0), "global message: 0");
@@ -85,7 +85,7 @@ TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
 TEST_F(ViewBoundMessagesTest, UnreadableFileIsReportedAndAddsNothing) {
     const test::UnreadableFile unreadable(cfg);
     lists.team = {"team: old bind: F1"};
-    EXPECT_FALSE(ViewBoundMessages(cfg, dialogs, lists));
+    EXPECT_FALSE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
     EXPECT_TRUE(lists.global.empty());
     EXPECT_EQ(lists.team, Items{"team: old bind: F1"});
     ASSERT_EQ(dialogs.transcript.size(), 1u);

@@ -58,10 +58,10 @@ protected:
 TEST_F(ForeignFolderTest, LoadAndSaveWork) {
     WriteBytes(cfg, "seta name \"^1Foo\"\r\nbind F5 \"say gg\"");
     LineBuffer buffer;
-    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
     EXPECT_EQ(buffer, (LineBuffer{"seta name \"^1Foo\"", "bind F5 \"say gg\""}));
     buffer.push_back("bind F6 \"say \xE9\"");
-    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs, SystemFileAccess()));
     EXPECT_EQ(ReadBytes(cfg), "seta name \"^1Foo\"\r\nbind F5 \"say gg\"\r\nbind F6 \"say \xE9\"\r\n");
     EXPECT_EQ(EntriesIn(foreign), 1u) << "no temporary file is left behind";
     EXPECT_TRUE(dialogs.transcript.empty());
@@ -70,7 +70,7 @@ TEST_F(ForeignFolderTest, LoadAndSaveWork) {
 TEST_F(ForeignFolderTest, ReadOnlyAttributeIsRefusedNamingTheFile) {
     WriteBytes(cfg, "old\r\n");
     ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + Utf8(cfg)});
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
@@ -121,9 +121,9 @@ TEST_F(LineStoreTest, MarkedFilesAndFoldersAreNeverReplaced) {
                                  "\r\n\r\nNothing was written.";
         dialogs.transcript.clear();
         dialogs.promptAnswers = {"F5", "n"};
-        BindMessage(cfg, "gg", dialogs, test::GameNotRunning);
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning);
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
+        BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+        SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
         EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{
                                           "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",
                                           "prompt: Team only? (y/n) [n]", said, said, said}));
@@ -146,9 +146,9 @@ TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
         ExclusiveOpen game(cfg);
         ASSERT_TRUE(game.held());
         LineBuffer buffer{"kept"};
-        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs));
+        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
         EXPECT_EQ(buffer, LineBuffer{"kept"});
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs));
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     }
     ASSERT_EQ(dialogs.transcript.size(), 2u);
     EXPECT_TRUE(
@@ -163,7 +163,7 @@ TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
 
 TEST_F(LineStoreTest, SavingIntoAMissingFolderSaysWhy) {
     const auto lost = folder / "missing" / "sof2mp.cfg";
-    EXPECT_FALSE(SaveAndReport({"new"}, lost, dialogs));
+    EXPECT_FALSE(SaveAndReport({"new"}, lost, dialogs, SystemFileAccess()));
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     const std::string head = "message: error: could not write the file\r\n\r\n" + Utf8(lost) + "\r\n\r\n";
     ASSERT_TRUE(dialogs.transcript[0].starts_with(head)) << dialogs.transcript[0];
@@ -180,7 +180,7 @@ TEST_F(LineStoreTest, SavingThroughALinkReplacesItsTarget) {
     if (!CreateSymbolicLinkW(cfg.c_str(), real.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
         GetFileAttributesW(cfg.c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "this system makes no symbolic links for us";
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
     EXPECT_NE(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 2u);

@@ -88,7 +88,7 @@ TEST(GameFolder, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
 
     const auto configFile = view.paths(configDir + "\\sof2mp.cfg");
     ASSERT_TRUE(configFile);
-    SetMpName(*configFile, "New", dialogs, test::GameNotRunning);
+    SetMpName(*configFile, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"New\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to New"});
 }

@@ -77,7 +77,7 @@ TEST_F(HeldFileTest, AShortHoldIsWaitedOut) {
     WriteBytes(cfg, kOld);
     const Hold hold(cfg, 1200);
     ASSERT_TRUE(hold.holding());
-    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Held^1"});
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Held^1\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left";
@@ -87,7 +87,7 @@ TEST_F(HeldFileTest, ALongHoldLeavesTheFileWholeAndSaysWhy) {
     WriteBytes(cfg, kOld);
     const Hold hold(cfg, 12000);
     ASSERT_TRUE(hold.holding());
-    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     const std::string said = "message: error: could not read the file\r\n\r\n" + DisplayPath(cfg) +
                              "\r\n\r\nAnother program has the file open. Try again in a moment.";
@@ -99,7 +99,7 @@ TEST_F(HeldFileTest, ALongHoldLeavesTheFileWholeAndSaysWhy) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left";
 
     dialogs.transcript.clear();
-    SetMpName(cfg, "Later", dialogs, test::GameNotRunning);
+    SetMpName(cfg, "Later", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Later"});
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Later\"\r\nbind F5 \"say gg\"\r\n");
 }

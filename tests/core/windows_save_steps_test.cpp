@@ -130,7 +130,7 @@ TEST(WindowsSaveSteps, NoFailureLosesTheFile) {
             test::ScriptedDialogs dialogs;
 
             const bool saved =
-                SaveAndReport(LineBuffer{"seta name \"New\"", "bind F5 \"say gg\""}, cfg, dialogs, files, elevation);
+                SaveAndReport(LineBuffer{"seta name \"New\"", "bind F5 \"say gg\""}, cfg, dialogs, {files, elevation});
 
             // A replace that failed half-way is finished by moving the new file in.
             const bool finished = step == Step::Replace && (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
@@ -172,7 +172,7 @@ TEST(WindowsSaveSteps, AReplaceThatCanBeNeitherFinishedNorUndoneSaysWhereBothAre
     WindowsFiles files(failing.calls);
     test::ScriptedDialogs dialogs;
 
-    EXPECT_FALSE(SaveAndReport(LineBuffer{"seta name \"New\""}, cfg, dialogs, files));
+    EXPECT_FALSE(SaveAndReport(LineBuffer{"seta name \"New\""}, cfg, dialogs, {files, SystemElevation()}));
 
     const auto names = NamesIn(folder.path());
     ASSERT_EQ(names.size(), 2u);

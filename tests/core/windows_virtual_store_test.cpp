@@ -100,7 +100,7 @@ protected:
         ASSERT_EQ(view.calls.back(), "stop timer");
         const auto configFile = view.paths(installText + "\\base\\mp\\sof2mp.cfg");
         ASSERT_TRUE(configFile);
-        SetMpName(*configFile, name, dialogs, test::GameNotRunning);
+        SetMpName(*configFile, name, dialogs, test::GameNotRunning, SystemFileAccess());
     }
 };
 
