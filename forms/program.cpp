@@ -156,7 +156,7 @@ void Program::ViewBinds() {
 std::optional<std::filesystem::path> Program::ConfigFile() {
     const std::string text = ConfigFileIn(configDir_);
     auto path = paths_(text);
-    if (!path) dialogs_.Message("error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(text));
+    if (!path) dialogs_.Message(NotOnThisSystem(text));
     return path;
 }
 

@@ -21,13 +21,15 @@ LineBuffer SetNamePass(LineBuffer lines, const std::string& name) {
     return lines;
 }
 
+std::string NameSetMessage(const std::string& name) { return "multiplayer name set to " + AnsiToUtf8(name); }
+
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
                const GameRunningCheck& gameRunning, const FileAccess& access) {
     if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
     LineBuffer lines;
     if (!LoadAndReport(lines, configFile, dialogs, access.files)) return;
     if (!SaveAndReport(SetNamePass(std::move(lines), name), configFile, dialogs, access)) return;
-    dialogs.Message("multiplayer name set to " + AnsiToUtf8(name));
+    dialogs.Message(NameSetMessage(name));
 }
 
 }  // namespace sof2

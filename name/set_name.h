@@ -16,6 +16,9 @@ namespace sof2 {
 // names). name is ANSI bytes, written as they are.
 LineBuffer SetNamePass(LineBuffer lines, const std::string& name);
 
+// The confirmation of a name written, UTF-8; name is ANSI bytes.
+std::string NameSetMessage(const std::string& name);
+
 // Rewrites configFile with the name and confirms only a save that succeeded.
 // An existing file that cannot be read is reported and left alone. With the
 // game running, nothing happens unless the user says to write anyway.

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/system_host.h"
 
 #include "launchers/game_places.h"
 #include "platform/heap.h"
@@ -10,6 +15,10 @@
 #include "startup/game_location.h"
 
 int main(int argc, char** argv) {
+    // A command runs without windows, so without a display.
+    if (argc > 1)
+        return sof2::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), *sof2::MakeSystemCommandHost(),
+                                    std::cout, std::cerr);
     sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(sof2::kDialogTitle));

@@ -2,6 +2,7 @@
 #include "startup/game_location.h"
 
 #include "launchers/game_keys.h"
+#include "platform/native_path.h"
 
 namespace sof2 {
 
@@ -18,5 +19,9 @@ std::optional<GameFolder> FindGameFolder(Registry& registry) {
 std::string ConfigFileIn(const std::string& configDir) { return configDir + "\\sof2mp.cfg"; }
 
 std::string BackupFileIn(const std::string& configDir) { return configDir + "\\sof2mp.cfg_old"; }
+
+std::string NotOnThisSystem(const std::string& pathText) {
+    return "error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(pathText);
+}
 
 }  // namespace sof2

@@ -28,4 +28,7 @@ std::optional<GameFolder> FindGameFolder(Registry& registry);
 std::string ConfigFileIn(const std::string& configDir);
 std::string BackupFileIn(const std::string& configDir);
 
+// What is said when Windows path text names no folder on this system, UTF-8.
+std::string NotOnThisSystem(const std::string& pathText);
+
 }  // namespace sof2

@@ -50,6 +50,10 @@ std::string RowText(const Installation& installation) {
     return row;
 }
 
+std::string ListedLine(const Installation& installation) {
+    return PathTextToUtf8(installation.folder.configDir) + '\t' + RowText(installation);
+}
+
 NativePathMapper GamePaths(const Installation& installation) {
     return [configDir = installation.folder.configDir,
             toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
@@ -70,6 +74,11 @@ std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vec
 
 void RememberInstallation(Registry& user, const Installation& chosen) {
     user.WriteRegString(kOwnKey, kChosenInstallationValue, Identity(chosen));
+}
+
+std::optional<std::size_t> InstallationInUse(Registry& user, const std::vector<Installation>& found) {
+    if (found.size() == 1) return 0;
+    return RememberedInstallation(user, found);
 }
 
 }  // namespace sof2

@@ -24,6 +24,9 @@ std::vector<Installation> FindInstallations(GamePlaces& places);
 // "GOG edition — Heroic — ~/Games/Heroic/SOF2".
 std::string RowText(const Installation& installation);
 
+// Its configuration folder, a tab, and its row: how a list of them is printed.
+std::string ListedLine(const Installation& installation);
+
 // Where the installation's files lie for this player. A copy of ConfigFile
 // in Windows' VirtualStore is the one the game reads, so ConfigFile and
 // BackupFile are taken there while it exists.
@@ -32,5 +35,8 @@ NativePathMapper GamePaths(const Installation& installation);
 // The installation chosen before, while it is among those found.
 std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vector<Installation>& found);
 void RememberInstallation(Registry& user, const Installation& chosen);
+
+// The one to use without asking: the only one found, or the one chosen before.
+std::optional<std::size_t> InstallationInUse(Registry& user, const std::vector<Installation>& found);
 
 }  // namespace sof2

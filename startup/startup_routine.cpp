@@ -4,6 +4,7 @@
 #include "name/name_scan.h"
 #include "operations/file_reports.h"
 #include "platform/native_path.h"
+#include "startup/first_backup.h"
 
 namespace sof2 {
 
@@ -30,7 +31,7 @@ void StartupRoutine::Run() {
     const std::string& configDir = game.folder.configDir;
     const NativePathMapper paths = GamePaths(game);
     Registry& registry = *game.place.registry;
-    if (registry.ReadRegString(kOwnKey, kBackupRecordValue).empty()) MakeBackup(registry, paths, configDir);
+    if (!BackupMade(registry)) MakeBackup(registry, paths, configDir);
 
     view_.SetStatus("status: program loading...please wait");
     view_.Pause(1);
@@ -53,8 +54,7 @@ void StartupRoutine::WaitForTheGame(const std::string& status) {
 // One installation is used without a question; among several, the one chosen
 // before while it is still there, else the player's answer, kept for later starts.
 std::optional<std::size_t> StartupRoutine::Choose(const std::vector<Installation>& found) {
-    if (found.size() == 1) return 0;
-    if (const auto remembered = RememberedInstallation(user_, found)) return remembered;
+    if (const auto inUse = InstallationInUse(user_, found)) return inUse;
     std::vector<std::string> rows;
     for (const auto& installation : found) rows.push_back(RowText(installation));
     if (rows == declined_) return std::nullopt;
@@ -77,10 +77,7 @@ void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& path
     // cannot be read has been reported. Either way no copy is recorded as made,
     // so the next start tries again.
     if (!configFile || !backupFile || !LoadAndReport(lines_, *configFile, dialogs_, access_.files)) return;
-    // A failed copy has told the user; it is still recorded, so that a
-    // read-only BackupFile is not tried on every start.
-    SaveAndReport(lines_, *backupFile, dialogs_, access_);
-    registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    KeepFirstBackup(registry, lines_, *backupFile, dialogs_, access_);
 }
 
 }  // namespace sof2

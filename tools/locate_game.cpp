@@ -4,13 +4,11 @@
 // with 1 when there is none, for scripts that must know.
 #include <iostream>
 
-#include "platform/native_path.h"
 #include "startup/installations.h"
 
 int main() {
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
     const auto found = sof2::FindInstallations(*places);
-    for (const auto& installation : found)
-        std::cout << sof2::PathTextToUtf8(installation.folder.configDir) << '\t' << sof2::RowText(installation) << '\n';
+    for (const auto& installation : found) std::cout << sof2::ListedLine(installation) << '\n';
     return found.empty() ? 1 : 0;
 }

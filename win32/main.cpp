@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/system_host.h"
+#include "text/wide_text.h"
+
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
@@ -10,7 +17,25 @@
 #include "win32/win32_shell.h"
 #include "win32/win32_startup.h"
 
+namespace {
+
+// The words after the program's name, UTF-8.
+std::vector<std::string> CommandWords() {
+    int count = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> words;
+    for (int i = 1; argv && i < count; ++i) words.push_back(sof2::WideToUtf8(argv[i]));
+    LocalFree(argv);
+    return words;
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // A command given to the windows' program runs as sof2name.com runs it,
+    // printing wherever its standard handles lead (a launcher's log).
+    if (const auto words = CommandWords(); !words.empty())
+        return sof2::RunCommandLine(words, *sof2::MakeSystemCommandHost(), std::cout, std::cerr);
     sof2::KeepFreedMemoryForReuse();
     sof2::Win32Dialogs dialogs;
     sof2::Win32Shell shell(dialogs);

@@ -433,6 +433,48 @@ def running_game_asks_before_writing(p):
     p.assert_running()
 
 
+@case
+@alone
+def command_line_writes_as_the_windows_do(p):
+    """The commands of a launcher's script, each file checked byte for byte:
+    both programs must leave the same bytes."""
+    config = b'seta name "Foo"\r\nbind F5 "say hi"'
+    p.install_game(config)
+
+    def run(expected_status, *args, out=None, err=None):
+        status, printed, said = p.command(*args)
+        expect(status == expected_status, f"{args}: status {status}, not {expected_status}; said {said!r}")
+        if out is not None:
+            expect(printed == out, f"{args}: printed {printed!r}, not {out!r}")
+        if err is not None:
+            expect(said.startswith(err), f"{args}: said {said!r}, not {err!r}...")
+
+    run(2, "frobnicate", err="sof2name: unknown command 'frobnicate'\nusage: ")
+    expect_bytes(p.config_file, config)
+    run(0, "set-name", "^1B\u00f6b", out="multiplayer name set to ^1B\u00f6b\n", err="")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
+    # The first write kept the file as it was.
+    expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+    run(3, "bind", "F5", "gg", "--team", out="",
+        err="This key is already bound to another function, unbind and continue?\naborted bind\n")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
+    run(0, "bind", "F5", "gg", "--team", "--replace", out="team message: 'gg' was bound to F5\n")
+    run(0, "bind", "F6", "go go", out="global message: 'go go' was bound to F6\n")
+    written = crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say_team gg"', b'bind F6 "say go go"')
+    expect_bytes(p.config_file, written)
+    run(0, "binds", out="global: go go bind: F6\nteam: gg bind: F5\n", err="")
+    status, printed, _ = p.command("where")
+    expect(status == 0 and printed.startswith(INSTALL_PATH + "\\base\\mp\tRetail edition \u2014 "), f"where printed {printed!r}")
+
+    p.start_game()
+    run(3, "set-name", "Bar", out="", err="SOF2 is running.")
+    expect_bytes(p.config_file, written)
+    run(0, "set-name", "Bar", "--force", out="multiplayer name set to Bar\n")
+    p.stop_game()
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say_team gg"', b'bind F6 "say go go"'))
+    expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+
+
 @wine_case
 def held_file_is_waited_for_or_said(p, args):
     """Another program (a virus scanner, a backup tool) holds the file open,

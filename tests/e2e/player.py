@@ -244,6 +244,14 @@ class QtPlayer(Player):
         """Starts the program on the prefix, or searching the home folder as it does without $WINEPREFIX."""
         self._run([self.program], self._environment(search_launchers))
 
+    def command(self, *args):
+        """The program's command line run to its end without a display, on
+        the prefix given by --prefix: its status, standard output and error."""
+        env = {k: v for k, v in self._environment().items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WINEPREFIX")}
+        done = subprocess.run([self.program, *args, "--prefix", self.prefix], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=60)
+        return done.returncode, done.stdout.decode(), done.stderr.decode()
+
     def own_windows(self):
         return self.desktop.visible_windows(pid=self.process.pid)
 

@@ -44,6 +44,15 @@ class WinePlayer(Player):
                               timeout=120)
         return done.returncode, done.stdout.decode(errors="replace")
 
+    def command(self, *args):
+        """sof2name.com beside the program, run to its end as cmd runs it: its
+        status, standard output and error, with the console's line ends."""
+        console = os.path.splitext(self.program)[0] + ".com"
+        done = subprocess.run(["wine", console, *args], env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=120)
+        return (done.returncode, done.stdout.decode().replace("\r\n", "\n"),
+                done.stderr.decode().replace("\r\n", "\n"))
+
     def set_locale(self, locale):
         """The Unix locale wine starts the program in, which sets Windows'
         code pages: ru_RU gives 1251, hi_IN (no ANSI code page) gives 65001."""

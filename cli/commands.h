@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launchers/game_places.h"
+#include "operations/running_game.h"
+#include "platform/file_system.h"
+#include "platform/registry.h"
+
+namespace sof2 {
+
+// The exit status of a command.
+enum ExitStatus : int {
+    kDone = 0,
+    kFailed = 1,   // could not read or write
+    kUsage = 2,    // unknown command or option, a missing argument
+    kRefused = 3,  // the game runs without --force, the key is bound without --replace
+};
+
+// What the commands reach of the system; tests give their own.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+
+    // The places that may hold the game, looked for now.
+    virtual std::unique_ptr<GamePlaces> Places() = 0;
+    // From now on the places are this prefix alone; false where there are no
+    // Wine prefixes.
+    virtual bool UsePrefix(const std::filesystem::path& prefix) = 0;
+    // The player's registry, which keeps the installation chosen in the windows.
+    virtual Registry& User() = 0;
+    virtual bool GameRunning() = 0;
+    // The files the commands read and write.
+    virtual FileSystem& Files() = 0;
+};
+
+// Runs the command line's words (UTF-8, the program's name left out): the
+// same passes and words as the windows, printed instead of shown. Nothing is
+// written unless the result is kDone.
+ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
+                          std::ostream& err);
+
+}  // namespace sof2

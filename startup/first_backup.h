@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+
+#include "operations/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/registry.h"
+#include "store/line_buffer.h"
+
+namespace sof2 {
+
+// Whether the installation whose keys registry holds has had its first-run
+// backup, sof2mp.cfg_old.
+bool BackupMade(Registry& registry);
+
+// Writes old, ConfigFile's lines as read before any change, to backupFile and
+// records the backup as made. A failed copy has told the user; it is recorded
+// all the same, so that a read-only BackupFile is not tried every time.
+void KeepFirstBackup(Registry& registry, const LineBuffer& old, const std::filesystem::path& backupFile,
+                     Dialogs& dialogs, const FileAccess& access);
+
+}  // namespace sof2
