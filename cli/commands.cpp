@@ -165,13 +165,13 @@ private:
         }
         const Installation& game = found[inUse.value_or(0)];
         const NativePathMapper paths = GamePaths(game);
-        const std::string text = ConfigFileIn(game.folder.configDir);
+        const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);
         if (!configFile) {
             Print(err_, NotOnThisSystem(text));
             return kFailed;
         }
-        target = {*configFile, game.place.registry, paths(BackupFileIn(game.folder.configDir))};
+        target = {*configFile, game.place.registry, paths(BackupFileIn(game.record.configDir))};
         return kDone;
     }
 

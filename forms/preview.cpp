@@ -2,13 +2,13 @@
 #include "forms/preview.h"
 
 #include "binds/message_rules.h"
-#include "name/name_rules.h"
+#include "name/name_hints.h"
 #include "text/code_page.h"
 
 namespace sof2 {
 
 std::string PreviewHints(std::string_view text) {
-    const NameRules name = CheckName(text);
+    const NameCheck name = CheckName(text);
     std::string lines = "as a name: " + name.countLine;
     for (const auto& hint : name.hints) lines += "\n - " + hint.text;
     const auto message = CheckMessage(text);

@@ -13,7 +13,7 @@
 
 #include "fuzz_check.h"
 #include "line_by_line.h"
-#include "name/name_scan.h"
+#include "name/name_line.h"
 #include "name/set_name.h"
 #include "support/joined_lines.h"
 

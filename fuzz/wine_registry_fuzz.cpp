@@ -42,7 +42,7 @@ void LookUpTheGame(std::string_view bytes) {
     // A fresh registry each time: its cache goes by size and time, which two
     // inputs written in one clock tick may share.
     const auto registry = MakeWineRegistry(prefix, prefix / "own.reg");
-    const auto folder = FindGameFolder(*registry);
+    const auto folder = ReadInstallRecord(*registry);
     Require(!folder || folder->configDir == folder->installPath +
                                                 (folder->edition == Edition::TestRelease ? "\\demo\\mp" : "\\base\\mp"),
             "ConfigDir without its folder");

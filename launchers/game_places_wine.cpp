@@ -34,9 +34,9 @@ bool HoldsAnyOf(const WineRegistryText& registry, const KeySet& keys) {
 
 // Where a found folder stands, so that one reached twice (through a link,
 // or by two launchers) counts once.
-std::string Identity(const LauncherFind& find) {
-    const std::string where = ResolvedPath(find.folder).string();
-    return find.game ? "game " + find.game->productId + ' ' + where : "prefix " + where;
+std::string Identity(const CandidatePlace& candidate) {
+    const std::string where = ResolvedPath(candidate.folder).string();
+    return candidate.game ? "game " + candidate.game->productId + ' ' + where : "prefix " + where;
 }
 
 class SearchedPlace {
@@ -53,11 +53,11 @@ protected:
 // those keys and the program's own are kept from the file.
 class SearchedPrefix : public SearchedPlace {
 public:
-    SearchedPrefix(const LauncherFind& find, const KeySet& kept, const KeySet& gameKeys,
+    SearchedPrefix(const CandidatePlace& candidate, const KeySet& kept, const KeySet& gameKeys,
                    std::shared_ptr<CachedRegFile> ownFile)
-        : system_(std::make_shared<CachedRegFile>(find.folder / "system.reg", kept)), gameKeys_(gameKeys) {
-        const auto prefix = find.folder;
-        place_ = {find.launcher, prefix,
+        : system_(std::make_shared<CachedRegFile>(candidate.folder / "system.reg", kept)), gameKeys_(gameKeys) {
+        const auto prefix = candidate.folder;
+        place_ = {candidate.launcher, prefix,
                   MakeWineRegistry([system = system_]() -> const WineRegistryText& { return system->Current(); },
                                    std::move(ownFile), prefix),
                   [prefix](const std::string& text) { return ToNativePathIn(prefix, text); }};
@@ -75,18 +75,18 @@ private:
 // the folder named on Wine's drive Z:.
 class HeroicInstalled : public SearchedPlace {
 public:
-    HeroicInstalled(const LauncherFind& find, const KeySet& gameKeys, std::shared_ptr<CachedRegFile> ownFile) {
-        const std::string key = GogGameKey(find.game->productId);
-        std::string folder = "Z:" + find.folder.lexically_normal().string();
+    HeroicInstalled(const CandidatePlace& candidate, const KeySet& gameKeys, std::shared_ptr<CachedRegFile> ownFile) {
+        const std::string key = GogGameKey(candidate.game->productId);
+        std::string folder = "Z:" + candidate.folder.lexically_normal().string();
         for (char& c : folder)
             if (c == '/') c = '\\';
         auto keys = std::make_shared<WineRegistryText>();
         keys->Set(key, kGogPathValue, folder);
         holds_ = HoldsAnyOf(*keys, gameKeys);
-        place_ = {
-            find.launcher, find.folder,
-            MakeWineRegistry([keys]() -> const WineRegistryText& { return *keys; }, std::move(ownFile), find.folder),
-            ToNativePathThroughZ};
+        place_ = {candidate.launcher, candidate.folder,
+                  MakeWineRegistry([keys]() -> const WineRegistryText& { return *keys; }, std::move(ownFile),
+                                   candidate.folder),
+                  ToNativePathThroughZ};
     }
 
     bool HoldsTheGame() override { return holds_; }
@@ -119,23 +119,23 @@ public:
 private:
     // What was found before is kept, and with it what its files held.
     void Rebuild() {
-        std::vector<LauncherFind> finds;
-        for (const auto& source : sources_) source->AddFinds(finds);
+        std::vector<CandidatePlace> candidates;
+        for (const auto& source : sources_) source->AddCandidates(candidates);
         std::map<std::string, std::shared_ptr<SearchedPlace>> kept;
         order_.clear();
-        for (const auto& find : finds) {
-            const std::string identity = Identity(find);
+        for (const auto& candidate : candidates) {
+            const std::string identity = Identity(candidate);
             if (kept.contains(identity)) continue;
-            auto searched = byIdentity_.contains(identity) ? byIdentity_[identity] : Search(find);
+            auto searched = byIdentity_.contains(identity) ? byIdentity_[identity] : Search(candidate);
             kept.emplace(identity, searched);
             order_.push_back(std::move(searched));
         }
         byIdentity_ = std::move(kept);
     }
 
-    std::shared_ptr<SearchedPlace> Search(const LauncherFind& find) const {
-        if (find.game) return std::make_shared<HeroicInstalled>(find, gameKeys_, ownFile_);
-        return std::make_shared<SearchedPrefix>(find, kept_, gameKeys_, ownFile_);
+    std::shared_ptr<SearchedPlace> Search(const CandidatePlace& candidate) const {
+        if (candidate.game) return std::make_shared<HeroicInstalled>(candidate, gameKeys_, ownFile_);
+        return std::make_shared<SearchedPrefix>(candidate, kept_, gameKeys_, ownFile_);
     }
 
     std::vector<std::unique_ptr<LauncherSource>> sources_;

@@ -32,7 +32,9 @@ public:
     SinglePrefix(std::string launcher, std::filesystem::path prefix)
         : launcher_(std::move(launcher)), prefix_(std::move(prefix)) {}
     bool Refresh() override { return false; }
-    void AddFinds(std::vector<LauncherFind>& finds) const override { finds.push_back({launcher_, prefix_, {}}); }
+    void AddCandidates(std::vector<CandidatePlace>& candidates) const override {
+        candidates.push_back({launcher_, prefix_, {}});
+    }
 
 private:
     std::string launcher_;
@@ -41,32 +43,32 @@ private:
 
 // What one folder or list file holds, read again only when its stamp changed.
 template <class Item>
-class StampedFinds : public LauncherSource {
+class StampedCandidates : public LauncherSource {
 public:
     using Loader = typename Stamped<std::vector<Item>>::Loader;
-    using ToFind = LauncherFind (*)(const std::string& launcher, const Item& item);
+    using ToCandidate = CandidatePlace (*)(const std::string& launcher, const Item& item);
 
-    StampedFinds(std::string launcher, std::filesystem::path where, Loader load, ToFind toFind)
-        : launcher_(std::move(launcher)), items_(std::move(where), std::move(load)), toFind_(toFind) {}
+    StampedCandidates(std::string launcher, std::filesystem::path where, Loader load, ToCandidate toCandidate)
+        : launcher_(std::move(launcher)), items_(std::move(where), std::move(load)), toCandidate_(toCandidate) {}
     bool Refresh() override { return items_.Refresh(); }
-    void AddFinds(std::vector<LauncherFind>& finds) const override {
-        for (const auto& item : items_.value()) finds.push_back(toFind_(launcher_, item));
+    void AddCandidates(std::vector<CandidatePlace>& candidates) const override {
+        for (const auto& item : items_.value()) candidates.push_back(toCandidate_(launcher_, item));
     }
 
 private:
     std::string launcher_;
     Stamped<std::vector<Item>> items_;
-    ToFind toFind_;
+    ToCandidate toCandidate_;
 };
 
 // A folder whose every entry may be a prefix, as Lutris, Bottles,
 // PlayOnLinux and Heroic keep them; the entries are listed again only when
 // one is added, removed or renamed.
 std::unique_ptr<LauncherSource> PrefixFolder(std::string launcher, std::filesystem::path folder) {
-    return std::make_unique<StampedFinds<std::filesystem::path>>(
+    return std::make_unique<StampedCandidates<std::filesystem::path>>(
         std::move(launcher), std::move(folder), ListFolder,
         [](const std::string& by, const std::filesystem::path& entry) {
-            return LauncherFind{by, entry, {}};
+            return CandidatePlace{by, entry, {}};
         });
 }
 
@@ -84,10 +86,10 @@ std::vector<HeroicGame> InstalledGames(const std::filesystem::path& list) {
 
 // Heroic's list of the games it installed from GOG.
 std::unique_ptr<LauncherSource> HeroicList(std::string launcher, std::filesystem::path list) {
-    return std::make_unique<StampedFinds<HeroicGame>>(std::move(launcher), std::move(list), InstalledGames,
-                                                      [](const std::string& by, const HeroicGame& game) {
-                                                          return LauncherFind{by, game.folder, game};
-                                                      });
+    return std::make_unique<StampedCandidates<HeroicGame>>(std::move(launcher), std::move(list), InstalledGames,
+                                                           [](const std::string& by, const HeroicGame& game) {
+                                                               return CandidatePlace{by, game.folder, game};
+                                                           });
 }
 
 // Steam's libraries, its own folder first, each keeping a prefix for every
@@ -107,9 +109,10 @@ public:
         return changed;
     }
 
-    void AddFinds(std::vector<LauncherFind>& finds) const override {
+    void AddCandidates(std::vector<CandidatePlace>& candidates) const override {
         for (const auto& library : order_)
-            for (const auto& game : compatData_.at(library).value()) finds.push_back({launcher_, game / "pfx", {}});
+            for (const auto& game : compatData_.at(library).value())
+                candidates.push_back({launcher_, game / "pfx", {}});
     }
 
 private:

@@ -12,7 +12,7 @@
 namespace sof2 {
 
 // A folder that may be a Wine prefix, or a game Heroic installed outside one.
-struct LauncherFind {
+struct CandidatePlace {
     std::string launcher;
     std::filesystem::path folder;
     std::optional<HeroicGame> game;  // set for a Heroic game; folder is then its own
@@ -22,9 +22,9 @@ struct LauncherFind {
 class LauncherSource {
 public:
     virtual ~LauncherSource() = default;
-    // Looks again where a stamp has changed; true when what it finds may have.
+    // Looks again where a stamp has changed; true when what it candidates may have.
     virtual bool Refresh() = 0;
-    virtual void AddFinds(std::vector<LauncherFind>& finds) const = 0;
+    virtual void AddCandidates(std::vector<CandidatePlace>& candidates) const = 0;
 };
 
 // The prefix of $WINEPREFIX, the one folder searched when it is set.

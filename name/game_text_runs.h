@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "name/name_rules.h"
+#include "name/name_hints.h"
 
 namespace sof2 {
 

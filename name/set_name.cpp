@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "name/name_setting.h"
+#include "name/name_line.h"
 #include "operations/file_reports.h"
 #include "text/code_page.h"
 

@@ -6,13 +6,13 @@
 
 namespace sof2 {
 
-std::optional<GameFolder> FindGameFolder(Registry& registry) {
+std::optional<InstallRecord> ReadInstallRecord(Registry& registry) {
     if (auto full = registry.ReadRegString(kFullGameKey, kInstallPathValue); !full.empty())
-        return GameFolder{Edition::Retail, full, full + "\\base\\mp"};
+        return InstallRecord{Edition::Retail, full, full + "\\base\\mp"};
     if (auto test = registry.ReadRegString(kTestReleaseKey, kInstallPathValue); !test.empty())
-        return GameFolder{Edition::TestRelease, test, test + "\\demo\\mp"};
+        return InstallRecord{Edition::TestRelease, test, test + "\\demo\\mp"};
     if (auto gog = registry.ReadRegString(GogGameKey(), kGogPathValue); !gog.empty())
-        return GameFolder{Edition::Gog, gog, gog + "\\base\\mp"};
+        return InstallRecord{Edition::Gog, gog, gog + "\\base\\mp"};
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ bool IsStoredCopy(const std::filesystem::path& path) {
 
 // Its place and ConfigDir, which no other installation shares.
 std::string Identity(const Installation& installation) {
-    return installation.place.root.string() + '\n' + installation.folder.configDir;
+    return installation.place.root.string() + '\n' + installation.record.configDir;
 }
 
 }  // namespace
@@ -38,24 +38,24 @@ std::string Identity(const Installation& installation) {
 std::vector<Installation> FindInstallations(GamePlaces& places) {
     std::vector<Installation> found;
     for (auto& place : places.Current())
-        if (auto folder = FindGameFolder(*place.registry)) found.push_back({std::move(place), std::move(*folder)});
+        if (auto folder = ReadInstallRecord(*place.registry)) found.push_back({std::move(place), std::move(*folder)});
     return found;
 }
 
 std::string RowText(const Installation& installation) {
-    std::string row = EditionName(installation.folder.edition);
+    std::string row = EditionName(installation.record.edition);
     if (!installation.place.launcher.empty()) row += kBetweenParts + installation.place.launcher;
-    const auto folder = installation.place.toNative(installation.folder.installPath);
-    row += kBetweenParts + (folder ? DisplayFolder(*folder) : PathTextToUtf8(installation.folder.installPath));
+    const auto folder = installation.place.toNative(installation.record.installPath);
+    row += kBetweenParts + (folder ? DisplayFolder(*folder) : PathTextToUtf8(installation.record.installPath));
     return row;
 }
 
 std::string ListedLine(const Installation& installation) {
-    return PathTextToUtf8(installation.folder.configDir) + '\t' + RowText(installation);
+    return PathTextToUtf8(installation.record.configDir) + '\t' + RowText(installation);
 }
 
 NativePathMapper GamePaths(const Installation& installation) {
-    return [configDir = installation.folder.configDir,
+    return [configDir = installation.record.configDir,
             toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
         if (text.starts_with(configDir + '\\')) {
             const auto storedConfig = VirtualStoreCopy(ConfigFileIn(configDir));

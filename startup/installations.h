@@ -13,7 +13,7 @@ namespace sof2 {
 // The game as found in one place: the system's registry, or one prefix.
 struct Installation {
     GamePlace place;
-    GameFolder folder;
+    InstallRecord record;
 };
 
 // Every installation the places hold now, in their order.

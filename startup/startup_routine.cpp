@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup/startup_routine.h"
 
-#include "name/name_scan.h"
+#include "name/name_line.h"
 #include "operations/file_reports.h"
 #include "platform/native_path.h"
 #include "startup/first_backup.h"
@@ -28,7 +28,7 @@ void StartupRoutine::Run() {
     const auto chosen = Choose(found);
     if (!chosen) return WaitForTheGame("no installation of SOF2 chosen | click to exit");
     const Installation& game = found[*chosen];
-    const std::string& configDir = game.folder.configDir;
+    const std::string& configDir = game.record.configDir;
     const NativePathMapper paths = GamePaths(game);
     Registry& registry = *game.place.registry;
     if (!BackupMade(registry)) MakeBackup(registry, paths, configDir);

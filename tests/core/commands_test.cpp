@@ -358,7 +358,7 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
     EXPECT_TRUE(where.out.find("Retail edition") < where.out.find("GOG edition")) << where.out;
 
     // The windows' choice, kept in the player's registry.
-    RememberInstallation(host.user, {host.places[1], *FindGameFolder(otherKeys)});
+    RememberInstallation(host.user, {host.places[1], *ReadInstallRecord(otherKeys)});
     EXPECT_EQ(Run({"set-name", "New"}).status, kDone);
     EXPECT_EQ(ReadBytes(otherFile), "seta name \"New\"\r\nbind F5 \"say second\"\r\n");
     EXPECT_EQ(ReadBytes(configFile), first);

@@ -344,8 +344,8 @@ TEST(GamePlaces, HeroicsGameLiesOnDriveZAndKeepsItsOwnRecord) {
     const fs::path folder = h.home() / "Games" / "Heroic" / "SOF2 Gold";
     std::string windowsText = "Z:" + folder.string();
     std::replace(windowsText.begin(), windowsText.end(), '/', '\\');
-    EXPECT_EQ(heroic.folder, (GameFolder{Edition::Gog, windowsText, windowsText + "\\base\\mp"}));
-    EXPECT_EQ(heroic.place.toNative(ConfigFileIn(heroic.folder.configDir)), folder / "base" / "mp" / "sof2mp.cfg");
+    EXPECT_EQ(heroic.record, (InstallRecord{Edition::Gog, windowsText, windowsText + "\\base\\mp"}));
+    EXPECT_EQ(heroic.place.toNative(ConfigFileIn(heroic.record.configDir)), folder / "base" / "mp" / "sof2mp.cfg");
     EXPECT_EQ(heroic.place.toNative("C:\\Games"), std::nullopt) << "nothing but Z: outside a prefix";
 
     heroic.place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");

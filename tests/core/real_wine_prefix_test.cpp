@@ -85,7 +85,7 @@ TEST_F(RealWinePrefixTest, TheProgramFindsTheGameThroughWINEPREFIX) {
 
     const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys()));
     ASSERT_EQ(found.size(), 1u);
-    const std::string& configDir = found[0].folder.configDir;
+    const std::string& configDir = found[0].record.configDir;
     EXPECT_EQ(configDir, "C:\\Games\\SOF2\\base\\mp");
     const auto configFile = found[0].place.toNative(ConfigFileIn(configDir));
     ASSERT_TRUE(configFile);

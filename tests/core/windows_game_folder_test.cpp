@@ -65,7 +65,7 @@ private:
     bool stored_ = false;
 };
 
-TEST(GameFolder, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
+TEST(InstallRecord, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
     test::TempFolder temp;
     // Greek and Chinese: no ANSI code page holds both.
     const fs::path install = temp.path() / L"\u03A3\u03C4\u03C1\u03B1\u03C4\u03B9\u03CE\u03C4\u03B7\u03C2 \u58EB\u5175";

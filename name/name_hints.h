@@ -33,7 +33,8 @@ struct NameHintLine {
     bool operator==(const NameHintLine&) const = default;
 };
 
-struct NameRules {
+// What CheckName found: the bytes used and what the server will change.
+struct NameCheck {
     std::size_t bytes = 0;
     bool pastNameBox = false;
     std::string countLine;  // the bytes used, out of the server's 35
@@ -46,6 +47,6 @@ struct NameRules {
 std::string ServerName(std::string_view name, GameMode mode);
 
 // Everything the server will change, computed as it cleans the name.
-NameRules CheckName(std::string_view name);
+NameCheck CheckName(std::string_view name);
 
 }  // namespace sof2

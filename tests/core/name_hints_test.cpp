@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "name/name_rules.h"
+#include "name/name_hints.h"
 
 namespace sof2 {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using enum NameHint;
 using Kinds = std::vector<NameHint>;
 
-Kinds KindsOf(const NameRules& rules) {
+Kinds KindsOf(const NameCheck& rules) {
     Kinds kinds;
     for (const auto& hint : rules.hints) kinds.push_back(hint.kind);
     return kinds;
@@ -82,7 +82,7 @@ TEST(CheckName, FollowsTheServersCleaningStepByStep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const NameRules rules = CheckName(c.name);
+        const NameCheck rules = CheckName(c.name);
         EXPECT_EQ(rules.freeForAll, c.freeForAll);
         EXPECT_EQ(rules.team, c.team);
         EXPECT_EQ(KindsOf(rules), c.hints);
@@ -105,7 +105,7 @@ TEST(CheckName, CountsTheBytesAgainstTheServerAndTheNameBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.countLine);
-        const NameRules rules = CheckName(c.name);
+        const NameCheck rules = CheckName(c.name);
         EXPECT_EQ(rules.bytes, c.name.size());
         EXPECT_EQ(rules.pastNameBox, c.pastNameBox);
         EXPECT_EQ(rules.countLine, c.countLine);

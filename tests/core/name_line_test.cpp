@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "name/name_scan.h"
+#include "name/name_line.h"
 #include "name/set_name.h"
 
 namespace sof2 {
@@ -9,7 +9,7 @@ namespace {
 
 // The start-up scan and the set-name pass must agree on which lines set the
 // name, or the name shown at start is not the one the next save keeps.
-TEST(NameSetting, ScanAndSetPassAgreeOnQuotes) {
+TEST(NameLine, ScanAndSetPassAgreeOnQuotes) {
     struct Case {
         const char* what;
         std::string line;
@@ -36,10 +36,36 @@ TEST(NameSetting, ScanAndSetPassAgreeOnQuotes) {
     }
 }
 
-TEST(NameSetting, ARenamingBindAfterTheNameDoesNotDecide) {
+TEST(NameLine, ARenamingBindAfterTheNameDoesNotDecide) {
     const LineBuffer lines{"seta name \"Alice\"", "bind F9 \"seta name Bob\""};
     EXPECT_EQ(ScanName(lines), "Alice");
     EXPECT_EQ(SetNamePass(lines, "Carol^1"), (LineBuffer{"seta name \"Carol^1\"", "bind F9 \"seta name Bob\""}));
+}
+
+TEST(NameLine, LastMatchWinsAndTheCutIsFixed) {
+    struct Case {
+        const char* what;
+        LineBuffer lines;
+        std::optional<std::string> name;
+    };
+    const Case cases[] = {
+        {"quoted name", {"seta name \"^1Foo\""}, "^1Foo"},
+        {"the later line decides", {"seta name \"A\"", "x", "seta name \"B\""}, "B"},
+        {"text after the quote stays", {"seta name \"Foo\" // bar"}, "Foo // bar"},
+        {"no quotes loses the first letter", {"seta name Foo"}, "oo"},
+        {"after other text", {"xyz seta name \"Foo\""}, "Foo"},
+        {"other letter case", {"Seta name \"Foo\""}, std::nullopt},
+        {"ends after the search text", {"seta name "}, ""},
+        {"ends after the quote", {"seta name \""}, ""},
+        {"two in one line, the last decides", {"seta name \"A\" seta name \"B\""}, "B"},
+        {"controls stay", {"seta name \"\x01^7\x1F\""}, "\x01^7\x1F"},
+        {"nothing matches", {"seta sv_hostname \"x\"", ""}, std::nullopt},
+        {"no lines", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScanName(c.lines), c.name);
+    }
 }
 
 }  // namespace

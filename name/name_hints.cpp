@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "name/name_rules.h"
+#include "name/name_hints.h"
 
 #include <bitset>
 
@@ -136,7 +136,7 @@ std::string ServerName(std::string_view name, GameMode mode) {
     return Clean(BadInfo(name) ? kBadInfo : name, mode).name;
 }
 
-NameRules CheckName(std::string_view name) {
+NameCheck CheckName(std::string_view name) {
     const Cleaning freeForAll = Clean(name, GameMode::FreeForAll);
     const Cleaning team = Clean(name, GameMode::Team);
     HintSet hints = freeForAll.steps | team.steps;
@@ -144,7 +144,7 @@ NameRules CheckName(std::string_view name) {
     if (name.find(';') != std::string_view::npos) Note(hints, NameHint::Semicolon);
     if (name.find('\\') != std::string_view::npos) Note(hints, NameHint::Backslash);
 
-    NameRules rules;
+    NameCheck rules;
     rules.bytes = name.size();
     rules.pastNameBox = name.size() > kNameBoxBytes;
     rules.countLine = CountLine(name.size());
