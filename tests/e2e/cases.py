@@ -17,25 +17,25 @@ from captions import caption_sizes, unlike_sizes
 from desktop import Timeout, wait_for
 from looks import differences, settled_pixels
 from player import (BINDVALUES, CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in,
-                    crlf_lines, install_game_in, read_bytes, twips, write_bytes)
+                    crlf_lines, install_game_in, point, read_bytes, write_bytes)
 from viewer_lists import settled_ink
 from wine_player import WinePlayer
 
-# Middles of the controls, in twips.
-WHITE_SWATCH = twips(270, 727)       # "^7"
-RINGED_ONE = twips(1642, 1792)       # code 28
-SET_MP_NAME = twips(1860, 1042)
-CLEAR = twips(2760, 1042)
-BIND_MESSAGE = twips(3700, 1042)     # right of "clear", which lies in front of its left end
-VIEW_ALL = twips(2970, 1250)
-NAME_BOX = twips(2900, 667)
-EXIT = twips(4350, 120)              # right of "-", which lies in front of the left of "X"
-SPLASH_PICTURE = twips(300, 225)     # above the status text
-VIEWER_CLOSE = twips(5527, 2750)
-VIEWER_BAND = twips(3000, 150)
-PREVIEW_CLOSE = twips(4327, 127)
-CHOOSER_FIRST_ROW = twips(600, 640)
-CHOOSER_USE = twips(4590, 2220)
+# Where the cases press, from the layout.
+WHITE_SWATCH = point("white_swatch")
+RINGED_ONE = point("ringed_one")
+SET_MP_NAME = point("set_mp_name")
+CLEAR = point("clear")
+BIND_MESSAGE = point("bind_message")
+VIEW_ALL = point("view_all")
+NAME_BOX = point("name_box")
+EXIT = point("exit")
+SPLASH_PICTURE = point("splash_picture")
+VIEWER_CLOSE = point("viewer_close")
+VIEWER_BAND = point("viewer_band")
+PREVIEW_CLOSE = point("preview_close")
+CHOOSER_FIRST_ROW = point("chooser_list")
+CHOOSER_USE = point("chooser_use")
 
 CASES = {}
 WINE_ONLY = set()

@@ -4,6 +4,7 @@
 Player drives the windows; QtPlayer runs the Linux program on a Wine prefix of
 its own, and WinePlayer (wine_player.py) runs the Windows program under wine."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -11,22 +12,31 @@ import tempfile
 
 from desktop import Desktop, Timeout, wait_for
 
-# Window sizes in pixels tell the program's four windows apart.
-SPLASH = (163, 108)
-MAIN = (304, 220)
-VIEWBINDS = (433, 196)
-BINDVALUES = (232, 151)
-PREVIEW = (304, 210)
-CHOOSER = (360, 170)
-FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER}
-
-# Where the game's installer puts it, as the registry names it.
-INSTALL_PATH = "C:\\Games\\SOF2"
-
 
 def twips(x, y):
     """A point of a window given in twips, as a pixel offset (15 twips a pixel)."""
     return x // 15, y // 15
+
+
+# The windows' sizes, the points the cases press and the viewer's lists, as
+# the layout tables give them: tools/layout_points.cpp prints this file, and
+# a test fails when it is not current.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "layout_points.json"), encoding="utf-8") as table:
+    LAYOUT = json.load(table)
+
+
+def point(name):
+    """Where the cases press the control, as a pixel offset in its window."""
+    return twips(*LAYOUT["points"][name]["twips"])
+
+
+# Window sizes in pixels tell the program's six windows apart.
+SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER = (
+    tuple(LAYOUT["windows"][name]) for name in ("LoadUp", "main", "viewbinds", "bindvalues", "preview", "chooser"))
+FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER}
+
+# Where the game's installer puts it, as the registry names it.
+INSTALL_PATH = "C:\\Games\\SOF2"
 
 
 def crlf_lines(*lines):

@@ -5,10 +5,10 @@ X cannot read a list's items, but every item is drawn in the same dark text on
 a light ground, so the dark pixels of a list grow in step with its items."""
 
 from desktop import wait_for
-from player import twips
+from player import LAYOUT, twips
 
-# Insides of the lists, in twips, less their borders.
-LISTS = {"mes": (150, 660, 3060, 1845), "tmes": (3270, 660, 3060, 1845)}
+# The lists, in twips, from the layout; their borders are left out.
+LISTS = {"mes": LAYOUT["rects"]["global_list"]["twips"], "tmes": LAYOUT["rects"]["team_list"]["twips"]}
 BORDER = 2
 
 
