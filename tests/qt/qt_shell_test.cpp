@@ -178,14 +178,14 @@ private slots:
         Program& program = windows.shell.program();
         windows.shell.Show(WindowId::ViewBinds);
         test::MessageListOf(windows.shell, MessageList::Global)->addItem(QStringLiteral("hello"));
-        program.SetCaption(WindowId::ViewBinds, "p1", "global message: 1");
-        program.SetCaption(WindowId::ViewBinds, "p3", "team message: 0");
+        program.SetCaption(kGlobalCountCaption[0], "global message: 1");
+        program.SetCaption(kTeamCountCaption[0], "team message: 0");
         Click(windows.viewBinds(), kViewerClose);
         QVERIFY(windows.viewBinds().isHidden());
         windows.shell.Show(WindowId::ViewBinds);
         QCOMPARE(test::MessageListOf(windows.shell, MessageList::Global)->count(), 1);
-        QCOMPARE(program.Caption(WindowId::ViewBinds, "p1"), "global message: 1");
-        QCOMPARE(program.Caption(WindowId::ViewBinds, "p3"), "team message: 0");
+        QCOMPARE(program.Caption(kGlobalCountCaption[0]), "global message: 1");
+        QCOMPARE(program.Caption(kTeamCountCaption[0]), "team message: 0");
     }
 
     void stripsDragTheirWindowWithTheMouse_data() {

@@ -34,7 +34,7 @@ class StartupTest : public QObject {
             windows.endProgram = [this] { ++ends; };
         }
         FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
-        QString Status() { return QString::fromStdString(windows.program().Caption(WindowId::LoadUp, "stat")); }
+        QString Status() { return QString::fromStdString(windows.program().Caption(kSplashStatus)); }
         void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
         void PressSplash(QPoint twips) {
             QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));

@@ -82,7 +82,7 @@ TEST_F(Win32ShellTest, BoxesAreTheSystemsControlsInPlaceInTahoma) {
         {kNameBox, L"Edit", {98, 35, 193, 19}},
         {MessageListBox(MessageList::Global), L"ListBox", {10, 44, 204, 123}},
         {MessageListBox(MessageList::Team), L"ListBox", {218, 44, 204, 123}},
-        {{WindowId::BindValues, "Text1"}, L"Edit", {10, 21, 211, 119}},
+        {kKeyNamesBox, L"Edit", {10, 21, 211, 119}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box.name));
@@ -103,7 +103,7 @@ TEST_F(Win32ShellTest, BoxesAreTheSystemsControlsInPlaceInTahoma) {
 TEST_F(Win32ShellTest, NameBoxIsOneLineAndTheReferenceAnEditableTextWithAScrollBar) {
     EXPECT_EQ(WindowText(nameBox()), L"Text1");
     EXPECT_FALSE(GetWindowLongPtrW(nameBox(), GWL_STYLE) & ES_MULTILINE);
-    HWND reference = shell.Box({WindowId::BindValues, "Text1"});
+    HWND reference = shell.Box(kKeyNamesBox);
     EXPECT_EQ(WindowText(reference), AnsiToWide(KeyNameReference()));
     EXPECT_EQ(WindowText(reference).size(), 352u);
     const LONG_PTR style = GetWindowLongPtrW(reference, GWL_STYLE);
@@ -215,13 +215,13 @@ TEST_F(Win32ShellTest, StripsDragTheirWindowOnAPressOfAnyButton) {
 TEST_F(Win32ShellTest, ViewerCloseHidesButKeepsItsItems) {
     shell.Show(WindowId::ViewBinds);
     shell.AddMessage(MessageList::Global, "global: hi bind: F5");
-    shell.program().SetCaption(WindowId::ViewBinds, "p1", "global message: 1");
+    shell.program().SetCaption(kGlobalCountCaption[0], "global message: 1");
     Click(window(WindowId::ViewBinds), kViewerClose);
     EXPECT_FALSE(shell.IsShown(WindowId::ViewBinds));
     shell.Show(WindowId::ViewBinds);
     EXPECT_EQ(shell.MessageCount(MessageList::Global), 1u);
     EXPECT_EQ(shell.MessageCount(MessageList::Team), 0u);
-    EXPECT_EQ(shell.program().Caption(WindowId::ViewBinds, "p1"), "global message: 1");
+    EXPECT_EQ(shell.program().Caption(kGlobalCountCaption[0]), "global message: 1");
 }
 
 TEST_F(Win32ShellTest, PaletteClicksInsertAtTheCaretOrBeforeTheSelection) {

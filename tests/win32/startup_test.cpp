@@ -22,7 +22,7 @@ std::vector<std::string>* statuses = nullptr;
 Program* watched = nullptr;
 
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
-    const std::string status = watched->Caption(WindowId::LoadUp, "stat");
+    const std::string status = watched->Caption(kSplashStatus);
     if (statuses->empty() || statuses->back() != status) statuses->push_back(status);
 }
 
@@ -82,9 +82,8 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
 
 TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     startup.Start();
-    EXPECT_TRUE(test::PumpUntil([&] {
-        return windows.program().Caption(WindowId::LoadUp, "stat") == "SOF2 could not be located | click to exit";
-    }));
+    EXPECT_TRUE(test::PumpUntil(
+        [&] { return windows.program().Caption(kSplashStatus) == "SOF2 could not be located | click to exit"; }));
     EXPECT_TRUE(windows.program().notFound());
     EXPECT_TRUE(startup.TimerRunning());
 
