@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "forms/startup_driver.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
 #include "support/fixed_places.h"
@@ -9,7 +10,9 @@
 #include "support/temp_folder.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
-#include "win32/win32_startup.h"
+#include "win32/message_waiter.h"
+#include "win32/win32_shell.h"
+#include "win32/window_timer.h"
 
 namespace sof2 {
 
@@ -36,7 +39,9 @@ protected:
     test::FixedPlaces places{{{"Windows", {}, test::Lent(registry), SystemNativePath}}};
     test::ScriptedDialogs dialogs;
     Win32Shell windows{dialogs};
-    Win32Startup startup{windows, places, user, dialogs};
+    WindowTimer timer{windows.window(WindowId::LoadUp).handle()};
+    MessageWaiter waiter;
+    StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
     std::vector<std::string> seen;
     int ends = 0;
 
