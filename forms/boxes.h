@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace sof2 {
@@ -14,6 +17,14 @@ namespace sof2 {
 // painted controls, from the back row to the front one: each made on top of
 // those before, the front-most ends up on top.
 std::vector<const Control*> BoxesBackToFront(const FormLayout& layout);
+
+// The box a toolkit found at a place, none when its window has no such box:
+// that is a fault of the program, which throws rather than act on nothing.
+template <typename Box>
+Box* FoundBox(Box* box, BoxPlace place) {
+    if (!box) throw std::logic_error("no box " + std::string(place.name) + " in that window");
+    return box;
+}
 
 // The characters in a box's text of UTF-16 units, which is how toolkits count
 // a caret: a character outside the Basic Multilingual Plane takes two units.

@@ -25,14 +25,11 @@ QtShell::QtShell(Dialogs& dialogs)
     program_.NameBoxChanged();
 }
 
-QLineEdit* QtShell::nameBox() const { return window(kNameBox.window).Child<QLineEdit>(kNameBox.name); }
+QLineEdit* QtShell::nameBox() const { return Box<QLineEdit>(kNameBox); }
 
-QListWidget* QtShell::choices() const { return window(kChoicesBox.window).Child<QListWidget>(kChoicesBox.name); }
+QListWidget* QtShell::choices() const { return Box<QListWidget>(kChoicesBox); }
 
-QListWidget* QtShell::messages(MessageList list) const {
-    const BoxPlace box = MessageListBox(list);
-    return window(box.window).Child<QListWidget>(box.name);
-}
+QListWidget* QtShell::messages(MessageList list) const { return Box<QListWidget>(MessageListBox(list)); }
 
 void QtShell::Show(WindowId id) { window(id).show(); }
 

@@ -24,6 +24,8 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     program_.NameBoxChanged();
 }
 
+HWND Win32Shell::Box(const BoxPlace& place) const { return FoundBox(window(place.window).Child(place.name), place); }
+
 void Win32Shell::Show(WindowId id) { ShowWindow(handle(id), SW_SHOW); }
 
 void Win32Shell::Hide(WindowId id) { ShowWindow(handle(id), SW_HIDE); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ TEST(BoxesBackToFront, TakesTheTablesBoxesFromTheBackRowUp) {
     EXPECT_TRUE(BoxesBackToFront(LoadUpLayout()).empty());
     EXPECT_EQ(Names(BoxesBackToFront(ViewBindsLayout())),
               (std::vector<std::string>{std::string(kGlobalMessagesBox.name), std::string(kTeamMessagesBox.name)}));
+}
+
+TEST(FoundBox, AMissingBoxThrowsAFoundOneComesBack) {
+    int box = 0;
+    EXPECT_EQ(FoundBox(&box, kNameBox), &box);
+    EXPECT_THROW(FoundBox(static_cast<int*>(nullptr), kNameBox), std::logic_error);
 }
 
 TEST(CharactersIn, CountsCharactersNotUtf16Units) {

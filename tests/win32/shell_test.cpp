@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "binds/key_names.h"
 #include "support/scripted_dialogs.h"
 #include "support/win32_input.h"
@@ -89,6 +91,11 @@ TEST_F(Win32ShellTest, BoxesAreTheSystemsControlsInPlaceInTahoma) {
         EXPECT_EQ(font.lfHeight, -9) << "6.75 points at 96 DPI";
         EXPECT_EQ(font.lfWeight, FW_NORMAL);
     }
+}
+
+TEST_F(Win32ShellTest, ABoxTheTableLacksThrows) {
+    EXPECT_THROW(shell.Box({WindowId::Main, "nothing"}), std::logic_error);
+    EXPECT_THROW(shell.Box({WindowId::Main, kKeyNamesBox.name}), std::logic_error) << "the reference's, not main's";
 }
 
 TEST_F(Win32ShellTest, NameBoxIsOneLineAndTheReferenceAnEditableTextWithAScrollBar) {
