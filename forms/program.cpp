@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "forms/program.h"
 
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -32,6 +33,15 @@ std::array<FormLayout, kWindowCount> AllLayouts() {
     std::array<FormLayout, kWindowCount> layouts;
     for (const WindowId id : kWindows) layouts[static_cast<std::size_t>(id)] = LayoutOf(id);
     return layouts;
+}
+
+// Control or const Control, as the layout is.
+template <typename Layout>
+auto& LabelIn(Layout& layout, LabelPlace label) {
+    auto* control = layout.Named(label.name);
+    if (!control || (control->kind != Kind::Label && control->kind != Kind::GameText))
+        throw std::logic_error("no label " + std::string(label.name) + " in " + layout.name);
+    return *control;
 }
 
 }  // namespace
@@ -99,9 +109,9 @@ void Program::WindowMoved(WindowId window) {
 
 void Program::NameBoxChanged() {
     const std::string text = shell_.NameBoxText();
-    for (const char* row : {"freeForAll", "team"}) SetCaption(WindowId::Preview, row, text);
+    for (const LabelPlace strip : kPreviewStrips) SetCaption(strip, text);
     const std::string hints = PreviewHints(Utf8ToAnsi(text));
-    for (const char* label : {"hints", "hintsWhite"}) SetCaption(WindowId::Preview, label, hints);
+    for (const LabelPlace label : kPreviewHints) SetCaption(label, hints);
 }
 
 void Program::CloseRequested(WindowId window) {
@@ -119,17 +129,14 @@ void Program::SlideOut(WindowId window) {
     shell_.Hide(window);
 }
 
-std::string Program::Caption(WindowId window, std::string_view label) const {
-    const Control* control = layout(window).Named(label);
-    return control ? control->text : std::string();
-}
+const std::string& Program::Caption(LabelPlace label) const { return LabelIn(layout(label.window), label).text; }
 
-void Program::SetCaption(WindowId window, std::string_view label, const std::string& text) {
+void Program::SetCaption(LabelPlace label, const std::string& text) {
+    Control& control = LabelIn(layouts_[Index(label.window)], label);
     // The splash sets its status on every tick while it waits for the game.
-    Control* control = layouts_[Index(window)].Named(label);
-    if (!control || control->text == text) return;
-    control->text = text;
-    shell_.Invalidate(window);
+    if (control.text == text) return;
+    control.text = text;
+    shell_.Invalidate(label.window);
 }
 
 void Program::Exit() {
@@ -147,8 +154,8 @@ void Program::ViewBinds() {
     for (const auto item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(std::string(item)));
     const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));
     const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
-    for (const char* label : {"p1", "p2"}) SetCaption(WindowId::ViewBinds, label, global);
-    for (const char* label : {"p3", "p4"}) SetCaption(WindowId::ViewBinds, label, team);
+    for (const LabelPlace label : kGlobalCountCaption) SetCaption(label, global);
+    for (const LabelPlace label : kTeamCountCaption) SetCaption(label, team);
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
 #include "launchers/game_places.h"
@@ -58,8 +58,10 @@ public:
     // The row picked; none when the chooser was closed without a pick.
     std::optional<std::size_t> Choice() const { return choice_; }
 
-    std::string Caption(WindowId window, std::string_view label) const;
-    void SetCaption(WindowId window, std::string_view label, const std::string& text);
+    // A label that its window's table lacks throws std::logic_error: a
+    // misnamed label is a fault of the program, never a caption left unset.
+    const std::string& Caption(LabelPlace label) const;
+    void SetCaption(LabelPlace label, const std::string& text);
 
     // The installation in use, from start-up on: ConfigDir (sli), Windows
     // path text, and where such text lies. Until then the system's mapping.

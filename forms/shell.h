@@ -4,27 +4,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "forms/control_names.h"
 #include "forms/layout.h"
 
 namespace sof2 {
-
-enum class MessageList { Global, Team };  // the viewer's mes and tmes
-
-// A box that the toolkit hosts: its window, and its name in that window's table.
-struct BoxPlace {
-    WindowId window;
-    std::string_view name;
-};
-
-inline constexpr BoxPlace kNameBox{WindowId::Main, "mpname"};
-inline constexpr BoxPlace kChoicesBox{WindowId::Chooser, "installs"};
-
-constexpr BoxPlace MessageListBox(MessageList list) {
-    return {WindowId::ViewBinds, list == MessageList::Global ? "mes" : "tmes"};
-}
 
 // What a toolkit does for the program's windows. Positions are logical pixels.
 class Shell {

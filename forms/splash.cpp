@@ -7,7 +7,7 @@
 
 namespace sof2 {
 
-void Splash::SetStatus(const std::string& text) { program_.SetCaption(WindowId::LoadUp, "stat", text); }
+void Splash::SetStatus(const std::string& text) { program_.SetCaption(kSplashStatus, text); }
 
 void Splash::SetNotFound() { program_.SetNotFound(); }
 

@@ -7,8 +7,8 @@
 
 namespace sof2 {
 
-// What a shell gives the start-up besides the windows: its timer and a
-// waiter that keeps the windows alive during a pause.
+// What the start-up driver gives the splash: a waiter that keeps the
+// windows alive during a pause, and a stop to its timer.
 class StartupHost {
 public:
     virtual ~StartupHost() = default;

@@ -6,7 +6,6 @@
 
 #include "binds/key_names.h"
 #include "forms/palettes.h"
-#include "forms/shell.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -106,7 +105,7 @@ Control TextBox(std::string name, std::string text, TwipsRect rect, bool multiLi
     return c;
 }
 
-Control ListBox(std::string_view name, TwipsRect rect) { return Make(std::string(name), Kind::ListBox, rect); }
+Control ListBox(std::string name, TwipsRect rect) { return Make(std::move(name), Kind::ListBox, rect); }
 
 Control GameText(std::string name, TwipsRect rect, GameMode mode) {
     Control c = Make(std::move(name), Kind::GameText, rect);
@@ -175,7 +174,7 @@ FormLayout MainLayout() {
     FormLayout layout{WindowId::Main, "main", 4560, 3300, kBlack, {}};
     auto& c = layout.controls;
     c = {
-        TextBox(std::string(kNameBox.name), "Text1", {1470, 525, 2895, 285}, false),
+        TextBox("mpname", "Text1", {1470, 525, 2895, 285}, false),
         Button("Label40", "-", {4110, 15, 165, 195}, kBlack, Action::Minimise),
         Button("Label42", "X", {4245, 30, 165, 195}, kBlack, Action::Exit),
         Label("Label41", "-", {4125, 30, 165, 195}, kWhite, Align::Centred),
@@ -223,8 +222,8 @@ FormLayout ViewBindsLayout() {
             2940,
             kBlack,
             {
-                ListBox(MessageListBox(MessageList::Team).name, {3270, 660, 3060, 1845}),
-                ListBox(MessageListBox(MessageList::Global).name, {150, 660, 3060, 1845}),
+                ListBox("tmes", {3270, 660, 3060, 1845}),
+                ListBox("mes", {150, 660, 3060, 1845}),
                 Area("Label5", {-15, -15, 6465, 390}, Trigger::Press, Action::Drag),
                 Button("Label2", "close", {5070, 2655, 915, 195}, kBlack, Action::Hide),
                 Label("Label1", "close", {5085, 2670, 915, 195}, kWhite, Align::Centred),

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "forms/boxes.h"
 #include "qt/qt_surface.h"
 #include "qt/window_font.h"
 
@@ -46,14 +47,12 @@ FormWindow::FormWindow(const FormLayout& layout) : QWidget(nullptr, kFormWindowF
 }
 
 void FormWindow::CreateChildWidgets() {
-    // Created from back to front, so the front-most ends up on top.
-    for (auto it = layout_.controls.rbegin(); it != layout_.controls.rend(); ++it) {
-        if (it->kind != Kind::TextBox && it->kind != Kind::ListBox) continue;
-        QWidget* widget = MakeChildWidget(*it, this);
-        widget->setObjectName(QString::fromStdString(it->name));
-        widget->setGeometry(ToQRect(it->rect));
+    for (const Control* box : BoxesBackToFront(layout_)) {
+        QWidget* widget = MakeChildWidget(*box, this);
+        widget->setObjectName(QString::fromStdString(box->name));
+        widget->setGeometry(ToQRect(box->rect));
         widget->raise();
-        children_.emplace(it->name, widget);
+        children_.emplace(box->name, widget);
     }
 }
 

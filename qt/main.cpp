@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "cli/system_host.h"
-
+#include "forms/startup_driver.h"
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_event_waiter.h"
 #include "qt/qt_shell.h"
-#include "qt/qt_startup.h"
+#include "qt/qt_timer.h"
 #include "startup/game_location.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
     sof2::QtShell shell(dialogs);
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
     const auto user = sof2::MakeUserRegistry();
-    sof2::QtStartup startup(shell, *places, *user, dialogs);
+    sof2::QtTimer timer;
+    sof2::QtEventWaiter waiter;
+    sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);
     startup.Start();
     return app.exec();
 }

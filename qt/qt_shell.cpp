@@ -3,6 +3,9 @@
 
 #include <QWindow>
 #include <cstdlib>
+#include <span>
+
+#include "forms/boxes.h"
 
 namespace sof2 {
 
@@ -22,14 +25,11 @@ QtShell::QtShell(Dialogs& dialogs)
     program_.NameBoxChanged();
 }
 
-QLineEdit* QtShell::nameBox() const { return window(kNameBox.window).Child<QLineEdit>(kNameBox.name); }
+QLineEdit* QtShell::nameBox() const { return Box<QLineEdit>(kNameBox); }
 
-QListWidget* QtShell::choices() const { return window(kChoicesBox.window).Child<QListWidget>(kChoicesBox.name); }
+QListWidget* QtShell::choices() const { return Box<QListWidget>(kChoicesBox); }
 
-QListWidget* QtShell::messages(MessageList list) const {
-    const BoxPlace box = MessageListBox(list);
-    return window(box.window).Child<QListWidget>(box.name);
-}
+QListWidget* QtShell::messages(MessageList list) const { return Box<QListWidget>(MessageListBox(list)); }
 
 void QtShell::Show(WindowId id) { window(id).show(); }
 
@@ -70,12 +70,11 @@ void QtShell::EndProgram() { endProgram(); }
 
 std::string QtShell::NameBoxText() const { return nameBox()->text().toStdString(); }
 
-// Characters, not UTF-16 units: one outside the Basic Multilingual Plane
-// takes two of them.
 std::size_t QtShell::NameBoxCaret() const {
     const QLineEdit* box = nameBox();
+    const QString text = box->text();
     const int units = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    return static_cast<std::size_t>(box->text().left(units).toUcs4().size());
+    return CharactersIn(std::span(QStringView(text).utf16(), static_cast<std::size_t>(units)));
 }
 
 void QtShell::SetNameBoxText(const std::string& text) { nameBox()->setText(QString::fromStdString(text)); }

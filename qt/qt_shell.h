@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "forms/boxes.h"
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "qt/form_window.h"
@@ -49,6 +50,10 @@ public:
 
 private:
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
+    template <typename Widget>
+    Widget* Box(BoxPlace place) const {
+        return FoundBox(window(place.window).Child<Widget>(place.name), place);
+    }
     QListWidget* messages(MessageList list) const;
 
     Program program_;

@@ -3,6 +3,7 @@
 
 #include <windowsx.h>
 
+#include "forms/boxes.h"
 #include "text/wide_text.h"
 #include "win32/gdi_surface.h"
 
@@ -100,15 +101,13 @@ void FormWindow::LeaveTaskBar() {
     ShowWindow(window_, SW_SHOW);
 }
 
-// Created from back to front, so that the front-most ends up on top.
 void FormWindow::CreateBoxes() {
-    for (auto it = layout_.controls.rbegin(); it != layout_.controls.rend(); ++it) {
-        if (it->kind != Kind::TextBox && it->kind != Kind::ListBox) continue;
-        HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, it->kind == Kind::ListBox ? L"LISTBOX" : L"EDIT",
-                                   Utf8ToWide(it->text).c_str(), BoxStyle(*it), 0, 0, 0, 0, window_, nullptr,
+    for (const Control* control : BoxesBackToFront(layout_)) {
+        HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, control->kind == Kind::ListBox ? L"LISTBOX" : L"EDIT",
+                                   Utf8ToWide(control->text).c_str(), BoxStyle(*control), 0, 0, 0, 0, window_, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
         SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        boxes_.push_back({&*it, box});
+        boxes_.push_back({control, box});
     }
 }
 

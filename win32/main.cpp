@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "cli/system_host.h"
-#include "text/wide_text.h"
-
+#include "forms/startup_driver.h"
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "startup/game_location.h"
+#include "text/wide_text.h"
 #include "win32/message_waiter.h"
 #include "win32/win32_dialogs.h"
 #include "win32/win32_shell.h"
-#include "win32/win32_startup.h"
+#include "win32/window_timer.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sof2::Win32Shell shell(dialogs);
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
     const auto user = sof2::MakeUserRegistry();
-    sof2::Win32Startup startup(shell, *places, *user, dialogs);
+    sof2::WindowTimer timer(shell.window(sof2::WindowId::LoadUp).handle());
+    sof2::MessageWaiter waiter;
+    sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);
     startup.Start();
     return sof2::RunMessageLoop();
 }

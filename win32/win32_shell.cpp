@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "win32/win32_shell.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
+#include "forms/boxes.h"
 #include "text/wide_text.h"
 #include "win32/window_text.h"
 
 namespace sof2 {
-namespace {
-
-// Characters, not UTF-16 units: one outside the Basic Multilingual Plane
-// takes two of them.
-std::size_t CharactersIn(std::wstring_view text) {
-    std::size_t characters = 0;
-    for (const wchar_t unit : text)
-        if (unit < 0xDC00 || unit > 0xDFFF) ++characters;
-    return characters;
-}
-
-}  // namespace
 
 Win32Shell::Win32Shell(Dialogs& dialogs)
     // Nothing is being written when the program ends, so it may end on the
@@ -32,6 +23,8 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
                                [this, id] { program_.CloseRequested(id); }});
     program_.NameBoxChanged();
 }
+
+HWND Win32Shell::Box(const BoxPlace& place) const { return FoundBox(window(place.window).Child(place.name), place); }
 
 void Win32Shell::Show(WindowId id) { ShowWindow(handle(id), SW_SHOW); }
 
@@ -82,7 +75,7 @@ std::size_t Win32Shell::NameBoxCaret() const {
     DWORD start = 0;
     SendMessageW(Box(kNameBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
     const std::wstring text = WindowText(Box(kNameBox));
-    return CharactersIn(std::wstring_view(text).substr(0, start));
+    return CharactersIn(std::span(text.data(), std::min<std::size_t>(start, text.size())));
 }
 
 // The caret goes behind the text, as in Qt's box: an EDIT would put it in

@@ -21,7 +21,7 @@ public:
 
     Program& program() { return program_; }
     FormWindow& window(WindowId id) { return *windows_[static_cast<std::size_t>(id)]; }
-    HWND Box(const BoxPlace& place) const { return window(place.window).Child(place.name); }
+    HWND Box(const BoxPlace& place) const;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "forms/control_names.h"
 #include "forms/surface.h"
 #include "forms/window_layouts.h"
 
@@ -90,7 +91,7 @@ TEST(PaintForm, MainsRuleLeavesItsEndPointAndPicturesGoByName) {
 // pixels fill their 289); a caption of one line is never broken.
 TEST(PaintForm, OnlyCaptionsOfSeveralLinesBreakAtWords) {
     FormLayout preview = PreviewLayout();
-    preview.Named("hints")->text =
+    preview.Named(kPreviewHints[0].name)->text =
         "as a name: 1 of 35 bytes\n - a double quote: the server refuses all your player info";
     preview.Named("p1")->text = "free-for-all, far wider than its label";
     RecordingSurface surface;
@@ -107,7 +108,7 @@ TEST(PaintForm, OnlyCaptionsOfSeveralLinesBreakAtWords) {
 // What PaintForm draws in the preview's two strips for a text.
 std::vector<std::string> Strips(const std::string& text) {
     FormLayout preview = PreviewLayout();
-    for (const char* row : {"freeForAll", "team"}) preview.Named(row)->text = text;
+    for (const LabelPlace strip : kPreviewStrips) preview.Named(strip.name)->text = text;
     RecordingSurface surface;
     PaintForm(preview, surface);
     std::vector<std::string> drawn;

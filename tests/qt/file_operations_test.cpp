@@ -36,9 +36,7 @@ class FileOperationsTest : public QObject {
             windows.program().ShowMain();
         }
         FormWindow& main() { return windows.window(WindowId::Main); }
-        QString Caption(const char* label) {
-            return QString::fromStdString(windows.program().Caption(WindowId::ViewBinds, label));
-        }
+        QString Caption(LabelPlace label) { return QString::fromStdString(windows.program().Caption(label)); }
     };
 
 private slots:
@@ -80,8 +78,9 @@ private slots:
         const QStringList team{"team: go bind: F6", "team: go bind: F6"};
         QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Global)), global);
         QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Team)), team);
-        for (const char* label : {"p1", "p2"}) QCOMPARE(f.Caption(label), QStringLiteral("global message: 2"));
-        for (const char* label : {"p3", "p4"}) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
+        for (const LabelPlace label : kGlobalCountCaption)
+            QCOMPARE(f.Caption(label), QStringLiteral("global message: 2"));
+        for (const LabelPlace label : kTeamCountCaption) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
     }
 
     void unreadableFileIsReportedAndNothingWritten() {
@@ -94,7 +93,7 @@ private slots:
             QVERIFY(line.starts_with("message: error: could not read the file"));
         QVERIFY(unreadable.Untouched());
         QCOMPARE(test::MessageListOf(f.windows, MessageList::Global)->count(), 0);
-        QCOMPARE(f.Caption("p1"), QStringLiteral("global message: 0"));
+        QCOMPARE(f.Caption(kGlobalCountCaption[0]), QStringLiteral("global message: 0"));
     }
 
     void folderNotOnThisSystemIsSaidAndNothingWritten() {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "binds/key_names.h"
+#include "forms/control_names.h"
 #include "forms/palettes.h"
 #include "forms/window_layouts.h"
 #include "qt/form_window.h"
@@ -60,7 +61,7 @@ bool AnyPixel(const QImage& image, QRect area, const std::function<bool(int grey
 // The preview's two rows, free-for-all then team games, as painted for a name.
 std::array<QImage, 2> PreviewRows(const std::string& name) {
     FormLayout layout = PreviewLayout();
-    for (const char* row : {"freeForAll", "team"}) layout.Named(row)->text = name;
+    for (const LabelPlace strip : kPreviewStrips) layout.Named(strip.name)->text = name;
     FormWindow window(layout);
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Within the strips' edges.
@@ -227,7 +228,7 @@ private slots:
 
     void everyTextIsTahomaSmall() {
         const Form form(MainLayout);
-        const QFontInfo shown(form.window.Child<QLineEdit>("mpname")->font());
+        const QFontInfo shown(form.window.Child<QLineEdit>(kNameBox.name)->font());
         QCOMPARE(shown.family(), QStringLiteral("Tahoma"));
         QCOMPARE(form.window.font().pointSizeF(), 6.75);
         QCOMPARE(shown.weight(), int(QFont::Normal));
@@ -236,18 +237,18 @@ private slots:
 
     void boxesAreRealWidgetsInPlace() {
         const Form main(MainLayout);
-        auto* name = main.window.Child<QLineEdit>("mpname");
+        auto* name = main.window.Child<QLineEdit>(kNameBox.name);
         QVERIFY(name);
         QCOMPARE(name->text(), QStringLiteral("Text1"));
         QCOMPARE(name->geometry(), QRect(98, 35, 193, 19));
         const Form viewer(ViewBindsLayout);
-        QCOMPARE(viewer.window.Child<QListWidget>("mes")->geometry(), QRect(10, 44, 204, 123));
-        QCOMPARE(viewer.window.Child<QListWidget>("tmes")->geometry(), QRect(218, 44, 204, 123));
+        QCOMPARE(viewer.window.Child<QListWidget>(kGlobalMessagesBox.name)->geometry(), QRect(10, 44, 204, 123));
+        QCOMPARE(viewer.window.Child<QListWidget>(kTeamMessagesBox.name)->geometry(), QRect(218, 44, 204, 123));
     }
 
     void keyNameBoxHoldsTheReferenceText() {
         const Form form(BindValuesLayout);
-        auto* box = form.window.Child<QPlainTextEdit>("Text1");
+        auto* box = form.window.Child<QPlainTextEdit>(kKeyNamesBox.name);
         QVERIFY(box);
         QString text = box->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

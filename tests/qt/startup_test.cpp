@@ -2,9 +2,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "forms/startup_driver.h"
 #include "platform/native_path.h"
+#include "qt/qt_event_waiter.h"
 #include "qt/qt_shell.h"
-#include "qt/qt_startup.h"
+#include "qt/qt_timer.h"
 #include "startup/game_location.h"
 #include "support/fixed_places.h"
 #include "support/game_prefix.h"
@@ -27,14 +29,16 @@ class StartupTest : public QObject {
         test::FixedPlaces places{{{"Wine", {}, test::Lent(registry), SystemNativePath}}};
         test::ScriptedDialogs dialogs;
         QtShell windows{dialogs};
-        QtStartup startup{windows, places, user, dialogs};
+        QtTimer timer;
+        QtEventWaiter waiter;
+        StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
         QStringList statuses;
         int ends = 0;
         Fixture() {
             windows.endProgram = [this] { ++ends; };
         }
         FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
-        QString Status() { return QString::fromStdString(windows.program().Caption(WindowId::LoadUp, "stat")); }
+        QString Status() { return QString::fromStdString(windows.program().Caption(kSplashStatus)); }
         void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
         void PressSplash(QPoint twips) {
             QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));

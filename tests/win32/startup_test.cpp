@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "forms/startup_driver.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
 #include "support/fixed_places.h"
@@ -9,7 +10,9 @@
 #include "support/temp_folder.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
-#include "win32/win32_startup.h"
+#include "win32/message_waiter.h"
+#include "win32/win32_shell.h"
+#include "win32/window_timer.h"
 
 namespace sof2 {
 
@@ -22,7 +25,7 @@ std::vector<std::string>* statuses = nullptr;
 Program* watched = nullptr;
 
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
-    const std::string status = watched->Caption(WindowId::LoadUp, "stat");
+    const std::string status = watched->Caption(kSplashStatus);
     if (statuses->empty() || statuses->back() != status) statuses->push_back(status);
 }
 
@@ -36,7 +39,9 @@ protected:
     test::FixedPlaces places{{{"Windows", {}, test::Lent(registry), SystemNativePath}}};
     test::ScriptedDialogs dialogs;
     Win32Shell windows{dialogs};
-    Win32Startup startup{windows, places, user, dialogs};
+    WindowTimer timer{windows.window(WindowId::LoadUp).handle()};
+    MessageWaiter waiter;
+    StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
     std::vector<std::string> seen;
     int ends = 0;
 
@@ -82,9 +87,8 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
 
 TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     startup.Start();
-    EXPECT_TRUE(test::PumpUntil([&] {
-        return windows.program().Caption(WindowId::LoadUp, "stat") == "SOF2 could not be located | click to exit";
-    }));
+    EXPECT_TRUE(test::PumpUntil(
+        [&] { return windows.program().Caption(kSplashStatus) == "SOF2 could not be located | click to exit"; }));
     EXPECT_TRUE(windows.program().notFound());
     EXPECT_TRUE(startup.TimerRunning());
 

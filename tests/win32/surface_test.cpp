@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/control_names.h"
 #include "forms/palettes.h"
 #include "forms/window_layouts.h"
 #include "text/wide_text.h"
@@ -135,7 +136,7 @@ TEST(GdiSurface, ASymbolInColourIsItsPictureTintedByTheColour) {
     EXPECT_EQ(TintedPictureNamed("symbols/code28", 0xFF1919), red) << "made once";
 
     FormLayout preview = PreviewLayout();
-    for (const char* row : {"freeForAll", "team"}) preview.Named(row)->text = "^1\x1C";
+    for (const LabelPlace strip : kPreviewStrips) preview.Named(strip.name)->text = "^1\x1C";
     const Painted painted(preview, 96);
     // Free-for-all keeps the code: the symbol's middle is drawn red; team
     // games drop it: the symbol's own look.

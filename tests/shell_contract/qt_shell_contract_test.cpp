@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "qt/qt_shell.h"
+#include "shell_contract/shell_contract.h"
+#include "support/scripted_dialogs.h"
+
+namespace sof2 {
+namespace {
+
+using contract::Button;
+using contract::Twips;
+
+// Logs the windows as Qt hides them, the shell's drags and the program's end.
+class QtWindows : public QObject {
+public:
+    QtWindows() {
+        for (const WindowId id : kWindows) shell_.window(id).installEventFilter(this);
+        shell_.endProgram = [this] { log_.push_back("end"); };
+    }
+
+    Program& program() { return shell_.program(); }
+    Shell& shell() { return shell_; }
+    std::vector<std::string>& log() { return log_; }
+
+    void Click(WindowId id, Twips at, Button button = Button::Left) {
+        const Qt::MouseButton qtButton = button == Button::Left    ? Qt::LeftButton
+                                         : button == Button::Right ? Qt::RightButton
+                                                                   : Qt::MiddleButton;
+        QTest::mouseClick(&shell_.window(id), qtButton, {}, QPoint(at.x / kTwipsPerPixel, at.y / kTwipsPerPixel));
+    }
+    void SystemClose(WindowId id) { shell_.window(id).close(); }
+    bool Visible(WindowId id) { return shell_.window(id).isVisible(); }
+    bool Minimised(WindowId id) { return shell_.window(id).isMinimized(); }
+    bool HasTaskBarEntry(WindowId id) { return shell_.window(id).windowType() != Qt::Tool; }
+    bool Restore(WindowId id) {
+        shell_.window(id).showNormal();
+        return QTest::qWaitFor([&] { return !HasTaskBarEntry(id); });
+    }
+    void MoveTo(WindowId id, int x, int y) { shell_.window(id).move(x, y); }
+    std::pair<int, int> Position(WindowId id) { return {shell_.window(id).x(), shell_.window(id).y()}; }
+    std::u16string NameBox() { return shell_.nameBox()->text().toStdU16String(); }
+    void SetNameBox(const std::u16string& text) { shell_.nameBox()->setText(QString::fromStdU16String(text)); }
+    void Select(int from, int to) {
+        if (from == to) return shell_.nameBox()->setCursorPosition(from);
+        shell_.nameBox()->setSelection(from, to - from);
+    }
+    void StartTicking(int& ticks) {
+        QObject::connect(&ticker_, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker_.start(1);
+    }
+    void StopTicking() { ticker_.stop(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) log_.push_back("hide " + watched->objectName().toStdString());
+        return false;
+    }
+
+private:
+    // Logs the drag, then lets Qt's follow the mouse.
+    class DragLoggingShell : public QtShell {
+    public:
+        DragLoggingShell(Dialogs& dialogs, std::vector<std::string>& log) : QtShell(dialogs), log_(log) {}
+        void Drag(WindowId id) override {
+            log_.push_back("drag " + program().layout(id).name);
+            QtShell::Drag(id);
+        }
+
+    private:
+        std::vector<std::string>& log_;
+    };
+
+    std::vector<std::string> log_;
+    test::ScriptedDialogs dialogs_;
+    DragLoggingShell shell_{dialogs_, log_};
+    QTimer ticker_;
+};
+
+}  // namespace
+
+namespace contract {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ShellContract, QtWindows);
+}  // namespace contract
+
+}  // namespace sof2
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

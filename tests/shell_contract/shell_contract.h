@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/program.h"
+#include "text/code_page.h"
+
+namespace sof2::contract {
+
+// A point of a window in twips.
+struct Twips {
+    int x;
+    int y;
+};
+
+enum class Button { Left, Right, Middle };
+
+// Press points of the frame controls and of the palettes.
+inline constexpr Twips kMainStrip{1500, 100}, kMainMinimise{4150, 100}, kMainX{4300, 100}, kClear{2400, 1000};
+inline constexpr Twips kViewerBand{100, 100}, kViewerClose{5500, 2700};
+inline constexpr Twips kReferenceStrip{1000, 150}, kReferenceMinimise{3150, 100}, kReferenceX{3300, 100};
+inline constexpr Twips kSplashPicture{1000, 300};
+inline constexpr Twips kRedSwatch{200, 1300};  // "^1"
+inline constexpr Twips kSymbol28{1642, 1792};  // code 28
+inline constexpr Twips kSymbol9{3500, 2000};   // code 9
+
+// What every shell must do, on its toolkit's real windows. The suite runs
+// against an Adapter that holds one shell and reaches it as a player and the
+// system do:
+//   Program& program();  Shell& shell();
+//   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "end", in order
+//   void Click(WindowId, Twips, Button = Button::Left);  // a press and a release
+//   void SystemClose(WindowId);                          // Alt+F4
+//   bool Visible(WindowId);  bool Minimised(WindowId);
+//   bool HasTaskBarEntry(WindowId);
+//   bool Restore(WindowId);  // as the system restores it; true once it is settled
+//   void MoveTo(WindowId, int x, int y);  std::pair<int, int> Position(WindowId);
+//   std::u16string NameBox();  void SetNameBox(const std::u16string&);
+//   void Select(int from, int to);  // in UTF-16 units
+//   void StartTicking(int& ticks);  void StopTicking();  // a 1 ms timer that counts
+template <typename Adapter>
+class ShellContract : public ::testing::Test {
+protected:
+    Adapter windows;
+};
+
+TYPED_TEST_SUITE_P(ShellContract);
+
+TYPED_TEST_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds) {
+    using Log = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::function<void(TypeParam&)> setUp;
+        Log log;
+    } cases[] = {
+        {"reference shown, viewer never opened",
+         [](TypeParam&) {},
+         {"hide bindvalues", "hide preview", "hide main", "end"}},
+        {"reference and viewer closed by their buttons",
+         [](TypeParam& w) {
+             w.shell().Show(WindowId::ViewBinds);
+             w.Click(WindowId::BindValues, kReferenceX);
+             w.Click(WindowId::ViewBinds, kViewerClose);
+         },
+         {"hide preview", "hide main", "end"}},
+        {"reference and viewer shown",
+         [](TypeParam& w) { w.shell().Show(WindowId::ViewBinds); },
+         {"hide bindvalues", "hide viewbinds", "hide preview", "hide main", "end"}},
+        {"minimised reference counts as shown",
+         [](TypeParam& w) { w.Click(WindowId::BindValues, kReferenceMinimise); },
+         {"hide bindvalues", "hide preview", "hide main", "end"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeParam fresh;
+        fresh.program().ShowMain();
+        c.setUp(fresh);
+        fresh.log().clear();
+        fresh.Click(WindowId::Main, kMainX);
+        EXPECT_EQ(fresh.log(), c.log);
+        for (const WindowId id : kWindows) EXPECT_FALSE(fresh.Visible(id)) << fresh.program().layout(id).name;
+    }
+}
+
+TYPED_TEST_P(ShellContract, SlideOutStepsLeftWithoutHandlingEventsThenHides) {
+    auto& w = this->windows;
+    w.MoveTo(WindowId::ViewBinds, 500, 40);
+    w.shell().Show(WindowId::ViewBinds);
+    int ticks = 0;
+    w.StartTicking(ticks);
+    const auto start = std::chrono::steady_clock::now();
+    w.program().SlideOut(WindowId::ViewBinds);
+    const auto took = std::chrono::steady_clock::now() - start;
+    w.StopTicking();
+    EXPECT_EQ(w.Position(WindowId::ViewBinds), std::make_pair(500 - 1333, 40)) << "100 steps of 200 twips";
+    EXPECT_FALSE(w.Visible(WindowId::ViewBinds));
+    EXPECT_FALSE(w.shell().IsShown(WindowId::ViewBinds));
+    EXPECT_EQ(ticks, 0) << "no event is handled during a slide";
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+}
+
+// Alt+F4 and a taskbar's Close do what the window's own close does: the
+// reference hides, main ends the program.
+TYPED_TEST_P(ShellContract, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.log().clear();
+    w.SystemClose(WindowId::BindValues);
+    EXPECT_FALSE(w.Visible(WindowId::BindValues));
+    EXPECT_TRUE(w.Visible(WindowId::Main));
+    EXPECT_EQ(w.log(), std::vector<std::string>{"hide bindvalues"});
+    w.SystemClose(WindowId::Main);
+    EXPECT_FALSE(w.Visible(WindowId::Main));
+    EXPECT_EQ(w.log(), (std::vector<std::string>{"hide bindvalues", "hide preview", "hide main", "end"}));
+}
+
+TYPED_TEST_P(ShellContract, MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview) {
+    auto& w = this->windows;
+    EXPECT_FALSE(w.Visible(WindowId::BindValues));
+    w.MoveTo(WindowId::Main, 120, 90);
+    w.program().ShowMain();
+    EXPECT_TRUE(w.Visible(WindowId::BindValues));
+    EXPECT_TRUE(w.Visible(WindowId::Main));
+    EXPECT_TRUE(w.Visible(WindowId::Preview));
+    EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(120, 90 + 220)) << "under main, 220 pixels high";
+    w.Click(WindowId::BindValues, kReferenceX);
+    w.program().ShowMain();
+    EXPECT_FALSE(w.Visible(WindowId::BindValues));
+}
+
+TYPED_TEST_P(ShellContract, MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.shell().Show(WindowId::ViewBinds);
+    w.MoveTo(WindowId::BindValues, 300, 200);
+    w.Click(WindowId::Main, kMainMinimise);
+    EXPECT_TRUE(w.Minimised(WindowId::Main));
+    EXPECT_TRUE(w.shell().IsShown(WindowId::Main)) << "a minimised window counts as shown";
+    EXPECT_TRUE(w.HasTaskBarEntry(WindowId::Main)) << "a way back";
+    for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds}) {
+        EXPECT_FALSE(w.Minimised(other));
+        EXPECT_TRUE(w.Visible(other));
+    }
+    EXPECT_EQ(w.Position(WindowId::BindValues), std::make_pair(300, 200));
+
+    EXPECT_TRUE(w.Restore(WindowId::Main));
+    EXPECT_FALSE(w.HasTaskBarEntry(WindowId::Main)) << "kept off the task bar again";
+    EXPECT_TRUE(w.Visible(WindowId::Main));
+    w.Click(WindowId::BindValues, kReferenceMinimise);
+    EXPECT_TRUE(w.Minimised(WindowId::BindValues));
+    EXPECT_FALSE(w.Minimised(WindowId::Main));
+    EXPECT_TRUE(w.Visible(WindowId::Main));
+}
+
+TYPED_TEST_P(ShellContract, StripsDragTheirWindowOnAPressOfAnyButton) {
+    auto& w = this->windows;
+    const struct {
+        WindowId window;
+        Twips strip;
+        Button button;
+        const char* log;
+    } cases[] = {
+        {WindowId::Main, kMainStrip, Button::Left, "drag main"},
+        {WindowId::Main, kMainStrip, Button::Right, "drag main"},
+        {WindowId::ViewBinds, kViewerBand, Button::Left, "drag viewbinds"},
+        {WindowId::ViewBinds, kViewerBand, Button::Middle, "drag viewbinds"},
+        {WindowId::BindValues, kReferenceStrip, Button::Left, "drag bindvalues"},
+        {WindowId::LoadUp, kSplashPicture, Button::Left, "drag LoadUp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        w.shell().Show(c.window);
+        w.log().clear();
+        w.Click(c.window, c.strip, c.button);
+        EXPECT_EQ(w.log(), std::vector<std::string>{c.log});
+    }
+}
+
+TYPED_TEST_P(ShellContract, TheViewerHidesOnCloseButKeepsItsItems) {
+    auto& w = this->windows;
+    w.shell().Show(WindowId::ViewBinds);
+    w.shell().AddMessage(MessageList::Global, "global: hi bind: F5");
+    w.program().SetCaption(kGlobalCountCaption[0], "global message: 1");
+    w.program().SetCaption(kTeamCountCaption[0], "team message: 0");
+    w.Click(WindowId::ViewBinds, kViewerClose);
+    EXPECT_FALSE(w.Visible(WindowId::ViewBinds));
+    EXPECT_FALSE(w.shell().IsShown(WindowId::ViewBinds));
+    w.shell().Show(WindowId::ViewBinds);
+    EXPECT_EQ(w.shell().MessageCount(MessageList::Global), 1u);
+    EXPECT_EQ(w.shell().MessageCount(MessageList::Team), 0u);
+    EXPECT_EQ(w.program().Caption(kGlobalCountCaption[0]), "global message: 1");
+    EXPECT_EQ(w.program().Caption(kTeamCountCaption[0]), "team message: 0");
+}
+
+TYPED_TEST_P(ShellContract, PaletteClicksInsertAtTheCaretOrBeforeTheSelection) {
+    auto& w = this->windows;
+    EXPECT_EQ(w.NameBox(), u"Text1");
+    w.SetNameBox(u"abcd");
+    w.Select(1, 3);
+    w.Click(WindowId::Main, kRedSwatch);
+    EXPECT_EQ(w.NameBox(), u"a^1bcd");
+    w.Click(WindowId::Main, kSymbol28);  // behind the text the last click left
+    EXPECT_EQ(w.NameBox(), u"a^1bcd\x1c");
+    // A character outside the Basic Multilingual Plane is one character.
+    w.SetNameBox(u"\U0001F600ab");
+    w.Select(3, 3);
+    EXPECT_EQ(w.shell().NameBoxCaret(), 2u);
+    w.Click(WindowId::Main, kRedSwatch);
+    EXPECT_EQ(w.NameBox(), u"\U0001F600a^1b");
+    w.Click(WindowId::Main, kClear);
+    EXPECT_EQ(w.NameBox(), u"");
+}
+
+TYPED_TEST_P(ShellContract, TheNameBoxKeepsControlCharacters) {
+    auto& w = this->windows;
+    std::u16string all;
+    for (char16_t code = 1; code <= 31; ++code) all += code;
+    w.SetNameBox(u"^1" + all + u"x");
+    EXPECT_EQ(w.NameBox(), u"^1" + all + u"x");
+    w.Select(2, 2);
+    w.Click(WindowId::Main, kSymbol9);
+    EXPECT_EQ(w.NameBox(), u"^1\x09" + all + u"x");
+    // The name box's text goes to the operations as the file's bytes.
+    w.shell().SetNameBoxText(AnsiToUtf8("^1\x01\x1C\x1F\x80\xE9\x9D"));
+    EXPECT_EQ(w.NameBox().size(), 8u);
+    EXPECT_EQ(Utf8ToAnsi(w.shell().NameBoxText()), "^1\x01\x1C\x1F\x80\xE9\x9D");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds,
+                            SlideOutStepsLeftWithoutHandlingEventsThenHides,
+                            TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes,
+                            MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
+                            MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone,
+                            StripsDragTheirWindowOnAPressOfAnyButton, TheViewerHidesOnCloseButKeepsItsItems,
+                            PaletteClicksInsertAtTheCaretOrBeforeTheSelection, TheNameBoxKeepsControlCharacters);
+
+}  // namespace sof2::contract

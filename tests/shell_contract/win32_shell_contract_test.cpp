@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "shell_contract/shell_contract.h"
+#include "support/scripted_dialogs.h"
+#include "support/win32_input.h"
+#include "win32/win32_shell.h"
+
+namespace sof2 {
+namespace {
+
+using contract::Button;
+using contract::Twips;
+
+int* ticking = nullptr;
+
+// Logs the windows the program hides, its drags and its end. The system's
+// move would wait for a button that no one lets go, so a drag is only logged.
+class LoggingShell : public Win32Shell {
+public:
+    LoggingShell(Dialogs& dialogs, std::vector<std::string>& log) : Win32Shell(dialogs), log_(log) {
+        endProgram = [this] { log_.push_back("end"); };
+    }
+    void Hide(WindowId id) override {
+        log_.push_back("hide " + program().layout(id).name);
+        Win32Shell::Hide(id);
+    }
+    void Drag(WindowId id) override { log_.push_back("drag " + program().layout(id).name); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Win32Windows {
+public:
+    Win32Windows() { EXPECT_EQ(WindowDpi(handle(WindowId::Main)), 96) << "the sizes are those at 96 DPI"; }
+
+    Program& program() { return shell_.program(); }
+    Shell& shell() { return shell_; }
+    std::vector<std::string>& log() { return log_; }
+
+    void Click(WindowId id, Twips at, Button button = Button::Left) {
+        const POINT point{at.x, at.y};
+        if (button == Button::Left) return test::Click(shell_.window(id), point);
+        if (button == Button::Right) return test::Click(shell_.window(id), point, WM_RBUTTONDOWN, WM_RBUTTONUP);
+        test::Click(shell_.window(id), point, WM_MBUTTONDOWN, WM_MBUTTONUP);
+    }
+    void SystemClose(WindowId id) { SendMessageW(handle(id), WM_SYSCOMMAND, SC_CLOSE, 0); }
+    bool Visible(WindowId id) { return IsWindowVisible(handle(id)); }
+    bool Minimised(WindowId id) { return IsIconic(handle(id)); }
+    bool HasTaskBarEntry(WindowId id) {
+        const LONG_PTR style = GetWindowLongPtrW(handle(id), GWL_EXSTYLE);
+        return (style & WS_EX_APPWINDOW) && !(style & WS_EX_TOOLWINDOW);
+    }
+    bool Restore(WindowId id) {
+        ShowWindow(handle(id), SW_RESTORE);
+        return test::PumpUntil([&] { return GetWindowLongPtrW(handle(id), GWL_EXSTYLE) & WS_EX_TOOLWINDOW; }) &&
+               !HasTaskBarEntry(id);
+    }
+    void MoveTo(WindowId id, int x, int y) {
+        SetWindowPos(handle(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    std::pair<int, int> Position(WindowId id) {
+        const PixelRect area = test::AreaOf(handle(id));
+        return {area.left, area.top};
+    }
+    std::u16string NameBox() {
+        const std::wstring text = WindowText(nameBox());
+        return {text.begin(), text.end()};
+    }
+    void SetNameBox(const std::u16string& text) {
+        SetWindowTextW(nameBox(), std::wstring(text.begin(), text.end()).c_str());
+    }
+    void Select(int from, int to) { SendMessageW(nameBox(), EM_SETSEL, static_cast<WPARAM>(from), to); }
+    void StartTicking(int& ticks) {
+        ticking = &ticks;
+        ticker_ = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { ++*ticking; });
+    }
+    void StopTicking() {
+        KillTimer(nullptr, ticker_);
+        ticking = nullptr;
+    }
+
+private:
+    HWND handle(WindowId id) { return shell_.window(id).handle(); }
+    HWND nameBox() { return shell_.Box(kNameBox); }
+
+    std::vector<std::string> log_;
+    test::ScriptedDialogs dialogs_;
+    LoggingShell shell_{dialogs_, log_};
+    UINT_PTR ticker_ = 0;
+};
+
+}  // namespace
+
+namespace contract {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ShellContract, Win32Windows);
+}  // namespace contract
+
+}  // namespace sof2

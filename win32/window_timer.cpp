@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "win32/window_timer.h"
+
+#include <utility>
+
+namespace sof2 {
+
+void WindowTimer::Start(std::chrono::milliseconds interval, std::function<void()> tick) {
+    tick_ = std::move(tick);
+    running_ = SetTimer(window_, reinterpret_cast<UINT_PTR>(this), static_cast<UINT>(interval.count()), Tick) != 0;
+}
+
+void WindowTimer::Stop() {
+    if (!running_) return;
+    KillTimer(window_, reinterpret_cast<UINT_PTR>(this));
+    running_ = false;
+}
+
+void CALLBACK WindowTimer::Tick(HWND, UINT, UINT_PTR self, DWORD) { reinterpret_cast<WindowTimer*>(self)->tick_(); }
+
+}  // namespace sof2
