@@ -35,9 +35,7 @@ std::array<FormLayout, kWindowCount> AllLayouts() {
     return layouts;
 }
 
-// Control or const Control, as the layout is.
-template <typename Layout>
-auto& LabelIn(Layout& layout, LabelPlace label) {
+Control& LabelIn(FormLayout& layout, LabelPlace label) {
     auto* control = layout.Named(label.name);
     if (!control || (control->kind != Kind::Label && control->kind != Kind::GameText))
         throw std::logic_error("no label " + std::string(label.name) + " in " + layout.name);
@@ -128,8 +126,6 @@ void Program::SlideOut(WindowId window) {
     }
     shell_.Hide(window);
 }
-
-const std::string& Program::Caption(LabelPlace label) const { return LabelIn(layout(label.window), label).text; }
 
 void Program::SetCaption(LabelPlace label, const std::string& text) {
     Control& control = LabelIn(layouts_[Index(label.window)], label);

@@ -60,7 +60,6 @@ public:
 
     // A label that its window's table lacks throws std::logic_error: a
     // misnamed label is a fault of the program, never a caption left unset.
-    const std::string& Caption(LabelPlace label) const;
     void SetCaption(LabelPlace label, const std::string& text);
 
     // The installation in use, from start-up on: ConfigDir (sli), Windows

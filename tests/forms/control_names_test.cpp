@@ -74,7 +74,6 @@ TEST(ControlNames, AMisnamedLabelThrows) {
     for (const LabelPlace& label : {LabelPlace{WindowId::Preview, "nothing"}, wrongWindow, aBox}) {
         SCOPED_TRACE(Where(label.window, label.name));
         EXPECT_THROW(program.SetCaption(label, "text"), std::logic_error);
-        EXPECT_THROW((void)program.Caption(label), std::logic_error);
     }
     EXPECT_TRUE(shell.log.empty());
 }

@@ -7,6 +7,7 @@
 #include "forms/name_box.h"
 #include "forms/program.h"
 #include "forms/slide.h"
+#include "support/caption.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
 
@@ -201,12 +202,12 @@ TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
 }
 
 TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
-    EXPECT_EQ(program.Caption(kSplashStatus), "status: searching for SOF2");
+    EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "status: searching for SOF2");
     program.SetCaption(kSplashStatus, "status: searching for SOF2");
     program.SetCaption(kSplashStatus, "SOF2 could not be located | click to exit");
     program.SetCaption(kSplashStatus, "SOF2 could not be located | click to exit");
     EXPECT_EQ(shell.log, Log{"invalidate LoadUp"});
-    EXPECT_EQ(program.Caption(kSplashStatus), "SOF2 could not be located | click to exit");
+    EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "SOF2 could not be located | click to exit");
 }
 
 TEST_F(ProgramTest, TheChooserHoldsUntilARowIsPickedOrItIsClosed) {
@@ -237,19 +238,20 @@ TEST_F(ProgramTest, ThePreviewStaysDockedUnderMain) {
 
 TEST_F(ProgramTest, ThePreviewFollowsTheNameBox) {
     shell.SetNameBoxText("^1Bb^7Tester");
-    EXPECT_EQ(program.Caption(kFreeForAllStrip), "^1Bb^7Tester");
-    EXPECT_EQ(program.Caption(kTeamStrip), "^1Bb^7Tester");
-    EXPECT_EQ(program.Caption(kPreviewHints[0]), "as a name: 12 of 35 bytes");
+    EXPECT_EQ(test::CaptionOf(program, kFreeForAllStrip), "^1Bb^7Tester");
+    EXPECT_EQ(test::CaptionOf(program, kTeamStrip), "^1Bb^7Tester");
+    EXPECT_EQ(test::CaptionOf(program, kPreviewHints[0]), "as a name: 12 of 35 bytes");
 
     // The palette's "^@" swatch is green, but the game draws black.
     shell.caret = 0;
     Click(WindowId::Main, 200, 2000);
-    EXPECT_EQ(program.Caption(kTeamStrip), "^@^1Bb^7Tester");
-    EXPECT_EQ(program.Caption(kPreviewHints[0]), "as a name: 14 of 35 bytes\n - black colour codes are removed");
+    EXPECT_EQ(test::CaptionOf(program, kTeamStrip), "^@^1Bb^7Tester");
+    EXPECT_EQ(test::CaptionOf(program, kPreviewHints[0]),
+              "as a name: 14 of 35 bytes\n - black colour codes are removed");
 
     shell.SetNameBoxText("say \"hi\"; quit");
-    const std::string hints = program.Caption(kPreviewHints[0]);
-    EXPECT_EQ(program.Caption(kPreviewHints[1]), hints);
+    const std::string hints = test::CaptionOf(program, kPreviewHints[0]);
+    EXPECT_EQ(test::CaptionOf(program, kPreviewHints[1]), hints);
     EXPECT_NE(hints.find("\n - a double quote: the server refuses all your player info (\"badinfo\")"),
               std::string::npos)
         << hints;

@@ -6,6 +6,7 @@
 
 #include "forms/startup_driver.h"
 #include "startup/game_location.h"
+#include "support/caption.h"
 #include "support/fake_timer.h"
 #include "support/fixed_places.h"
 #include "support/memory_registry.h"
@@ -70,10 +71,10 @@ TEST_F(StartupDriverTest, StartShowsTheSplashAndRunsTheRoutineOnEveryTick) {
     EXPECT_EQ(shell.log, std::vector<std::string>{"show LoadUp"});
     EXPECT_TRUE(startup.TimerRunning());
     EXPECT_EQ(timer.interval, kStartupTick);
-    EXPECT_EQ(program.Caption(kSplashStatus), "status: searching for SOF2");
+    EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "status: searching for SOF2");
 
     timer.Tick();
-    EXPECT_EQ(program.Caption(kSplashStatus), "SOF2 could not be located | click to exit");
+    EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "SOF2 could not be located | click to exit");
     EXPECT_TRUE(program.notFound());
     EXPECT_TRUE(startup.TimerRunning());
 }
@@ -86,7 +87,7 @@ TEST_F(StartupDriverTest, FirstStartBacksUpAndHandsOverToMain) {
 
     EXPECT_GT(waiter.calls, 0) << "the pauses keep the windows alive";
     EXPECT_FALSE(startup.TimerRunning());
-    EXPECT_EQ(program.Caption(kSplashStatus), "status: program loading...please wait");
+    EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "status: program loading...please wait");
     EXPECT_TRUE(Logged("hide LoadUp"));
     EXPECT_TRUE(shell.shown[WindowId::Main]);
     EXPECT_TRUE(shell.shown[WindowId::BindValues]);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "qt/qt_shell.h"
+#include "support/caption.h"
 #include "support/game_prefix.h"
 #include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
@@ -36,7 +37,7 @@ class FileOperationsTest : public QObject {
             windows.program().ShowMain();
         }
         FormWindow& main() { return windows.window(WindowId::Main); }
-        QString Caption(LabelPlace label) { return QString::fromStdString(windows.program().Caption(label)); }
+        QString Caption(LabelPlace label) { return QString::fromStdString(test::CaptionOf(windows.program(), label)); }
     };
 
 private slots:

@@ -8,6 +8,7 @@
 #include "qt/qt_shell.h"
 #include "qt/qt_timer.h"
 #include "startup/game_location.h"
+#include "support/caption.h"
 #include "support/fixed_places.h"
 #include "support/game_prefix.h"
 #include "support/memory_registry.h"
@@ -38,7 +39,7 @@ class StartupTest : public QObject {
             windows.endProgram = [this] { ++ends; };
         }
         FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
-        QString Status() { return QString::fromStdString(windows.program().Caption(kSplashStatus)); }
+        QString Status() { return QString::fromStdString(test::CaptionOf(windows.program(), kSplashStatus)); }
         void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
         void PressSplash(QPoint twips) {
             QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));

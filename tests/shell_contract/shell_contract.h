@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/program.h"
+#include "support/caption.h"
 #include "text/code_page.h"
 
 namespace sof2::contract {
@@ -195,8 +196,8 @@ TYPED_TEST_P(ShellContract, TheViewerHidesOnCloseButKeepsItsItems) {
     w.shell().Show(WindowId::ViewBinds);
     EXPECT_EQ(w.shell().MessageCount(MessageList::Global), 1u);
     EXPECT_EQ(w.shell().MessageCount(MessageList::Team), 0u);
-    EXPECT_EQ(w.program().Caption(kGlobalCountCaption[0]), "global message: 1");
-    EXPECT_EQ(w.program().Caption(kTeamCountCaption[0]), "team message: 0");
+    EXPECT_EQ(test::CaptionOf(w.program(), kGlobalCountCaption[0]), "global message: 1");
+    EXPECT_EQ(test::CaptionOf(w.program(), kTeamCountCaption[0]), "team message: 0");
 }
 
 TYPED_TEST_P(ShellContract, PaletteClicksInsertAtTheCaretOrBeforeTheSelection) {

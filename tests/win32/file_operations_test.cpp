@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "support/caption.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -79,8 +80,10 @@ TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
               (std::vector<std::wstring>{L"global: hi bind: F5", L"global: hi bind: F5"}));
     EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))),
               (std::vector<std::wstring>{L"team: go bind: F6", L"team: go bind: F6"}));
-    for (const LabelPlace label : kGlobalCountCaption) EXPECT_EQ(windows.program().Caption(label), "global message: 2");
-    for (const LabelPlace label : kTeamCountCaption) EXPECT_EQ(windows.program().Caption(label), "team message: 2");
+    for (const LabelPlace label : kGlobalCountCaption)
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 2");
+    for (const LabelPlace label : kTeamCountCaption)
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 2");
 }
 
 TEST_F(Win32FileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {
@@ -92,7 +95,7 @@ TEST_F(Win32FileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {
         EXPECT_TRUE(line.starts_with("message: error: could not read the file"));
     EXPECT_TRUE(unreadable.Untouched());
     EXPECT_EQ(windows.MessageCount(MessageList::Global), 0u);
-    EXPECT_EQ(windows.program().Caption(kGlobalCountCaption[0]), "global message: 0");
+    EXPECT_EQ(test::CaptionOf(windows.program(), kGlobalCountCaption[0]), "global message: 0");
 }
 
 }  // namespace

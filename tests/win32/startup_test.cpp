@@ -4,6 +4,7 @@
 #include "forms/startup_driver.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
+#include "support/caption.h"
 #include "support/fixed_places.h"
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
@@ -25,7 +26,7 @@ std::vector<std::string>* statuses = nullptr;
 Program* watched = nullptr;
 
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
-    const std::string status = watched->Caption(kSplashStatus);
+    const std::string status = test::CaptionOf(*watched, kSplashStatus);
     if (statuses->empty() || statuses->back() != status) statuses->push_back(status);
 }
 
@@ -87,8 +88,9 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
 
 TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     startup.Start();
-    EXPECT_TRUE(test::PumpUntil(
-        [&] { return windows.program().Caption(kSplashStatus) == "SOF2 could not be located | click to exit"; }));
+    EXPECT_TRUE(test::PumpUntil([&] {
+        return test::CaptionOf(windows.program(), kSplashStatus) == "SOF2 could not be located | click to exit";
+    }));
     EXPECT_TRUE(windows.program().notFound());
     EXPECT_TRUE(startup.TimerRunning());
 
