@@ -41,13 +41,6 @@ private:
     bool answer_;
 };
 
-// A command has nobody to ask whether to start again as administrator.
-class NoElevation : public Elevation {
-public:
-    bool Possible() override { return false; }
-    bool Restart() override { return false; }
-};
-
 // A box's text as lines of a terminal.
 void Print(std::ostream& stream, const std::string& text) {
     std::string lines;
@@ -192,6 +185,7 @@ private:
         }
         const auto lines = pass(old);
         if (!lines) return kRefused;
+        // A command has nobody to ask whether to start again as administrator.
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
         if (!SaveAndReport(*lines, target.configFile, files, access)) {

@@ -37,6 +37,13 @@ public:
     virtual bool Restart() = 0;
 };
 
+// Where starting again as administrator cannot help, or nobody can be asked.
+class NoElevation : public Elevation {
+public:
+    bool Possible() override { return false; }
+    bool Restart() override { return false; }
+};
+
 Elevation& SystemElevation();
 
 // What the file operations reach the disk through: the files, and the start

@@ -13,13 +13,6 @@ public:
     }
 };
 
-// Linux asks for no administrator: a refusal is the file's or the folder's own.
-class NoElevation : public Elevation {
-public:
-    bool Possible() override { return false; }
-    bool Restart() override { return false; }
-};
-
 }  // namespace
 
 FileSystem& SystemFiles() {
@@ -27,6 +20,7 @@ FileSystem& SystemFiles() {
     return files;
 }
 
+// Linux asks for no administrator: a refusal is the file's or the folder's own.
 Elevation& SystemElevation() {
     static NoElevation elevation;
     return elevation;
