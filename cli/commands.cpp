@@ -124,14 +124,24 @@ private:
     }
 
     ExitStatus Where() {
-        const auto places = host_.Places();
-        const auto found = FindInstallations(*places);
-        if (found.empty()) return NotLocated();
-        const auto inUse = InstallationInUse(host_.User(), found);
-        if (inUse) out_ << ListedLine(found[*inUse]) << '\n';
-        for (std::size_t i = 0; i < found.size(); ++i)
-            if (i != inUse) out_ << ListedLine(found[i]) << '\n';
+        const FoundGame game = FindGame();
+        if (game.found.empty()) return NotLocated();
+        if (game.inUse) out_ << ListedLine(game.found[*game.inUse]) << '\n';
+        for (std::size_t i = 0; i < game.found.size(); ++i)
+            if (i != game.inUse) out_ << ListedLine(game.found[i]) << '\n';
         return kDone;
+    }
+
+    // Every installation found now, and the one to use without asking.
+    struct FoundGame {
+        std::vector<Installation> found;
+        std::optional<std::size_t> inUse;
+    };
+
+    FoundGame FindGame() {
+        FoundGame game{FindInstallations(*host_.Places()), std::nullopt};
+        game.inUse = InstallationInUse(host_.User(), game.found);
+        return game;
     }
 
     ExitStatus NotLocated() {
@@ -146,10 +156,8 @@ private:
             target.configFile = *line_.config;
             return kDone;
         }
-        const auto places = host_.Places();
-        const auto found = FindInstallations(*places);
+        const auto [found, inUse] = FindGame();
         if (found.empty()) return NotLocated();
-        auto inUse = InstallationInUse(host_.User(), found);
         if (!inUse && writes) {
             err_ << "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE or "
                     "--prefix DIR. Found:\n";
@@ -157,7 +165,7 @@ private:
             return kUsage;
         }
         const Installation& game = found[inUse.value_or(0)];
-        const NativePathMapper paths = GamePaths(game);
+        const NativePathMapper paths = GamePaths(game, host_.Files());
         const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);
         if (!configFile) {

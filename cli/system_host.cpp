@@ -9,14 +9,14 @@ namespace {
 
 class SystemCommandHost : public CommandHost {
 public:
-    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys()); }
+    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles()); }
     bool UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
     FileSystem& Files() override { return SystemFiles(); }
 
 private:
-    std::unique_ptr<Registry> user_ = MakeUserRegistry();
+    std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ void LookUpTheGame(std::string_view bytes) {
     }
     // A fresh registry each time: its cache goes by size and time, which two
     // inputs written in one clock tick may share.
-    const auto registry = MakeWineRegistry(prefix, prefix / "own.reg");
+    const auto registry = MakeWineRegistry(SystemFiles(), prefix, prefix / "own.reg");
     const auto folder = ReadInstallRecord(*registry);
     Require(!folder || folder->configDir == folder->installPath +
                                                 (folder->edition == Edition::TestRelease ? "\\demo\\mp" : "\\base\\mp"),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "platform/registry.h"
 
@@ -40,13 +41,14 @@ public:
 // $WINEPREFIX alone when that is set; otherwise ~/.wine and every prefix the
 // launchers keep, and the games Heroic installed from GOG, each counting only
 // while its registry holds one of gameKeys (key paths under
-// HKEY_LOCAL_MACHINE, as the game's 32-bit installers write them).
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys);
+// HKEY_LOCAL_MACHINE, as the game's 32-bit installers write them). Files are
+// read through files; folders are listed, and stamps taken, on the system.
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files);
 
 // The player's own values, kept beside the backup record: under
 // HKEY_CURRENT_USER on Windows, in the program's own file apart from any
 // prefix on Linux. Only the program's own key is used there.
-std::unique_ptr<Registry> MakeUserRegistry();
+std::unique_ptr<Registry> MakeUserRegistry(FileSystem& files);
 
 // Where Windows path text lies on this system: on Windows the text is the
 // path; on Linux it lies in the prefix of $WINEPREFIX, or ~/.wine.

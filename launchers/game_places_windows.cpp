@@ -18,11 +18,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&) {
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&, FileSystem&) {
     return std::make_unique<WindowsGamePlaces>();
 }
 
-std::unique_ptr<Registry> MakeUserRegistry() { return std::make_unique<WindowsUserRegistry>(); }
+std::unique_ptr<Registry> MakeUserRegistry(FileSystem&) { return std::make_unique<WindowsUserRegistry>(); }
 
 // Windows takes the registry's text as it is; from here on the path is wide.
 std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {

@@ -53,9 +53,9 @@ protected:
 // those keys and the program's own are kept from the file.
 class SearchedPrefix : public SearchedPlace {
 public:
-    SearchedPrefix(const CandidatePlace& candidate, const KeySet& kept, const KeySet& gameKeys,
+    SearchedPrefix(FileSystem& files, const CandidatePlace& candidate, const KeySet& kept, const KeySet& gameKeys,
                    std::shared_ptr<CachedRegFile> ownFile)
-        : system_(std::make_shared<CachedRegFile>(candidate.folder / "system.reg", kept)), gameKeys_(gameKeys) {
+        : system_(std::make_shared<CachedRegFile>(files, candidate.folder / "system.reg", kept)), gameKeys_(gameKeys) {
         const auto prefix = candidate.folder;
         place_ = {candidate.launcher, prefix,
                   MakeWineRegistry([system = system_]() -> const WineRegistryText& { return system->Current(); },
@@ -97,11 +97,13 @@ private:
 
 class LauncherSearch : public GamePlaces {
 public:
-    LauncherSearch(std::vector<std::unique_ptr<LauncherSource>> sources, const std::vector<std::string>& gameKeys)
-        : sources_(std::move(sources)),
+    LauncherSearch(FileSystem& files, std::vector<std::unique_ptr<LauncherSource>> sources,
+                   const std::vector<std::string>& gameKeys)
+        : files_(files),
+          sources_(std::move(sources)),
           gameKeys_(InBothViews(gameKeys)),
           kept_(gameKeys_),
-          ownFile_(std::make_shared<CachedRegFile>(OwnRecordFile())) {
+          ownFile_(std::make_shared<CachedRegFile>(files, OwnRecordFile())) {
         kept_.merge(InBothViews({kOwnKey}));
     }
 
@@ -135,9 +137,10 @@ private:
 
     std::shared_ptr<SearchedPlace> Search(const CandidatePlace& candidate) const {
         if (candidate.game) return std::make_shared<HeroicInstalled>(candidate, gameKeys_, ownFile_);
-        return std::make_shared<SearchedPrefix>(candidate, kept_, gameKeys_, ownFile_);
+        return std::make_shared<SearchedPrefix>(files_, candidate, kept_, gameKeys_, ownFile_);
     }
 
+    FileSystem& files_;
     std::vector<std::unique_ptr<LauncherSource>> sources_;
     KeySet gameKeys_;
     KeySet kept_;
@@ -149,11 +152,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Registry> MakeUserRegistry() {
+std::unique_ptr<Registry> MakeUserRegistry(FileSystem& files) {
     static const WineRegistryText none;
     // The player's own values stand apart from every prefix's record.
     return MakeWineRegistry([]() -> const WineRegistryText& { return none; },
-                            std::make_shared<CachedRegFile>(OwnRecordFile()), std::filesystem::path());
+                            std::make_shared<CachedRegFile>(files, OwnRecordFile()), std::filesystem::path());
 }
 
 std::optional<std::filesystem::path> SystemNativePath(const std::string& windowsText) {
@@ -162,13 +165,13 @@ std::optional<std::filesystem::path> SystemNativePath(const std::string& windows
     return ToNativePathIn(*prefix, windowsText);
 }
 
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys) {
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files) {
     std::vector<std::unique_ptr<LauncherSource>> sources;
     if (const auto prefix = WinePrefixVariable())
         sources.push_back(OnePrefix("Wine", *prefix));
     else if (const auto home = HomeFolder())
-        sources = LauncherSources(*home);
-    return std::make_unique<LauncherSearch>(std::move(sources), gameKeys);
+        sources = LauncherSources(files, *home);
+    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys);
 }
 
 }  // namespace sof2

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/files.h"
 #include "platform/stamped.h"
 
 namespace sof2 {
@@ -22,8 +21,8 @@ Folders ListFolder(const std::filesystem::path& folder) {
     return entries;
 }
 
-std::string ReadList(const std::filesystem::path& file) {
-    auto read = ReadWholeFile(file);
+std::string ReadList(FileSystem& files, const std::filesystem::path& file) {
+    auto read = files.Read(file);
     return read.ok ? std::move(read.bytes) : std::string();
 }
 
@@ -74,33 +73,34 @@ std::unique_ptr<LauncherSource> PrefixFolder(std::string launcher, std::filesyst
 
 // The games in Heroic's list whose folders are there, in name order as a
 // folder of prefixes is.
-std::vector<HeroicGame> InstalledGames(const std::filesystem::path& list) {
+std::vector<HeroicGame> InstalledGames(FileSystem& files, const std::filesystem::path& list) {
     std::vector<HeroicGame> games;
-    for (auto& game : HeroicGogGames(ReadList(list))) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(game.folder, ec)) games.push_back(std::move(game));
-    }
+    for (auto& game : HeroicGogGames(ReadList(files, list)))
+        if (files.Inspect(game.folder) == PathKind::Folder) games.push_back(std::move(game));
     std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.folder < b.folder; });
     return games;
 }
 
 // Heroic's list of the games it installed from GOG.
-std::unique_ptr<LauncherSource> HeroicList(std::string launcher, std::filesystem::path list) {
-    return std::make_unique<StampedCandidates<HeroicGame>>(std::move(launcher), std::move(list), InstalledGames,
-                                                           [](const std::string& by, const HeroicGame& game) {
-                                                               return CandidatePlace{by, game.folder, game};
-                                                           });
+std::unique_ptr<LauncherSource> HeroicList(FileSystem& files, std::string launcher, std::filesystem::path list) {
+    return std::make_unique<StampedCandidates<HeroicGame>>(
+        std::move(launcher), std::move(list),
+        [&files](const std::filesystem::path& file) { return InstalledGames(files, file); },
+        [](const std::string& by, const HeroicGame& game) {
+            return CandidatePlace{by, game.folder, game};
+        });
 }
 
 // Steam's libraries, its own folder first, each keeping a prefix for every
 // game run with Proton in steamapps/compatdata/<id>/pfx.
 class SteamRoot : public LauncherSource {
 public:
-    SteamRoot(std::string launcher, std::filesystem::path root)
+    SteamRoot(FileSystem& files, std::string launcher, std::filesystem::path root)
         : launcher_(std::move(launcher)),
           root_(root),
-          libraries_(root / "steamapps" / "libraryfolders.vdf",
-                     [](const std::filesystem::path& file) { return SteamLibraryFolders(ReadList(file)); }) {}
+          libraries_(root / "steamapps" / "libraryfolders.vdf", [&files](const std::filesystem::path& file) {
+              return SteamLibraryFolders(ReadList(files, file));
+          }) {}
 
     bool Refresh() override {
         bool changed = libraries_.Refresh();
@@ -145,7 +145,7 @@ std::unique_ptr<LauncherSource> OnePrefix(std::string launcher, std::filesystem:
     return std::make_unique<SinglePrefix>(std::move(launcher), std::move(prefix));
 }
 
-std::vector<std::unique_ptr<LauncherSource>> LauncherSources(const std::filesystem::path& home) {
+std::vector<std::unique_ptr<LauncherSource>> LauncherSources(FileSystem& files, const std::filesystem::path& home) {
     const auto flatpak = home / ".var" / "app";
     std::vector<std::unique_ptr<LauncherSource>> sources;
     sources.push_back(OnePrefix("Wine", home / ".wine"));
@@ -156,12 +156,13 @@ std::vector<std::unique_ptr<LauncherSource>> LauncherSources(const std::filesyst
     sources.push_back(PrefixFolder("PlayOnLinux", home / ".PlayOnLinux" / "wineprefix"));
     sources.push_back(PrefixFolder("Heroic", home / "Games" / "Heroic" / "Prefixes" / "default"));
     const auto gogList = std::filesystem::path("heroic") / "gog_store" / "installed.json";
-    sources.push_back(HeroicList("Heroic", home / ".config" / gogList));
-    sources.push_back(HeroicList("Heroic (Flatpak)", flatpak / "com.heroicgameslauncher.hgl" / "config" / gogList));
-    sources.push_back(std::make_unique<SteamRoot>("Steam", home / ".steam" / "steam"));
-    sources.push_back(std::make_unique<SteamRoot>("Steam", home / ".local" / "share" / "Steam"));
+    sources.push_back(HeroicList(files, "Heroic", home / ".config" / gogList));
     sources.push_back(
-        std::make_unique<SteamRoot>("Steam (Flatpak)", flatpak / "com.valvesoftware.Steam" / "data" / "Steam"));
+        HeroicList(files, "Heroic (Flatpak)", flatpak / "com.heroicgameslauncher.hgl" / "config" / gogList));
+    sources.push_back(std::make_unique<SteamRoot>(files, "Steam", home / ".steam" / "steam"));
+    sources.push_back(std::make_unique<SteamRoot>(files, "Steam", home / ".local" / "share" / "Steam"));
+    sources.push_back(
+        std::make_unique<SteamRoot>(files, "Steam (Flatpak)", flatpak / "com.valvesoftware.Steam" / "data" / "Steam"));
     return sources;
 }
 

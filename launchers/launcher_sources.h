@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "launchers/launcher_lists.h"
+#include "platform/file_system.h"
 
 namespace sof2 {
 
@@ -33,6 +34,6 @@ std::unique_ptr<LauncherSource> OnePrefix(std::string launcher, std::filesystem:
 // Where plain Wine and the launchers keep their prefixes and lists under a
 // home folder, in the order they are searched: ~/.wine, Lutris, Bottles,
 // PlayOnLinux, Heroic, Steam; the Flatpak forms beside the others.
-std::vector<std::unique_ptr<LauncherSource>> LauncherSources(const std::filesystem::path& home);
+std::vector<std::unique_ptr<LauncherSource>> LauncherSources(FileSystem& files, const std::filesystem::path& home);
 
 }  // namespace sof2

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     sof2::QtDialogs dialogs;
     sof2::QtShell shell(dialogs);
-    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
-    const auto user = sof2::MakeUserRegistry();
+    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys(), sof2::SystemFiles());
+    const auto user = sof2::MakeUserRegistry(sof2::SystemFiles());
     sof2::QtTimer timer;
     sof2::QtEventWaiter waiter;
     sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);

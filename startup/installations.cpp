@@ -2,7 +2,6 @@
 #include "startup/installations.h"
 
 #include "platform/display_folder.h"
-#include "platform/files.h"
 #include "platform/native_path.h"
 #include "platform/virtual_store.h"
 
@@ -23,8 +22,8 @@ const char* EditionName(Edition edition) {
 // The game reads its VirtualStore copy whatever the copy's attributes: a
 // hidden or read-only one is still the file to edit, and the store says why it
 // leaves it alone. A folder in its place is no copy.
-bool IsStoredCopy(const std::filesystem::path& path) {
-    const PathKind kind = InspectPath(path);
+bool IsStoredCopy(FileSystem& files, const std::filesystem::path& path) {
+    const PathKind kind = files.Inspect(path);
     return kind == PathKind::Ordinary || kind == PathKind::Hidden || kind == PathKind::System;
 }
 
@@ -54,12 +53,12 @@ std::string ListedLine(const Installation& installation) {
     return PathTextToUtf8(installation.record.configDir) + '\t' + RowText(installation);
 }
 
-NativePathMapper GamePaths(const Installation& installation) {
-    return [configDir = installation.record.configDir,
+NativePathMapper GamePaths(const Installation& installation, FileSystem& files) {
+    return [&files, configDir = installation.record.configDir,
             toNative = installation.place.toNative](const std::string& text) -> std::optional<std::filesystem::path> {
         if (text.starts_with(configDir + '\\')) {
             const auto storedConfig = VirtualStoreCopy(ConfigFileIn(configDir));
-            if (storedConfig && IsStoredCopy(*storedConfig)) return VirtualStoreCopy(text);
+            if (storedConfig && IsStoredCopy(files, *storedConfig)) return VirtualStoreCopy(text);
         }
         return toNative(text);
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "launchers/game_places.h"
+#include "platform/file_system.h"
 #include "startup/game_location.h"
 
 namespace sof2 {
@@ -29,8 +30,8 @@ std::string ListedLine(const Installation& installation);
 
 // Where the installation's files lie for this player. A copy of ConfigFile
 // in Windows' VirtualStore is the one the game reads, so ConfigFile and
-// BackupFile are taken there while it exists.
-NativePathMapper GamePaths(const Installation& installation);
+// BackupFile are taken there while it exists, as files show it.
+NativePathMapper GamePaths(const Installation& installation, FileSystem& files);
 
 // The installation chosen before, while it is among those found.
 std::optional<std::size_t> RememberedInstallation(Registry& user, const std::vector<Installation>& found);

@@ -29,7 +29,7 @@ void StartupRoutine::Run() {
     if (!chosen) return WaitForTheGame("no installation of SOF2 chosen | click to exit");
     const Installation& game = found[*chosen];
     const std::string& configDir = game.record.configDir;
-    const NativePathMapper paths = GamePaths(game);
+    const NativePathMapper paths = GamePaths(game, access_.files);
     Registry& registry = *game.place.registry;
     if (!BackupMade(registry)) MakeBackup(registry, paths, configDir);
 

@@ -39,8 +39,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     sof2::KeepFreedMemoryForReuse();
     sof2::Win32Dialogs dialogs;
     sof2::Win32Shell shell(dialogs);
-    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys());
-    const auto user = sof2::MakeUserRegistry();
+    const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys(), sof2::SystemFiles());
+    const auto user = sof2::MakeUserRegistry(sof2::SystemFiles());
     sof2::WindowTimer timer(shell.window(sof2::WindowId::LoadUp).handle());
     sof2::MessageWaiter waiter;
     sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);

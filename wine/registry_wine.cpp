@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "wine/registry_wine.h"
 
-#include "platform/files.h"
 #include "platform/resolved_path.h"
 #include "platform/user_folders.h"
 #include "text/code_page.h"
@@ -57,11 +56,7 @@ public:
 
     void WriteRegString(const std::string& subKey, const std::string& valueName, const std::string& text) override {
         if (own_->path().empty()) return;
-        WineRegistryText updated = own_->Current();
-        updated.Set(ownRoot_ + '\\' + AnsiToUtf8(subKey), AnsiToUtf8(valueName), AnsiToUtf8(text));
-        std::error_code ignored;
-        std::filesystem::create_directories(own_->path().parent_path(), ignored);
-        ReplaceFileAtomically(own_->path(), FormatWineRegistry(updated));
+        own_->Set(ownRoot_ + '\\' + AnsiToUtf8(subKey), AnsiToUtf8(valueName), AnsiToUtf8(text));
     }
 
 private:
@@ -89,10 +84,11 @@ std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_pt
     return std::make_unique<WineRegistry>(std::move(prefixKeys), std::move(ownFile), root);
 }
 
-std::unique_ptr<Registry> MakeWineRegistry(const std::filesystem::path& prefix, const std::filesystem::path& ownFile) {
-    auto system = std::make_shared<CachedRegFile>(prefix / "system.reg");
+std::unique_ptr<Registry> MakeWineRegistry(FileSystem& files, const std::filesystem::path& prefix,
+                                           const std::filesystem::path& ownFile) {
+    auto system = std::make_shared<CachedRegFile>(files, prefix / "system.reg");
     return MakeWineRegistry([system]() -> const WineRegistryText& { return system->Current(); },
-                            std::make_shared<CachedRegFile>(ownFile), prefix);
+                            std::make_shared<CachedRegFile>(files, ownFile), prefix);
 }
 
 // Without a home for the records they are not kept: the backup is made again

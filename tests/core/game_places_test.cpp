@@ -79,7 +79,7 @@ public:
         for (const auto& installation : FindInstallations(places)) rows.push_back(RowText(installation));
         return rows;
     }
-    static std::vector<std::string> Found() { return Found(*MakeSystemGamePlaces(GameKeys())); }
+    static std::vector<std::string> Found() { return Found(*MakeSystemGamePlaces(GameKeys(), SystemFiles())); }
 
 private:
     TempFolder root_;
@@ -314,7 +314,7 @@ TEST(GamePlaces, LooksAgainOnlyWhereAStampChanged) {
     const fs::path games = h.home() / "Games";
     const auto a = h.Prefix(games / "a", "Lutris", Keys::Retail);
     fs::create_directories(games / "c");
-    const auto places = MakeSystemGamePlaces(GameKeys());
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
     EXPECT_EQ(h.Found(*places), std::vector<std::string>{a});
 
     // A prefix added while the folder's time stands still is not seen: the
@@ -338,7 +338,7 @@ TEST(GamePlaces, HeroicsGameLiesOnDriveZAndKeepsItsOwnRecord) {
     LauncherHome h;
     InHeroicList(fs::path(".config") / "heroic" / "gog_store" / "installed.json", "Heroic")(h, "SOF2 Gold", true);
     InPrefixFolder("Games", "Lutris")(h, "sof2", true);
-    const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys()));
+    const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys(), SystemFiles()));
     ASSERT_EQ(found.size(), 2u);
     const auto& heroic = found[1];
     const fs::path folder = h.home() / "Games" / "Heroic" / "SOF2 Gold";
@@ -349,11 +349,11 @@ TEST(GamePlaces, HeroicsGameLiesOnDriveZAndKeepsItsOwnRecord) {
     EXPECT_EQ(heroic.place.toNative("C:\\Games"), std::nullopt) << "nothing but Z: outside a prefix";
 
     heroic.place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
-    EXPECT_EQ(FindInstallations(*MakeSystemGamePlaces(GameKeys()))[1].place.registry->ReadRegString(kOwnKey,
-                                                                                                    kBackupRecordValue),
+    EXPECT_EQ(FindInstallations(*MakeSystemGamePlaces(GameKeys(), SystemFiles()))[1].place.registry->ReadRegString(
+                  kOwnKey, kBackupRecordValue),
               "Yes");
     EXPECT_EQ(found[0].place.registry->ReadRegString(kOwnKey, kBackupRecordValue), "");
-    EXPECT_EQ(MakeUserRegistry()->ReadRegString(kOwnKey, kBackupRecordValue), "");
+    EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString(kOwnKey, kBackupRecordValue), "");
 }
 
 }  // namespace

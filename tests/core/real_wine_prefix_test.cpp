@@ -72,7 +72,7 @@ TEST_F(RealWinePrefixTest, ReadsTheStringValuesOfThe32BitView) {
          "C:\\Spiele\\S\xF6ldner"},
         {"no such key", "SOFTWARE\\Activision\\Soldier of Fortune", kInstallPathValue, ""},
     };
-    const auto registry = MakeWineRegistry(prefix, ownFile);
+    const auto registry = MakeWineRegistry(SystemFiles(), prefix, ownFile);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(registry->ReadRegString(c.key, c.value), c.text);
@@ -83,7 +83,7 @@ TEST_F(RealWinePrefixTest, TheProgramFindsTheGameThroughWINEPREFIX) {
     const ScopedEnvironment winePrefix("WINEPREFIX", prefix.c_str());
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", own.path().c_str());
 
-    const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys()));
+    const auto found = FindInstallations(*MakeSystemGamePlaces(GameKeys(), SystemFiles()));
     ASSERT_EQ(found.size(), 1u);
     const std::string& configDir = found[0].record.configDir;
     EXPECT_EQ(configDir, "C:\\Games\\SOF2\\base\\mp");
@@ -120,10 +120,11 @@ TEST_F(RealWinePrefixTest, TheBackupRecordStaysOutOfThePrefix) {
     const auto before = TopFiles();
     ASSERT_TRUE(before.count("system.reg"));
 
-    MakeWineRegistry(prefix, ownFile)->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
 
-    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
-    EXPECT_EQ(MakeWineRegistry(prefix, own / "other.reg")->ReadRegString(kOwnKey, kBackupRecordValue), "")
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, own / "other.reg")->ReadRegString(kOwnKey, kBackupRecordValue),
+              "")
         << "the prefix itself holds no record";
     EXPECT_TRUE(TopFiles() == before) << "a file of the prefix changed";
 }
@@ -142,7 +143,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", own.path().c_str());
     const auto systemReg = ReadBytes(prefix / "system.reg");
 
-    const auto places = MakeSystemGamePlaces(GameKeys());
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
     const auto found = FindInstallations(*places);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(RowText(found[0]),
@@ -150,7 +151,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
 
     test::ScriptedDialogs dialogs;
     test::RecordingView view;
-    StartupRoutine(*places, *MakeUserRegistry(), dialogs, view).Tick();
+    StartupRoutine(*places, *MakeUserRegistry(SystemFiles()), dialogs, view).Tick();
     ASSERT_EQ(view.calls.back(), "stop timer");
     EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "sli C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname ogEdition") << "the name scan's cut, without quotes";

@@ -5,6 +5,7 @@
 
 #include "launchers/game_places.h"
 #include "platform/user_folders.h"
+#include "support/memory_files.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -40,7 +41,9 @@ protected:
 
     void SetUp() override { std::filesystem::create_directories(prefix); }
     void WriteSystemReg(const std::string& text) { WriteBytes(prefix / "system.reg", text); }
-    std::string ReadInstallPath() { return MakeWineRegistry(prefix, ownFile)->ReadRegString(kGameKey, "InstallPath"); }
+    std::string ReadInstallPath() {
+        return MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kGameKey, "InstallPath");
+    }
 };
 
 TEST_F(WineRegistryTest, FindsTheGameInBothKindsOfPrefix) {
@@ -88,7 +91,7 @@ TEST_F(WineRegistryTest, MissingOrUnreadableFileReadsAsNoValue) {
 }
 
 TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
-    const auto registry = MakeWineRegistry(prefix, ownFile);
+    const auto registry = MakeWineRegistry(SystemFiles(), prefix, ownFile);
     EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "");
 
     WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\AAAA")));
@@ -114,22 +117,47 @@ TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
 TEST_F(WineRegistryTest, WrittenValuesLiveOutsideThePrefix) {
     const std::string systemReg = SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2"));
     WriteSystemReg(systemReg);
-    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
     EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix), {}), 1) << "nothing else is put in the prefix";
     ASSERT_TRUE(std::filesystem::is_regular_file(ownFile));
-    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"),
+              "Yes");
+}
+
+// The own file holds every prefix's record and the player's choice: a write
+// while it cannot be read must not put one value in place of them all.
+TEST_F(WineRegistryTest, AWriteKeepsTheOtherRecordsOrLeavesTheFileAlone) {
+    WineRegistryText other;
+    other.Set("/elsewhere\\SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    const std::string before = FormatWineRegistry(other);
+    test::MemoryFiles files;
+    files.files[ownFile] = before;
+
+    files.readEnds = ReadOutcome{false, {}, "Input/output error", false};
+    MakeWineRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    EXPECT_EQ(files.files[ownFile], before) << "a file that cannot be read is left as it is";
+
+    files.readEnds.reset();
+    MakeWineRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    const auto after = ParseWineRegistry(files.files[ownFile]);
+    EXPECT_EQ(after.Find("/elsewhere\\SOFTWARE\\Quorvane", "MadeBackUp"), "Yes") << "the other record stays";
+    EXPECT_EQ(after.keys.size(), 2u) << "this prefix's record is added";
 }
 
 TEST_F(WineRegistryTest, EachPrefixKeepsItsOwnRecord) {
     const auto other = folder / "other-prefix";
-    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
-    MakeWineRegistry(other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
+    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    MakeWineRegistry(SystemFiles(), other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
 
-    EXPECT_EQ(MakeWineRegistry(prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
-    EXPECT_EQ(MakeWineRegistry(other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Other");
-    EXPECT_EQ(MakeWineRegistry(folder / "third", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Other");
+    EXPECT_EQ(
+        MakeWineRegistry(SystemFiles(), folder / "third", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+        "");
 }
 
 // Paths that differ only in case are two prefixes; a prefix reached through
@@ -140,15 +168,20 @@ TEST_F(WineRegistryTest, ARecordBelongsToThePrefixsRealPathWithItsCase) {
     std::filesystem::create_directories(upper);
     std::filesystem::create_directories(lower);
     std::filesystem::create_directory_symlink(upper, folder / "link");
-    MakeWineRegistry(upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    MakeWineRegistry(SystemFiles(), upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
-    EXPECT_EQ(MakeWineRegistry(lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
-    EXPECT_EQ(MakeWineRegistry(folder / "link", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
-    EXPECT_EQ(MakeWineRegistry(upper / ".." / "SOF2", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(
+        MakeWineRegistry(SystemFiles(), folder / "link", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+        "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), upper / ".." / "SOF2", ownFile)
+                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Yes");
-    MakeWineRegistry(lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
-    EXPECT_EQ(MakeWineRegistry(upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
-    EXPECT_EQ(MakeWineRegistry(lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Lower");
+    MakeWineRegistry(SystemFiles(), lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Lower");
 }
 
 // Kept by an earlier version under the path as given: the backup it records
@@ -158,25 +191,28 @@ TEST_F(WineRegistryTest, ARecordKeptUnderThePlainPathStillCounts) {
     std::filesystem::create_directories(ownFile.parent_path());
     WriteBytes(ownFile,
                "WINE REGISTRY Version 2\n\n[" + old.string() + "\\\\SOFTWARE\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n");
-    EXPECT_EQ(MakeWineRegistry(old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
 
 TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     // Left there by the Windows build of the program run under Wine.
     WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
-    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
 }
 
 TEST_F(WineRegistryTest, ThePlayersOwnValuesStandApartFromEveryPrefix) {
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", (folder / "config").c_str());
     const std::string text = "/home/p/Games/sof2\nC:\\Games\\SOF2\\base\\mp";
-    MakeUserRegistry()->WriteRegString("SOFTWARE\\Quorvane", "Installation", text);
+    MakeUserRegistry(SystemFiles())->WriteRegString("SOFTWARE\\Quorvane", "Installation", text);
 
-    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "Installation"), text);
-    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"), "");
-    MakeWineRegistry(prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
-    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
-    EXPECT_EQ(MakeWineRegistry(prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "Installation"), text);
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"),
+              "");
+    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
 }
 
 TEST(WinePrefix, ComesFromTheEnvironment) {

@@ -75,7 +75,7 @@ TEST(InstallRecord, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
     const InstalledGame game(install);
     ASSERT_TRUE(game.stored());
 
-    const auto places = MakeSystemGamePlaces(GameKeys());
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
     MemoryRegistry user;
     test::ScriptedDialogs dialogs;
     test::RecordingView view;

@@ -198,7 +198,8 @@ TEST_F(WindowsRegistryTest, ThePlayersChoiceLivesInTheUserHiveAlone) {
               std::wstring(L"\nC:\\Games\\SOF2\\base\\mp") + L'\0');
     EXPECT_EQ(Fetch(HKEY_LOCAL_MACHINE, k32, kBackupKey, L"Installation").data,
               std::wstring(L"\nC:\\Machine\\base\\mp") + L'\0');
-    EXPECT_EQ(MakeUserRegistry()->ReadRegString("SOFTWARE\\Quorvane", "Installation"), "\nC:\\Games\\SOF2\\base\\mp");
+    EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "Installation"),
+              "\nC:\\Games\\SOF2\\base\\mp");
 }
 
 }  // namespace
