@@ -28,13 +28,23 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
 }
 
 // What goes on from line to line: the last key cut, which stays in the
-// scanned buffer, and room for the text without quotes, as a heap block for
-// each of a long file's tens of thousands of items would cost more than the
-// scan.
+// scanned buffer, and room for a text whose quotes must be cut out, as a heap
+// block for each of a long file's tens of thousands of items would cost more
+// than the scan.
 struct Carried {
     std::string_view key;
     std::string stripped;
 };
+
+// The text without its quotes. A message in quotes, as nearly every bind
+// line holds, is its inside; only other texts are copied into room.
+std::string_view WithoutQuotes(std::string_view text, std::string& room) {
+    if (text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1)
+        return text.substr(1, text.size() - 2);
+    room.clear();
+    AppendStripped(room, text, "\"");
+    return room;
+}
 
 // The items of a line that holds "say": one for every hit, all the same, as
 // the cuts do not depend on where the hit is; the key is kept when the line
@@ -46,10 +56,9 @@ void AddItems(std::string_view line, Carried& carried, BoundMessages& found) {
         key = remainder.substr(0, space);
         remainder = remainder.substr(space + 1);
     }
-    stripped.clear();
-    AppendStripped(stripped, remainder, "\"");
-    const bool team = stripped.find("team") != std::string::npos;
-    const std::string_view message = From(stripped, team ? kTeamMessageStart : kGlobalMessageStart);
+    const std::string_view text = WithoutQuotes(remainder, stripped);
+    const bool team = text.find("team") != std::string_view::npos;
+    const std::string_view message = From(text, team ? kTeamMessageStart : kGlobalMessageStart);
     constexpr std::string_view kBind = " bind: ";
     if (team) {
         found.team.PushJoined({"team: ", message, kBind, key});
