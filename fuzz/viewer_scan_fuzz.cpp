@@ -10,6 +10,7 @@
 #include "binds/viewer_scan.h"
 #include "fuzz_check.h"
 #include "line_by_line.h"
+#include "support/line_buffer_compare.h"
 
 namespace {
 

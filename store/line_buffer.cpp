@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <iomanip>
-#include <ostream>
 #include <utility>
 
 #include "store/line_ends.h"
@@ -35,10 +33,6 @@ void ForEachLineHoldingIn(std::string_view text, const PatternSearch& search, On
 }
 
 }  // namespace
-
-LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines) {
-    for (const auto line : lines) push_back(line);
-}
 
 std::string_view LineBuffer::View(const Span& span) const {
     const std::string& block = span.block == Block::Text ? text_ : added_;
@@ -71,14 +65,6 @@ const std::vector<LineBuffer::Span>& LineBuffer::Lines() const {
     }
     linesMade_ = true;
     return lines_;
-}
-
-void LineBuffer::clear() {
-    text_.clear();
-    added_.clear();
-    stretches_.clear();
-    lines_.clear();
-    linesMade_ = true;
 }
 
 void LineBuffer::AddLine(const Span& line) {
@@ -146,18 +132,6 @@ void LineBuffer::ReplaceLinesHolding(const PatternSearch& search, const LineChoi
 
 void LineBuffer::ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const {
     for (const Span& stretch : stretches_) visit(View(stretch), stretch.block == Block::Text);
-}
-
-bool LineBuffer::operator==(const LineBuffer& other) const { return std::ranges::equal(*this, other); }
-
-std::ostream& operator<<(std::ostream& out, const LineBuffer& buffer) {
-    out << '{';
-    const char* separator = "";
-    for (const auto line : buffer) {
-        out << separator << std::quoted(line);
-        separator = ", ";
-    }
-    return out << '}';
 }
 
 }  // namespace sof2

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <iosfwd>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -54,7 +53,10 @@ public:
     };
 
     LineBuffer() = default;
-    LineBuffer(std::initializer_list<std::string_view> lines);
+    // Lines written down, as tests and tables give them.
+    LineBuffer(std::initializer_list<std::string_view> lines) {
+        for (const auto line : lines) push_back(line);
+    }
 
     std::size_t size() const { return Lines().size(); }
     bool empty() const { return stretches_.empty(); }
@@ -64,7 +66,6 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
 
-    void clear();
     void push_back(std::string_view line);
     // Adds one line made of the pieces in order, without a copy between;
     // none of them may be a line of this buffer.
@@ -84,8 +85,6 @@ public:
     // The buffer in order as read texts (whole lines with their ends, the
     // last maybe without) and single lines (without an end).
     void ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const;
-
-    bool operator==(const LineBuffer& other) const;
 
 private:
     enum class Block : bool { Text, Added };
@@ -111,7 +110,5 @@ private:
     mutable std::vector<Span> lines_;
     mutable bool linesMade_ = true;
 };
-
-std::ostream& operator<<(std::ostream& out, const LineBuffer& buffer);
 
 }  // namespace sof2

@@ -5,6 +5,7 @@
 #include "support/config_file_test.h"
 #include "support/game_running.h"
 #include "support/generated_config.h"
+#include "support/line_buffer_compare.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"

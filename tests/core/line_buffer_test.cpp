@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "store/line_buffer.h"
+#include "support/line_buffer_compare.h"
 
 namespace sof2 {
 namespace {
@@ -52,14 +52,6 @@ TEST(LineBuffer, EqualityComparesEntriesNotStorage) {
     EXPECT_NE(replaced, (LineBuffer{"a", "b", ""}));
     EXPECT_NE((LineBuffer{"ab"}), (LineBuffer{"a", "b"}));
     EXPECT_NE((LineBuffer{""}), LineBuffer{});
-}
-
-TEST(LineBuffer, ClearEmptiesIt) {
-    LineBuffer buffer{"a", "b"};
-    buffer.clear();
-    EXPECT_TRUE(buffer.empty());
-    buffer.push_back("c");
-    EXPECT_EQ(buffer, LineBuffer{"c"});
 }
 
 // Read text, pushed lines and lines put in place of others, in their order.
@@ -127,10 +119,8 @@ TEST(LineBuffer, ReplacesTheChosenLinesAndKeepsTheRestAsRead) {
                   {"keep\r\n", true}, {"new", false}, {"name b\rkeep too\r\n", true}, {"new", false}, {"new", false}}));
 }
 
-TEST(LineBuffer, PrintsItsEntriesQuoted) {
-    std::ostringstream out;
-    out << LineBuffer{"a b", ""};
-    EXPECT_EQ(out.str(), "{\"a b\", \"\"}");
+TEST(LineBuffer, AFailedExpectationShowsItsEntriesQuoted) {
+    EXPECT_EQ(testing::PrintToString(LineBuffer{"a b", ""}), "{\"a b\", \"\"}");
 }
 
 }  // namespace

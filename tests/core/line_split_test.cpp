@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/joined_lines.h"
+#include "support/line_buffer_compare.h"
 
 namespace sof2 {
 namespace {

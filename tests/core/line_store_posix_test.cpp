@@ -13,6 +13,7 @@
 #include <set>
 
 #include "line_store_fixture.h"
+#include "support/line_buffer_compare.h"
 #include "support/refusing_disk.h"
 #include "support/unreadable_file.h"
 

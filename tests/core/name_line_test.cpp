@@ -3,6 +3,7 @@
 
 #include "name/name_line.h"
 #include "name/set_name.h"
+#include "support/line_buffer_compare.h"
 
 namespace sof2 {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "binds/viewer_scan.h"
+#include "support/line_buffer_compare.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"

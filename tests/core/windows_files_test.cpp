@@ -7,6 +7,7 @@
 #include "line_store_fixture.h"
 #include "name/set_name.h"
 #include "support/game_running.h"
+#include "support/line_buffer_compare.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
