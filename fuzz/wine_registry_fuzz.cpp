@@ -12,6 +12,7 @@
 #include "fuzz_check.h"
 #include "fuzz_folder.h"
 #include "startup/game_location.h"
+#include "support/prefix_registry.h"
 #include "wine/registry_wine.h"
 #include "wine/wine_reg_text.h"
 
@@ -41,7 +42,7 @@ void LookUpTheGame(std::string_view bytes) {
     }
     // A fresh registry each time: its cache goes by size and time, which two
     // inputs written in one clock tick may share.
-    const auto registry = MakeWineRegistry(SystemFiles(), prefix, prefix / "own.reg");
+    const auto registry = test::PrefixRegistry(SystemFiles(), prefix, prefix / "own.reg");
     const auto folder = ReadInstallRecord(*registry);
     Require(!folder || folder->configDir == folder->installPath +
                                                 (folder->edition == Edition::TestRelease ? "\\demo\\mp" : "\\base\\mp"),

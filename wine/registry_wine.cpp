@@ -84,13 +84,6 @@ std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_pt
     return std::make_unique<WineRegistry>(std::move(prefixKeys), std::move(ownFile), root);
 }
 
-std::unique_ptr<Registry> MakeWineRegistry(FileSystem& files, const std::filesystem::path& prefix,
-                                           const std::filesystem::path& ownFile) {
-    auto system = std::make_shared<CachedRegFile>(files, prefix / "system.reg");
-    return MakeWineRegistry([system]() -> const WineRegistryText& { return system->Current(); },
-                            std::make_shared<CachedRegFile>(files, ownFile), prefix);
-}
-
 // Without a home for the records they are not kept: the backup is made again
 // on the next start, and a choice of installation is asked again.
 std::filesystem::path OwnRecordFile() {

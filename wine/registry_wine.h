@@ -19,10 +19,6 @@ using PrefixKeys = std::function<const WineRegistryText&()>;
 std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> ownFile,
                                            const std::filesystem::path& root);
 
-// The same over <prefix>/system.reg, with the record under the prefix's path.
-std::unique_ptr<Registry> MakeWineRegistry(FileSystem& files, const std::filesystem::path& prefix,
-                                           const std::filesystem::path& ownFile);
-
 // <own config folder>/registry.reg, where the program keeps its records.
 std::filesystem::path OwnRecordFile();
 

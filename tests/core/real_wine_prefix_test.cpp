@@ -12,6 +12,7 @@
 #include "startup/installations.h"
 #include "startup/startup_routine.h"
 #include "support/game_running.h"
+#include "support/prefix_registry.h"
 #include "support/recording_view.h"
 #include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
@@ -72,7 +73,7 @@ TEST_F(RealWinePrefixTest, ReadsTheStringValuesOfThe32BitView) {
          "C:\\Spiele\\S\xF6ldner"},
         {"no such key", "SOFTWARE\\Activision\\Soldier of Fortune", kInstallPathValue, ""},
     };
-    const auto registry = MakeWineRegistry(SystemFiles(), prefix, ownFile);
+    const auto registry = test::PrefixRegistry(SystemFiles(), prefix, ownFile);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(registry->ReadRegString(c.key, c.value), c.text);
@@ -120,11 +121,11 @@ TEST_F(RealWinePrefixTest, TheBackupRecordStaysOutOfThePrefix) {
     const auto before = TopFiles();
     ASSERT_TRUE(before.count("system.reg"));
 
-    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
 
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, own / "other.reg")->ReadRegString(kOwnKey, kBackupRecordValue),
-              "")
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
+    EXPECT_EQ(
+        test::PrefixRegistry(SystemFiles(), prefix, own / "other.reg")->ReadRegString(kOwnKey, kBackupRecordValue), "")
         << "the prefix itself holds no record";
     EXPECT_TRUE(TopFiles() == before) << "a file of the prefix changed";
 }

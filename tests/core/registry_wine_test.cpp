@@ -6,6 +6,7 @@
 #include "launchers/game_places.h"
 #include "platform/user_folders.h"
 #include "support/memory_files.h"
+#include "support/prefix_registry.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override { std::filesystem::create_directories(prefix); }
     void WriteSystemReg(const std::string& text) { WriteBytes(prefix / "system.reg", text); }
     std::string ReadInstallPath() {
-        return MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kGameKey, "InstallPath");
+        return test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kGameKey, "InstallPath");
     }
 };
 
@@ -91,7 +92,7 @@ TEST_F(WineRegistryTest, MissingOrUnreadableFileReadsAsNoValue) {
 }
 
 TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
-    const auto registry = MakeWineRegistry(SystemFiles(), prefix, ownFile);
+    const auto registry = test::PrefixRegistry(SystemFiles(), prefix, ownFile);
     EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "");
 
     WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\AAAA")));
@@ -117,12 +118,12 @@ TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
 TEST_F(WineRegistryTest, WrittenValuesLiveOutsideThePrefix) {
     const std::string systemReg = SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2"));
     WriteSystemReg(systemReg);
-    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
     EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix), {}), 1) << "nothing else is put in the prefix";
     ASSERT_TRUE(std::filesystem::is_regular_file(ownFile));
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"),
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"),
               "Yes");
 }
 
@@ -136,11 +137,11 @@ TEST_F(WineRegistryTest, AWriteKeepsTheOtherRecordsOrLeavesTheFileAlone) {
     files.files[ownFile] = before;
 
     files.readEnds = ReadOutcome{false, {}, "Input/output error", false};
-    MakeWineRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
     EXPECT_EQ(files.files[ownFile], before) << "a file that cannot be read is left as it is";
 
     files.readEnds.reset();
-    MakeWineRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
     const auto after = ParseWineRegistry(files.files[ownFile]);
     EXPECT_EQ(after.Find("/elsewhere\\SOFTWARE\\Quorvane", "MadeBackUp"), "Yes") << "the other record stays";
     EXPECT_EQ(after.keys.size(), 2u) << "this prefix's record is added";
@@ -148,16 +149,17 @@ TEST_F(WineRegistryTest, AWriteKeepsTheOtherRecordsOrLeavesTheFileAlone) {
 
 TEST_F(WineRegistryTest, EachPrefixKeepsItsOwnRecord) {
     const auto other = folder / "other-prefix";
-    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
-    MakeWineRegistry(SystemFiles(), other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
+    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(SystemFiles(), other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
 
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Other");
     EXPECT_EQ(
-        MakeWineRegistry(SystemFiles(), folder / "third", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-        "");
+        test::PrefixRegistry(SystemFiles(), prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+        "Yes");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Other");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), folder / "third", ownFile)
+                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "");
 }
 
 // Paths that differ only in case are two prefixes; a prefix reached through
@@ -168,19 +170,20 @@ TEST_F(WineRegistryTest, ARecordBelongsToThePrefixsRealPathWithItsCase) {
     std::filesystem::create_directories(upper);
     std::filesystem::create_directories(lower);
     std::filesystem::create_directory_symlink(upper, folder / "link");
-    MakeWineRegistry(SystemFiles(), upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(SystemFiles(), upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
-    EXPECT_EQ(
-        MakeWineRegistry(SystemFiles(), folder / "link", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-        "Yes");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), upper / ".." / "SOF2", ownFile)
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), folder / "link", ownFile)
                   ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Yes");
-    MakeWineRegistry(SystemFiles(), lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), upper / ".." / "SOF2", ownFile)
+                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Yes");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+    test::PrefixRegistry(SystemFiles(), lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Lower");
 }
 
@@ -191,13 +194,14 @@ TEST_F(WineRegistryTest, ARecordKeptUnderThePlainPathStillCounts) {
     std::filesystem::create_directories(ownFile.parent_path());
     WriteBytes(ownFile,
                "WINE REGISTRY Version 2\n\n[" + old.string() + "\\\\SOFTWARE\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+              "Yes");
 }
 
 TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     // Left there by the Windows build of the program run under Wine.
     WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Yes");
 }
 
@@ -207,11 +211,11 @@ TEST_F(WineRegistryTest, ThePlayersOwnValuesStandApartFromEveryPrefix) {
     MakeUserRegistry(SystemFiles())->WriteRegString("SOFTWARE\\Quorvane", "Installation", text);
 
     EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "Installation"), text);
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"),
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"),
               "");
-    MakeWineRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
     EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
-    EXPECT_EQ(MakeWineRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
+    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
               "Yes");
 }
 
