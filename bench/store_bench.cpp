@@ -30,7 +30,7 @@ void SaveOnly(std::size_t lines) {
     static std::size_t loadedLines = 0;
     static LineBuffer buffer;
     if (loadedLines != lines) {
-        buffer.clear();
+        buffer = LineBuffer();
         Require(LoadLines(buffer, ConfigOfLines(lines)).ok());
         loadedLines = lines;
     }
