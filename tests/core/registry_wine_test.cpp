@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "launchers/game_places.h"
@@ -42,9 +43,11 @@ protected:
 
     void SetUp() override { std::filesystem::create_directories(prefix); }
     void WriteSystemReg(const std::string& text) { WriteBytes(prefix / "system.reg", text); }
-    std::string ReadInstallPath() {
-        return test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString(kGameKey, "InstallPath");
+    // The registry of the prefix at root, its records in ownFile.
+    std::unique_ptr<Registry> RegistryOf(const std::filesystem::path& root) {
+        return test::PrefixRegistry(SystemFiles(), root, ownFile);
     }
+    std::string ReadInstallPath() { return RegistryOf(prefix)->ReadRegString(kGameKey, "InstallPath"); }
 };
 
 TEST_F(WineRegistryTest, FindsTheGameInBothKindsOfPrefix) {
@@ -92,7 +95,7 @@ TEST_F(WineRegistryTest, MissingOrUnreadableFileReadsAsNoValue) {
 }
 
 TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
-    const auto registry = test::PrefixRegistry(SystemFiles(), prefix, ownFile);
+    const auto registry = RegistryOf(prefix);
     EXPECT_EQ(registry->ReadRegString(kGameKey, "InstallPath"), "");
 
     WriteSystemReg(SystemReg("win32", GameKey("Software\\\\", "C:\\\\AAAA")));
@@ -118,13 +121,12 @@ TEST_F(WineRegistryTest, ParsesAgainOnlyWhenTheFileChanged) {
 TEST_F(WineRegistryTest, WrittenValuesLiveOutsideThePrefix) {
     const std::string systemReg = SystemReg("win64", GameKey("Software\\\\Wow6432Node\\\\", "C:\\\\SOF2"));
     WriteSystemReg(systemReg);
-    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    RegistryOf(prefix)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
     EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefix), {}), 1) << "nothing else is put in the prefix";
     ASSERT_TRUE(std::filesystem::is_regular_file(ownFile));
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("Software\\quorvane", "madebackup"),
-              "Yes");
+    EXPECT_EQ(RegistryOf(prefix)->ReadRegString("Software\\quorvane", "madebackup"), "Yes");
 }
 
 // The own file holds every prefix's record and the player's choice: a write
@@ -149,17 +151,12 @@ TEST_F(WineRegistryTest, AWriteKeepsTheOtherRecordsOrLeavesTheFileAlone) {
 
 TEST_F(WineRegistryTest, EachPrefixKeepsItsOwnRecord) {
     const auto other = folder / "other-prefix";
-    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
-    test::PrefixRegistry(SystemFiles(), other, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
+    RegistryOf(prefix)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    RegistryOf(other)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Other");
 
-    EXPECT_EQ(
-        test::PrefixRegistry(SystemFiles(), prefix / "", ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-        "Yes");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), other, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Other");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), folder / "third", ownFile)
-                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "");
+    EXPECT_EQ(RegistryOf(prefix / "")->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(RegistryOf(other)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Other");
+    EXPECT_EQ(RegistryOf(folder / "third")->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
 }
 
 // Paths that differ only in case are two prefixes; a prefix reached through
@@ -170,21 +167,14 @@ TEST_F(WineRegistryTest, ARecordBelongsToThePrefixsRealPathWithItsCase) {
     std::filesystem::create_directories(upper);
     std::filesystem::create_directories(lower);
     std::filesystem::create_directory_symlink(upper, folder / "link");
-    test::PrefixRegistry(SystemFiles(), upper, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    RegistryOf(upper)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
 
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), folder / "link", ownFile)
-                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), upper / ".." / "SOF2", ownFile)
-                  ->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
-    test::PrefixRegistry(SystemFiles(), lower, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), upper, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), lower, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Lower");
+    EXPECT_EQ(RegistryOf(lower)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
+    EXPECT_EQ(RegistryOf(folder / "link")->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(RegistryOf(upper / ".." / "SOF2")->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    RegistryOf(lower)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Lower");
+    EXPECT_EQ(RegistryOf(upper)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
+    EXPECT_EQ(RegistryOf(lower)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Lower");
 }
 
 // Kept by an earlier version under the path as given: the backup it records
@@ -194,15 +184,13 @@ TEST_F(WineRegistryTest, ARecordKeptUnderThePlainPathStillCounts) {
     std::filesystem::create_directories(ownFile.parent_path());
     WriteBytes(ownFile,
                "WINE REGISTRY Version 2\n\n[" + old.string() + "\\\\SOFTWARE\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), old, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
+    EXPECT_EQ(RegistryOf(old)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
 
 TEST_F(WineRegistryTest, ARecordInThePrefixCountsToo) {
     // Left there by the Windows build of the program run under Wine.
     WriteSystemReg(SystemReg("win64", "\n[Software\\\\Wow6432Node\\\\Quorvane] 1\n\"MadeBackUp\"=\"Yes\"\n"));
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
+    EXPECT_EQ(RegistryOf(prefix)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
 
 TEST_F(WineRegistryTest, ThePlayersOwnValuesStandApartFromEveryPrefix) {
@@ -211,12 +199,10 @@ TEST_F(WineRegistryTest, ThePlayersOwnValuesStandApartFromEveryPrefix) {
     MakeUserRegistry(SystemFiles())->WriteRegString("SOFTWARE\\Quorvane", "Installation", text);
 
     EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "Installation"), text);
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "Installation"),
-              "");
-    test::PrefixRegistry(SystemFiles(), prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
+    EXPECT_EQ(RegistryOf(prefix)->ReadRegString("SOFTWARE\\Quorvane", "Installation"), "");
+    RegistryOf(prefix)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
     EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "");
-    EXPECT_EQ(test::PrefixRegistry(SystemFiles(), prefix, ownFile)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"),
-              "Yes");
+    EXPECT_EQ(RegistryOf(prefix)->ReadRegString("SOFTWARE\\Quorvane", "MadeBackUp"), "Yes");
 }
 
 TEST(WinePrefix, ComesFromTheEnvironment) {
