@@ -33,7 +33,7 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
 // than the scan.
 struct Carried {
     std::string_view key;
-    std::string stripped;
+    std::string room;
 };
 
 // The text without its quotes. A message in quotes, as nearly every bind
@@ -50,13 +50,13 @@ std::string_view WithoutQuotes(std::string_view text, std::string& room) {
 // the cuts do not depend on where the hit is; the key is kept when the line
 // has no space to cut one. A team item ends the line.
 void AddItems(std::string_view line, Carried& carried, BoundMessages& found) {
-    auto& [key, stripped] = carried;
+    auto& [key, room] = carried;
     std::string_view remainder = From(line, kKeyStart);
     if (const auto space = remainder.find(' '); space != std::string_view::npos) {
         key = remainder.substr(0, space);
         remainder = remainder.substr(space + 1);
     }
-    const std::string_view text = WithoutQuotes(remainder, stripped);
+    const std::string_view text = WithoutQuotes(remainder, room);
     const bool team = text.find("team") != std::string_view::npos;
     const std::string_view message = From(text, team ? kTeamMessageStart : kGlobalMessageStart);
     constexpr std::string_view kBind = " bind: ";
