@@ -1,83 +1,121 @@
 // SPDX-License-Identifier: MIT
 #include "binds/bind_message.h"
 
-#include <string_view>
-#include <utility>
+#include <array>
 
-#include "operations/file_reports.h"
+#include "binds/bind_line.h"
+#include "operations/edit_step.h"
+#include "operations/quoted_value.h"
 #include "text/ansi_lower.h"
 #include "text/code_page.h"
 
 namespace sof2 {
 namespace {
 
-struct ChatForm {
-    const char* prefix;
-    const char* label;
-};
-
-ChatForm ChatFormFor(const std::string& teamAnswer) {
-    if (teamAnswer == "y") return {"say_team ", "team message: '"};
-    if (teamAnswer == "n") return {"say ", "global message: '"};
-    return {"", ""};
-}
+const char* ChatPrefix(Chat chat) { return chat == Chat::Team ? "say_team " : "say "; }
 
 std::string BindLine(const BindRequest& request) {
-    return "bind " + request.key + " \"" + ChatFormFor(request.teamAnswer).prefix + request.message + '"';
+    return "bind " + request.key + " \"" + ChatPrefix(request.chat) + request.message + '"';
 }
 
-// Every bind placed is confirmed.
-void Confirm(const BindRequest& request, Dialogs& dialogs) {
-    dialogs.Message(
-        AnsiToUtf8(ChatFormFor(request.teamAnswer).label + request.message + "' was bound to " + request.key));
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+bool SameLetters(std::string_view a, std::string_view lower) { return LowerAnsi(std::string(a)) == lower; }
 
 void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
 
+void Refused(const std::string& why, Dialogs& dialogs) { ReportRefusal("error: nothing was bound", why, dialogs); }
+
+constexpr char kTeamQuestion[] = "Team only? (y/n)";
+
+// Asked again until it is an answer; none when the player cancels.
+std::optional<Chat> AskChat(Dialogs& dialogs) {
+    std::string question = kTeamQuestion;
+    for (;;) {
+        const std::string answer = dialogs.Prompt(question, "n");
+        if (answer.empty()) return std::nullopt;
+        if (const auto chat = ChatFromAnswer(answer)) return chat;
+        question = std::string(kTeamQuestion) + "\r\n\r\n'" + answer +
+                   "' is no answer here: type y or yes for your team only, n or no for everybody.";
+    }
+}
+
 }  // namespace
 
-std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs) {
+std::optional<Chat> ChatFromAnswer(std::string_view answer) {
+    const std::string_view word = Trimmed(answer);
+    if (SameLetters(word, "y") || SameLetters(word, "yes")) return Chat::Team;
+    if (SameLetters(word, "n") || SameLetters(word, "no")) return Chat::Global;
+    return std::nullopt;
+}
+
+BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceAgreed) {
+    const std::string key = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
-    // "bind " and the key with letter case ignored; lowering keeps every byte
-    // one byte, so a line that holds it lowered holds it as it is.
-    const PatternSearch search("bind " + LowerAnsi(request.key), AnsiLowerTable());
-    bool replaced = false;
-    bool aborted = false;
-    lines.ReplaceLinesHolding(search, [&](std::string_view) -> std::optional<std::string_view> {
-        if (aborted) return std::nullopt;
-        if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
-            aborted = true;
-            return std::nullopt;
-        }
-        Confirm(request, dialogs);
-        replaced = true;
-        return bindLine;
-    });
-    if (aborted) {
-        Aborted(dialogs);
-        return std::nullopt;
-    }
-    if (!replaced) {
-        lines.push_back(bindLine);
-        Confirm(request, dialogs);
-    }
-    return lines;
+    BindOutcome out;
+    // Every line that binds the key holds it; lowering keeps every byte one
+    // byte, so the search finds it in any letter case.
+    lines.ReplaceLinesHolding(PatternSearch(key, AnsiLowerTable()),
+                              [&](std::string_view line) -> std::optional<std::string_view> {
+                                  if (!BindsKey(line, key)) return std::nullopt;
+                                  ++out.bound;
+                                  return bindLine;
+                              });
+    if (out.bound > 0 && !replaceAgreed) return out;
+    if (out.bound == 0) lines.push_back(bindLine);
+    out.placed = out.bound > 0 ? out.bound : 1;
+    out.lines = std::move(lines);
+    return out;
+}
+
+std::string BoundConfirmation(const BindRequest& request) {
+    return AnsiToUtf8(std::string(request.chat == Chat::Team ? "team message: '" : "global message: '") +
+                      request.message + "' was bound to " + request.key);
 }
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
                  const GameRunningCheck& gameRunning, const FileAccess& access) {
-    const std::string key = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
-    if (key.empty()) return Aborted(dialogs);
-    const std::string teamAnswer = dialogs.Prompt("Team only? (y/n)", "n");
-    if (teamAnswer.empty()) return Aborted(dialogs);
+    auto text = ValueForQuotes(message, "message");
+    if (!text.ok()) return Refused(text.refusal, dialogs);
+    const std::string typedKey = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
+    if (typedKey.empty()) return Aborted(dialogs);
+    const auto key = Utf8ToAnsiExact(typedKey);
+    if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typedKey))
+        return Refused("'" + typedKey + "' is not a key: " + *why, dialogs);
+    const auto chat = AskChat(dialogs);
+    if (!chat) return Aborted(dialogs);
     // Looked for once the prompts are answered, so that a game started
-    // meanwhile counts; before the pass, whose confirmation a No would belie.
+    // meanwhile counts.
     if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
 
-    LineBuffer lines;
-    if (!LoadAndReport(lines, configFile, dialogs, access.files)) return;
-    const auto out = BindPass(std::move(lines), {Utf8ToAnsi(key), Utf8ToAnsi(teamAnswer), message}, dialogs);
-    if (out) SaveAndReport(*out, configFile, dialogs, access);
+    const BindRequest request{key.bytes, *chat, std::move(text.bytes)};
+    bool agreed = false;
+    for (;;) {
+        BindOutcome outcome;
+        const auto status = EditFile(
+            configFile,
+            [&](LineBuffer lines) {
+                outcome = BindPass(std::move(lines), request, agreed);
+                return outcome.lines;
+            },
+            dialogs, access);
+        if (status == EditStatus::Declined) {
+            // Asked outside the edit, so that nobody waits on the lock for
+            // the player's answer; the edit then runs again, agreed.
+            for (std::size_t i = 0; i < outcome.bound; ++i)
+                if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?"))
+                    return Aborted(dialogs);
+            agreed = true;
+            continue;
+        }
+        if (status == EditStatus::Written)
+            for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
+        return;
+    }
 }
 
 }  // namespace sof2

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
@@ -12,23 +14,43 @@
 
 namespace sof2 {
 
-// One bind as the user asked for it, all ANSI bytes. teamAnswer "y" makes a
-// team message, "n" a global one, anything else a bare message.
+// Who reads a bound message: `say` or `say_team`.
+enum class Chat { Global, Team };
+
+// The team question's answer as a player means it: "y", "yes" for the team,
+// "n", "no" for everybody, any letter case, blanks around ignored; none for
+// anything else.
+std::optional<Chat> ChatFromAnswer(std::string_view answer);
+
+// One bind as the user asked for it; key and message are ANSI bytes that a
+// bind line can hold (WhyNotAKey, ValueForQuotes).
 struct BindRequest {
     std::string key;
-    std::string teamAnswer;
+    Chat chat = Chat::Global;
     std::string message;
 };
 
-// The lines to write: every line holding "bind " and the key, letter case
-// ignored, is replaced by the new bind line after a Yes; with none replaced
-// the line goes at the end. Each bind placed is confirmed. A No says
-// "aborted bind" and gives nothing to write.
-std::optional<LineBuffer> BindPass(LineBuffer lines, const BindRequest& request, Dialogs& dialogs);
+struct BindOutcome {
+    // The lines to write; none when the key is bound and replacing it was
+    // not agreed to.
+    std::optional<LineBuffer> lines;
+    std::size_t bound = 0;   // lines that bound the key already
+    std::size_t placed = 0;  // bind lines put in: one per line replaced, or the one added
+};
+
+// Every line that binds the key (BindsKey) is replaced in its place by the
+// new bind line, where replacing was agreed to; with none, the line goes at
+// the end.
+BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceAgreed);
+
+// The confirmation of one bind line written, UTF-8.
+std::string BoundConfirmation(const BindRequest& request);
 
 // Asks for the key and whether the message is for the team only, then binds
-// message (ANSI bytes) in configFile. With the game running, it first asks
-// whether to write anyway, and a No ends it before any prompt.
+// message (UTF-8) in configFile, asking once for each line that binds the
+// key already. What a bind line cannot hold is refused before anything is
+// asked of the file; with the game running, it first asks whether to write
+// anyway. Confirms only what was written.
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
                  const GameRunningCheck& gameRunning, const FileAccess& access);
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "operations/file_reports.h"
+#include "operations/edit_step.h"
 #include "text/strip_all.h"
 
 namespace sof2 {
@@ -89,12 +89,11 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
 
 bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
                        FileSystem& files) {
-    LineBuffer lines;
-    if (!LoadAndReport(lines, configFile, dialogs, files)) return false;
-    auto found = ScanBoundMessages(lines);
-    AppendItems(lists.global, std::move(found.global));
-    AppendItems(lists.team, std::move(found.team));
-    return true;
+    return ReadLocked(configFile, dialogs, files, [&](const LineBuffer& lines) {
+        auto found = ScanBoundMessages(lines);
+        AppendItems(lists.global, std::move(found.global));
+        AppendItems(lists.team, std::move(found.team));
+    });
 }
 
 std::string GlobalCountCaption(std::size_t count) { return "global message: " + std::to_string(count); }

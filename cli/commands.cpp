@@ -6,11 +6,13 @@
 #include <ostream>
 #include <utility>
 
+#include "binds/bind_line.h"
 #include "binds/bind_message.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
 #include "name/set_name.h"
-#include "operations/file_reports.h"
+#include "operations/edit_step.h"
+#include "operations/quoted_value.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
@@ -19,26 +21,16 @@
 namespace sof2 {
 namespace {
 
-// An operation's boxes with nobody to show them to: each question gets the
-// answer the options gave, and the texts wait until the outcome tells whether
-// they go to standard output or to standard error.
+// The boxes of the steps a command runs, with nobody to show them to: their
+// texts wait until the outcome tells where they go. The options answer
+// before the steps would ask, so a question is a No.
 class CommandDialogs : public Dialogs {
 public:
-    explicit CommandDialogs(bool answer = false) : answer_(answer) {}
-
     void Message(const std::string& text) override { said.push_back(text); }
-    bool AskYesNo(const std::string& text) override {
-        asked.push_back(text);
-        return answer_;
-    }
-    // No pass that a command runs prompts.
+    bool AskYesNo(const std::string&) override { return false; }
     std::string Prompt(const std::string&, const std::string&) override { return {}; }
 
-    std::vector<std::string> asked;
     std::vector<std::string> said;
-
-private:
-    bool answer_;
 };
 
 // A box's text as lines of a terminal.
@@ -61,8 +53,6 @@ struct Target {
     std::optional<std::filesystem::path> backupFile;
 };
 
-using Pass = std::function<std::optional<LineBuffer>(LineBuffer)>;
-
 class Commands {
 public:
     Commands(const CommandLine& line, CommandHost& host, std::ostream& out, std::ostream& err)
@@ -82,30 +72,49 @@ public:
 
 private:
     ExitStatus SetName() {
+        const auto name = ValueForQuotes(line_.operands[0], "name");
+        if (!name.ok()) return Unwritable(name.refusal);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
-        const std::string name = Utf8ToAnsi(line_.operands[0]);
-        const auto status = Write(target, [&](LineBuffer lines) { return SetNamePass(std::move(lines), name); });
-        if (status == kDone) Print(out_, NameSetMessage(name));
+        NameLinePlace place = NameLinePlace::Replaced;
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<LineBuffer> {
+            auto outcome = SetNamePass(std::move(lines), name.bytes);
+            place = outcome.place;
+            return std::move(outcome.lines);
+        });
+        if (status == kDone) Print(out_, NameSetMessage(name.bytes, place));
         return status;
     }
 
     ExitStatus Bind() {
+        const std::string& typedKey = line_.operands[0];
+        const auto key = Utf8ToAnsiExact(typedKey);
+        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typedKey))
+            return Unwritable("'" + typedKey + "' is not a key: " + *why);
+        const auto message = ValueForQuotes(line_.operands[1], "message");
+        if (!message.ok()) return Unwritable(message.refusal);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
-        const BindRequest request{Utf8ToAnsi(line_.operands[0]), line_.team ? "y" : "n", Utf8ToAnsi(line_.operands[1])};
-        CommandDialogs pass(line_.replace);
+        const BindRequest request{key.bytes, line_.team ? Chat::Team : Chat::Global, message.bytes};
+        BindOutcome outcome;
         const auto status = Write(target, [&](LineBuffer lines) {
-            auto out = BindPass(std::move(lines), request, pass);
-            if (!out) {
-                PrintAll(err_, pass.asked);
-                PrintAll(err_, pass.said);
-                err_ << "Nothing was written; --replace replaces every line that binds the key.\n";
-            }
-            return out;
+            outcome = BindPass(std::move(lines), request, line_.replace);
+            return outcome.lines;
         });
-        if (status == kDone) PrintAll(out_, pass.said);
+        if (status == kDone)
+            for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
+        if (status == kRefused && outcome.bound > 0 && !outcome.lines)
+            err_ << AnsiToUtf8(request.key) << " is bound already, by " << outcome.bound
+                 << (outcome.bound == 1 ? " line" : " lines")
+                 << " of the file. Nothing was written; --replace replaces every line that binds it.\n";
         return status;
+    }
+
+    // What a config line cannot hold is a wrong argument, refused before
+    // anything is looked for.
+    ExitStatus Unwritable(const std::string& why) {
+        err_ << "sof2name: " << why << ". Nothing was written.\n";
+        return kUsage;
     }
 
     // The viewer's items, as it lists them: the global ones, then the team ones.
@@ -176,36 +185,29 @@ private:
         return kDone;
     }
 
-    // Loads, passes and saves as the windows do; the first write of an
-    // installation keeps its old lines as BackupFile, as the windows' start does.
-    ExitStatus Write(const Target& target, const Pass& pass) {
-        CommandDialogs running(line_.force);
-        if (!WriteDespiteRunningGame([this] { return host_.GameRunning(); }, running)) {
-            PrintAll(err_, running.asked);
-            err_ << "Nothing was written; --force writes all the same.\n";
+    // Changes the file through the same edit step as the windows; the first
+    // write of an installation keeps its old lines as BackupFile, as the
+    // windows' start does, under the same lock.
+    ExitStatus Write(const Target& target, const EditPass& pass) {
+        if (!line_.force && host_.GameRunning()) {
+            err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
+                    "may be lost. Nothing was written; --force writes all the same.\n";
             return kRefused;
         }
-        CommandDialogs files;
-        LineBuffer old;
-        if (!LoadAndReport(old, target.configFile, files, host_.Files())) {
-            PrintAll(err_, files.said);
-            return kFailed;
-        }
-        const auto lines = pass(old);
-        if (!lines) return kRefused;
         // A command has nobody to ask whether to start again as administrator.
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
-        if (!SaveAndReport(*lines, target.configFile, files, access)) {
-            PrintAll(err_, files.said);
-            return kFailed;
-        }
-        if (target.registry && target.backupFile && !BackupMade(*target.registry)) {
-            CommandDialogs backup;
-            KeepFirstBackup(*target.registry, old, *target.backupFile, backup, access);
-            PrintAll(err_, backup.said);
-        }
-        return kDone;
+        CommandDialogs files;
+        EditOptions options;
+        options.fileMustExist = line_.config.has_value();
+        if (target.registry && target.backupFile && !BackupMade(*target.registry))
+            options.written = [&](const LineBuffer& before) {
+                KeepFirstBackup(*target.registry, before, *target.backupFile, files, access);
+            };
+        const auto status = EditFile(target.configFile, pass, files, access, options);
+        PrintAll(err_, files.said);
+        if (status == EditStatus::Declined) return kRefused;
+        return status == EditStatus::Written ? kDone : kFailed;
     }
 
     const CommandLine& line_;

@@ -60,12 +60,10 @@ void Program::Run(WindowId window, const Control& control) {
         if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
     case Action::SetMpName:
-        if (const auto path = ConfigFile())
-            SetMpName(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_, access_);
+        if (const auto path = ConfigFile()) SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
         return;
     case Action::BindMessage:
-        if (const auto path = ConfigFile())
-            BindMessage(*path, Utf8ToAnsi(shell_.NameBoxText()), dialogs_, gameRunning_, access_);
+        if (const auto path = ConfigFile()) BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
         return;
     case Action::ViewBinds: return ViewBinds();
     case Action::Clear: return shell_.SetNameBoxText({});

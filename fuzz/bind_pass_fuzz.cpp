@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The bind pass on any lines, key, team answer and Yes/No answers asks and
-// tells what the same steps line by line do: a question for every line that
-// holds "bind " and the key in lower case, in file order; after a Yes the
-// line replaced and confirmed, a No ending it all with nothing to write; with
-// none replaced, the bind added at the end.
+// The bind pass on any lines and any key agrees with the game's reading
+// line by line: a line binds the key when its first word is "bind" and its
+// second, maybe in double quotes, is the key, letter case ignored. Where
+// replacing is agreed, each such line becomes the bind line; where it is
+// not, nothing is written while any line binds the key; with none, the bind
+// goes at the end.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,69 +26,43 @@ using namespace sof2;
 using fuzz::Lines;
 using fuzz::Require;
 
-// Answers in turn, Yes when they run out; every call noted, messages as
-// "message" since their words are the pass's own.
-class AnsweringDialogs : public Dialogs {
-public:
-    explicit AnsweringDialogs(std::deque<bool> answers) : answers_(std::move(answers)) {}
+bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-    void Message(const std::string& text) override {
-        steps.push_back(text == "aborted bind" ? "aborted" : "message");
-        if (text != "aborted bind") confirmations.push_back(text);
+// The line's words as the game's tokenizer takes the first two.
+std::vector<std::string> FirstWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (words.size() < 2) {
+        while (at < line.size() && Blank(line[at])) ++at;
+        std::string word;
+        if (at < line.size() && line[at] == '"') {
+            const auto close = line.find('"', at + 1);
+            word = line.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1);
+            at = close == std::string::npos ? line.size() : close + 1;
+        } else {
+            while (at < line.size() && !Blank(line[at]) && line[at] != '"' && line[at] != ';') word += line[at++];
+        }
+        words.push_back(word);
+        if (at >= line.size()) break;
     }
-    bool AskYesNo(const std::string&) override {
-        steps.push_back("ask");
-        return Answer();
-    }
-    std::string Prompt(const std::string&, const std::string&) override {
-        Require(false, "the pass prompted");
-        return {};
-    }
-
-    bool Answer() {
-        if (answers_.empty()) return true;
-        const bool answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-
-    std::vector<std::string> steps;
-    std::vector<std::string> confirmations;
-
-private:
-    std::deque<bool> answers_;
-};
-
-std::string BindLineOf(const BindRequest& request) {
-    const char* chat = request.teamAnswer == "y" ? "say_team " : request.teamAnswer == "n" ? "say " : "";
-    return "bind " + request.key + " \"" + chat + request.message + '"';
+    words.resize(2);
+    return words;
 }
 
-// The steps and the lines to write, line by line.
 struct Expected {
-    std::vector<std::string> steps;
-    std::optional<Lines> lines;
+    std::size_t bound = 0;
+    Lines lines;
 };
 
-Expected BindLineByLine(Lines lines, const std::string& key, const std::string& bindLine, AnsweringDialogs answers) {
-    const std::string pattern = "bind " + LowerAnsi(key);
+Expected BindLineByLine(Lines lines, const std::string& key, const std::string& bindLine) {
     Expected expected;
-    bool replaced = false;
     for (auto& line : lines) {
-        if (LowerAnsi(line).find(pattern) == std::string::npos) continue;
-        expected.steps.push_back("ask");
-        if (!answers.Answer()) {
-            expected.steps.push_back("aborted");
-            return expected;
-        }
+        const auto words = FirstWords(line);
+        if (LowerAnsi(words[0]) != "bind" || LowerAnsi(words[1]) != LowerAnsi(key)) continue;
         line = bindLine;
-        expected.steps.push_back("message");
-        replaced = true;
+        ++expected.bound;
     }
-    if (!replaced) {
-        lines.push_back(bindLine);
-        expected.steps.push_back("message");
-    }
+    if (expected.bound == 0) lines.push_back(bindLine);
     expected.lines = lines;
     return expected;
 }
@@ -98,24 +73,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     BindRequest request;
     request.key = input.ConsumeRandomLengthString(12);
-    request.teamAnswer = input.PickValueInArray<std::string>({"y", "n", "Y", ""});
+    if (request.key.empty()) request.key = "F1";  // a key is never empty: refused before any pass
+    request.chat = input.ConsumeBool() ? Chat::Team : Chat::Global;
     request.message = input.ConsumeRandomLengthString(40);
-    std::deque<bool> answers;
-    for (auto bits = input.ConsumeIntegral<std::uint8_t>(); bits; bits >>= 1) answers.push_back(bits & 1);
+    const bool agreed = input.ConsumeBool();
     const auto repeats = input.ConsumeIntegralInRange<std::size_t>(1, 64);
     const std::string pushed = input.ConsumeRandomLengthString(30);
     const bool mixed = input.ConsumeBool();
     const auto sample = fuzz::SampleOf(input.ConsumeRemainingBytesAsString(), repeats, mixed ? &pushed : nullptr);
 
-    AnsweringDialogs dialogs(answers);
-    const auto out = BindPass(sample.buffer, request, dialogs);
-    const auto expected = BindLineByLine(sample.lines, request.key, BindLineOf(request), AnsweringDialogs(answers));
-    Require(dialogs.steps == expected.steps, "other questions or messages than line by line");
-    Require(out.has_value() == expected.lines.has_value(), "written where line by line aborts, or the other way");
-    if (!out) return 0;
-    Require(fuzz::LinesOf(*out) == *expected.lines, "other lines than line by line");
-    Require(test::JoinLines(*out) == fuzz::JoinWithCrLf(*expected.lines), "the bound lines are written otherwise");
-    for (const auto& confirmation : dialogs.confirmations)
-        Require(confirmation == dialogs.confirmations.front(), "binds placed are confirmed in other words");
+    const std::string bindLine =
+        "bind " + request.key + " \"" + (request.chat == Chat::Team ? "say_team " : "say ") + request.message + '"';
+    const auto out = BindPass(sample.buffer, request, agreed);
+    const auto expected = BindLineByLine(sample.lines, request.key, bindLine);
+    Require(out.bound == expected.bound, "other lines bind the key than line by line");
+    Require(out.lines.has_value() == (agreed || expected.bound == 0), "written where it must not be, or not written");
+    if (!out.lines) return 0;
+    Require(out.placed == std::max<std::size_t>(expected.bound, 1), "other binds placed than line by line");
+    Require(fuzz::LinesOf(*out.lines) == expected.lines, "other lines than line by line");
+    Require(test::JoinLines(*out.lines) == fuzz::JoinWithCrLf(expected.lines), "the bound lines are written otherwise");
     return 0;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The set-name pass and the start-up name scan on any lines agree with the
 // same rules applied line by line: a line where "seta name " stands outside
-// double quotes becomes the name line, and the scan shows what follows the
-// last such place, quotes removed.
+// double quotes becomes the name line, with none the name line goes at the
+// end, and the scan shows what follows the last such place, quotes removed.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -36,8 +36,14 @@ std::vector<std::size_t> OutsideQuotes(const std::string& line) {
 }
 
 Lines SetNameLineByLine(Lines lines, const std::string& name) {
+    const std::string nameLine = kSearch + '"' + name + '"';
+    bool replaced = false;
     for (auto& line : lines)
-        if (!OutsideQuotes(line).empty()) line = kSearch + '"' + name + '"';
+        if (!OutsideQuotes(line).empty()) {
+            line = nameLine;
+            replaced = true;
+        }
+    if (!replaced) lines.push_back(nameLine);
     return lines;
 }
 
@@ -64,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto sample = fuzz::SampleOf(input.ConsumeRemainingBytesAsString(), repeats, mixed ? &pushed : nullptr);
 
     Require(ScanName(sample.buffer) == ScanNameLineByLine(sample.lines), "the scan shows another name");
-    const LineBuffer out = SetNamePass(sample.buffer, name);
+    const LineBuffer out = SetNamePass(sample.buffer, name).lines;
     const Lines expected = SetNameLineByLine(sample.lines, name);
     Require(fuzz::LinesOf(out) == expected, "other lines set than line by line");
     Require(test::JoinLines(out) == fuzz::JoinWithCrLf(expected), "the lines set are written otherwise");

@@ -11,17 +11,31 @@
 
 namespace sof2 {
 
+// Where the name line went.
+enum class NameLinePlace {
+    Replaced,  // every line that set the name holds it now
+    Added,     // no line set the name: one was added at the end
+    NewFile,   // there was no file: it holds the name line alone
+};
+
+struct NamePassOutcome {
+    LineBuffer lines;
+    NameLinePlace place = NameLinePlace::Replaced;
+};
+
 // Every line holding "seta name " becomes `seta name "<name>"`, except a line
 // where it stands only inside double quotes (a bind or alias that changes
-// names). name is ANSI bytes, written as they are.
-LineBuffer SetNamePass(LineBuffer lines, const std::string& name);
+// names); where no line sets the name, one is added. name is ANSI bytes that
+// a quoted value can hold (ValueForQuotes).
+NamePassOutcome SetNamePass(LineBuffer lines, const std::string& name);
 
 // The confirmation of a name written, UTF-8; name is ANSI bytes.
-std::string NameSetMessage(const std::string& name);
+std::string NameSetMessage(const std::string& name, NameLinePlace place);
 
-// Rewrites configFile with the name and confirms only a save that succeeded.
-// An existing file that cannot be read is reported and left alone. With the
-// game running, nothing happens unless the user says to write anyway.
+// Writes name (UTF-8) into configFile as the name line and confirms it once
+// it is written. A name that the line cannot hold is refused before anything
+// else. With the game running, nothing happens unless the user says to
+// write anyway.
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
                const GameRunningCheck& gameRunning, const FileAccess& access);
 

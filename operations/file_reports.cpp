@@ -13,6 +13,7 @@ std::string WhatIsInTheWay(PathKind kind) {
     case PathKind::Hidden:
         return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
     case PathKind::System: return "This file is marked as a system file. \"attrib -s\" clears the mark.";
+    case PathKind::FileAsFolder: return "A part of this path that should be a folder is a file.";
     case PathKind::Missing:
     case PathKind::Ordinary:
     case PathKind::Unknown: break;
@@ -51,6 +52,7 @@ std::string Cause(const ReplaceOutcome& outcome) {
     case ReplaceStatus::ReadOnly:
     case ReplaceStatus::NotOrdinary:
     case ReplaceStatus::Stranded:
+    case ReplaceStatus::Changed:
     case ReplaceStatus::Failed: break;
     }
     return outcome.reason;
@@ -75,8 +77,7 @@ void OfferElevation(const std::filesystem::path& path, const ReplaceOutcome& out
 
 }  // namespace
 
-bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files) {
-    const auto outcome = LoadLines(buffer, path, files);
+bool ReportLoad(const LoadOutcome& outcome, const std::filesystem::path& path, Dialogs& dialogs) {
     std::string cause = outcome.reason;
     switch (outcome.status) {
     case LoadOutcome::Status::Read:
@@ -90,27 +91,36 @@ bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialog
     return false;
 }
 
-bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
-                   const FileAccess& access) {
-    const auto outcome = SaveLines(buffer, path, access.files);
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files) {
+    return ReportLoad(LoadLines(buffer, path, files), path, dialogs);
+}
+
+bool ReportSave(const ReplaceOutcome& outcome, const std::filesystem::path& path, Dialogs& dialogs,
+                Elevation& elevation) {
     switch (outcome.status) {
     case ReplaceStatus::Replaced: return true;
     case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
     case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
     case ReplaceStatus::FolderRefused:
-        if (!access.elevation.Possible()) break;
-        OfferElevation(path, outcome, access.elevation, dialogs);
+        if (!elevation.Possible()) break;
+        OfferElevation(path, outcome, elevation, dialogs);
         return false;
     case ReplaceStatus::ReadOnlyDisk:
     case ReplaceStatus::DiskFull:
     case ReplaceStatus::QuotaExceeded:
     case ReplaceStatus::Held:
     case ReplaceStatus::Stranded:
+    case ReplaceStatus::Changed:
     case ReplaceStatus::Failed: break;
     }
     dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
                     "\r\n\r\n" + Kept(outcome));
     return false;
+}
+
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
+                   const FileAccess& access) {
+    return ReportSave(SaveLines(buffer, path, access.files), path, dialogs, access.elevation);
 }
 
 }  // namespace sof2

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/edit_lock.h"
 #include "platform/files.h"
 
 namespace sof2 {
@@ -18,7 +19,12 @@ public:
     virtual PathKind Inspect(const std::filesystem::path& path) = 0;
     virtual ReadOutcome Read(const std::filesystem::path& path) = 0;
     // As ReplaceFileAtomically.
-    virtual ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) = 0;
+    virtual ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                                   const FileAsRead* unchangedSince) = 0;
+    // Takes the edit lock of the file, a lock file beside it, waiting for
+    // another of our programs for a while; then puts back a file that a save
+    // cut short left missing, before anything reads it.
+    virtual LockOutcome LockForEdit(const std::filesystem::path& file) = 0;
 };
 
 // The system's files: InspectPath, ReadWholeFile and ReplaceFileAtomically.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/file_stamp_posix.h"
 #include "platform/files.h"
 #include "platform/resolved_path.h"
 
@@ -129,8 +130,10 @@ void SyncFolder(const std::filesystem::path& folder) {
 PathKind InspectPath(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Unknown;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return PathKind::Missing;
+        return errno == ENOTDIR ? PathKind::FileAsFolder : PathKind::Unknown;
+    }
     if (S_ISREG(st.st_mode)) return PathKind::Ordinary;
     if (S_ISDIR(st.st_mode)) return PathKind::Folder;
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return PathKind::Device;
@@ -149,7 +152,8 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
     // Read straight into a block sized once for what the file holds now; a
     // file that grows meanwhile is still read whole.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.bytes.resize(static_cast<std::size_t>(st.st_size));
+    const bool stamped = ::fstat(fd, &st) == 0;
+    if (stamped && st.st_size > 0) out.bytes.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
     char more[1 << 16];
     for (;;) {
@@ -167,13 +171,19 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
         if (full) out.bytes.append(more, static_cast<std::size_t>(n));
         done += static_cast<std::size_t>(n);
     }
+    // Stamped after the read: a write that ended during it shows as a change.
+    if (stamped && ::fstat(fd, &st) == 0) out.stamp = StampFromStat(st);
     ::close(fd);
     out.bytes.resize(done);
     out.ok = true;
     return out;
 }
 
-ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts) {
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                                     const FileAsRead* unchangedSince) {
+    // "sof2mp.cfg/" names no file; cleaned up, it would name the one beside.
+    if (InspectPath(path) == PathKind::FileAsFolder)
+        return {ReplaceStatus::NotOrdinary, {}, PathKind::FileAsFolder, {}, {}, {}};
     // Through a link, the rename replaces the file it leads to.
     const auto target = ResolvedPath(path);
     const PathKind kind = InspectPath(target);
@@ -206,6 +216,12 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
     }
     if (!WriteAll(fd, parts)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
+    // Looked at as late as can be: the game writes the file without our lock.
+    if (unchangedSince && StampOf(target) != unchangedSince->stamp) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        return {ReplaceStatus::Changed, {}, kind, {}, {}, {}};
+    }
     // The file stays open, and so locked, until it has its final name.
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     ::close(fd);

@@ -4,24 +4,14 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/windows_error.h"
 #include "platform/windows_files.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
 namespace {
 
-std::string Reason(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    if (length == 0) return "system error " + std::to_string(error);
-    std::wstring message(text, length);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' '))
-        message.pop_back();
-    return WideToUtf8(message);
-}
+std::string Reason(DWORD error) { return SystemReason(error); }
 
 // ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
 constexpr DWORD kDiskQuotaExceeded = 1295;
@@ -74,6 +64,17 @@ ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::fil
     if (error == kDiskQuotaExceeded) out.status = ReplaceStatus::QuotaExceeded;
     if (IsHeld(error)) out.status = ReplaceStatus::Held;
     return out;
+}
+
+FileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info) {
+    const auto written =
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    constexpr std::uint64_t kTicksPerSecond = 10'000'000;  // FILETIME counts 100 ns
+    return FileStamp{info.dwVolumeSerialNumber,
+                     (static_cast<std::uintmax_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                     (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                     static_cast<std::int64_t>(written / kTicksPerSecond),
+                     static_cast<std::int64_t>(written % kTicksPerSecond * 100)};
 }
 
 // Our temporary and backup files are named after the file they stand in for,
@@ -142,6 +143,12 @@ public:
     ReplaceOutcome MoveIntoPlace() const {
         if (Move(temp_, target_, MOVEFILE_REPLACE_EXISTING)) return Done();
         return Abandon(GetLastError());
+    }
+
+    // Another program wrote the file while ours was written: ours goes.
+    ReplaceOutcome Unwritten() const {
+        Remove(temp_);
+        return {ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
     }
 
     // The old file goes to the backup name first, so that its whereabouts
@@ -248,6 +255,9 @@ Win32FileCalls SystemWin32FileCalls() {
     calls.copyFile = [](const wchar_t* from, const wchar_t* to) { return CopyFileW(from, to, TRUE); };
     calls.deleteFile = [](const wchar_t* path) { return DeleteFileW(path); };
     calls.getFileAttributes = [](const wchar_t* path) { return GetFileAttributesW(path); };
+    calls.getFileInformation = [](HANDLE file, BY_HANDLE_FILE_INFORMATION* info) {
+        return GetFileInformationByHandle(file, info);
+    };
     calls.sleep = [](DWORD milliseconds) { Sleep(milliseconds); };
     return calls;
 }
@@ -284,12 +294,15 @@ ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
         if (got == 0) break;
         out.bytes.append(chunk, got);
     }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (calls_.getFileInformation(file, &info)) out.stamp = StampFrom(info);
     calls_.closeHandle(file);
     out.ok = true;
     return out;
 }
 
-ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) {
+ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                                     const FileAsRead* unchangedSince) {
     const std::filesystem::path target = ResolveLink(path);
     const DWORD attributes = calls_.getFileAttributes(target.c_str());
     const PathKind kind = KindFrom(attributes);
@@ -302,8 +315,23 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
     const Save save(calls_, target, kind);
     save.ClearLeftovers(exists);
     if (auto written = save.Write(parts); written.status != ReplaceStatus::Replaced) return written;
+    // Looked at as late as can be: the game writes the file without our lock.
+    if (unchangedSince && StampNow(target) != unchangedSince->stamp) return save.Unwritten();
     return exists ? save.ReplaceTarget() : save.MoveIntoPlace();
 }
+
+std::optional<FileStamp> WindowsFiles::StampNow(const std::filesystem::path& path) {
+    HANDLE file = calls_.createFile(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = calls_.getFileInformation(file, &info);
+    calls_.closeHandle(file);
+    if (!known) return std::nullopt;
+    return StampFrom(info);
+}
+
+LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) { return TakeEditLock(file); }
 
 // The file a symbolic link leads to, so that the link itself stays in place.
 std::filesystem::path WindowsFiles::ResolveLink(const std::filesystem::path& path) {
@@ -334,8 +362,9 @@ PathKind InspectPath(const std::filesystem::path& path) { return SystemFiles().I
 
 ReadOutcome ReadWholeFile(const std::filesystem::path& path) { return SystemFiles().Read(path); }
 
-ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts) {
-    return SystemFiles().Replace(path, parts);
+ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                                     const FileAsRead* unchangedSince) {
+    return SystemFiles().Replace(path, parts, unchangedSince);
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return WideToUtf8(path.wstring()); }

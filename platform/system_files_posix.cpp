@@ -8,9 +8,12 @@ class PosixFiles : public FileSystem {
 public:
     PathKind Inspect(const std::filesystem::path& path) override { return InspectPath(path); }
     ReadOutcome Read(const std::filesystem::path& path) override { return ReadWholeFile(path); }
-    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) override {
-        return ReplaceFileAtomically(path, parts);
+    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                           const FileAsRead* unchangedSince) override {
+        return ReplaceFileAtomically(path, parts, unchangedSince);
     }
+    // A rename never leaves the file missing: nothing to put back.
+    LockOutcome LockForEdit(const std::filesystem::path& file) override { return TakeEditLock(file); }
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Win32FileCalls {
     std::function<BOOL(const wchar_t* from, const wchar_t* to)> copyFile;
     std::function<BOOL(const wchar_t* path)> deleteFile;
     std::function<DWORD(const wchar_t* path)> getFileAttributes;
+    std::function<BOOL(HANDLE file, BY_HANDLE_FILE_INFORMATION* info)> getFileInformation;
     std::function<void(DWORD milliseconds)> sleep;
 };
 
@@ -37,10 +38,14 @@ public:
 
     PathKind Inspect(const std::filesystem::path& path) override;
     ReadOutcome Read(const std::filesystem::path& path) override;
-    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) override;
+    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                           const FileAsRead* unchangedSince) override;
+    LockOutcome LockForEdit(const std::filesystem::path& file) override;
 
 private:
     std::filesystem::path ResolveLink(const std::filesystem::path& path);
+    // The stamp of the file at path now; none where nothing can be opened.
+    std::optional<FileStamp> StampNow(const std::filesystem::path& path);
 
     Win32FileCalls calls_;
 };

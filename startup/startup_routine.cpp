@@ -2,7 +2,7 @@
 #include "startup/startup_routine.h"
 
 #include "name/name_line.h"
-#include "operations/file_reports.h"
+#include "operations/edit_step.h"
 #include "platform/native_path.h"
 #include "startup/first_backup.h"
 
@@ -39,9 +39,10 @@ void StartupRoutine::Run() {
     view_.ShowMain();
     // From here on the operations form ConfigFile from sli in this installation.
     view_.SetConfigDir(configDir, paths);
+    std::optional<std::string> name;
     if (const auto configFile = paths(ConfigFileIn(configDir)))
-        LoadAndReport(lines_, *configFile, dialogs_, access_.files);
-    if (const auto name = ScanName(lines_)) view_.SetName(*name);
+        ReadLocked(*configFile, dialogs_, access_.files, [&](const LineBuffer& lines) { name = ScanName(lines); });
+    if (name) view_.SetName(*name);
     view_.StopTimer();
     handedOver_ = true;
 }
@@ -76,8 +77,11 @@ void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& path
     // A folder that is not on this system cannot hold a copy; a ConfigFile that
     // cannot be read has been reported. Either way no copy is recorded as made,
     // so the next start tries again.
-    if (!configFile || !backupFile || !LoadAndReport(lines_, *configFile, dialogs_, access_.files)) return;
-    KeepFirstBackup(registry, lines_, *backupFile, dialogs_, access_);
+    if (!configFile || !backupFile) return;
+    // Under the file's edit lock: a command run at the same moment changes
+    // the file only before or after the copy.
+    ReadLocked(*configFile, dialogs_, access_.files,
+               [&](const LineBuffer& lines) { KeepFirstBackup(registry, lines, *backupFile, dialogs_, access_); });
 }
 
 }  // namespace sof2

@@ -12,7 +12,6 @@
 #include "platform/registry.h"
 #include "startup/installations.h"
 #include "startup/startup_view.h"
-#include "store/line_buffer.h"
 
 namespace sof2 {
 
@@ -45,7 +44,6 @@ private:
     Dialogs& dialogs_;
     StartupView& view_;
     FileAccess access_;
-    LineBuffer lines_;  // the splash's List1: the backup and the name scan read through it
     // The installations the player chose none of; not asked again while they stay the same.
     std::vector<std::string> declined_;
     bool running_ = false;

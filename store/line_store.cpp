@@ -9,17 +9,20 @@ namespace sof2 {
 
 LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     const PathKind kind = files.Inspect(path);
-    if (kind == PathKind::Missing) return {LoadOutcome::Status::Missing, kind, {}};
-    if (kind != PathKind::Ordinary && kind != PathKind::Unknown) return {LoadOutcome::Status::NotOrdinary, kind, {}};
+    if (kind == PathKind::Missing) return {LoadOutcome::Status::Missing, kind, {}, {}};
+    if (kind != PathKind::Ordinary && kind != PathKind::Unknown)
+        return {LoadOutcome::Status::NotOrdinary, kind, {}, {}};
     auto read = files.Read(path);
-    if (!read.ok) return {read.held ? LoadOutcome::Status::Held : LoadOutcome::Status::Unreadable, kind, read.reason};
+    if (!read.ok)
+        return {read.held ? LoadOutcome::Status::Held : LoadOutcome::Status::Unreadable, kind, read.reason, {}};
     buffer.AppendText(std::move(read.bytes));
-    return {LoadOutcome::Status::Read, kind, {}};
+    return {LoadOutcome::Status::Read, kind, {}, {read.stamp}};
 }
 
-ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
+ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files,
+                         const FileAsRead* unchangedSince) {
     std::string made;
-    return files.Replace(path, CrLfParts(buffer, made));
+    return files.Replace(path, CrLfParts(buffer, made), unchangedSince);
 }
 
 }  // namespace sof2

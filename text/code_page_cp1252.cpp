@@ -51,6 +51,15 @@ char32_t NextUtf8(const std::string& text, std::size_t& i) {
 
 }  // namespace
 
+std::optional<char> CharToAnsi(char32_t c) {
+    const auto& table = FromUnicodeTable();
+    const auto found = table.find(c);
+    if (found == table.end()) return std::nullopt;
+    return static_cast<char>(found->second);
+}
+
+std::string CodePageName() { return "Windows-1252"; }
+
 std::string AnsiToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());

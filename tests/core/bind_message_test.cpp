@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "binds/bind_line.h"
 #include "binds/bind_message.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
@@ -24,103 +25,103 @@ const std::string kTeamPrompt = "prompt: Team only? (y/n) [n]";
 const std::string kQuestion = "ask: This key is already bound to another function, unbind and continue?";
 const std::string kAborted = "message: aborted bind";
 
-TEST(BindPass, ChatFormFollowsTheExactAnswer) {
-    struct Case {
-        std::string answer;
-        std::string line;
-        std::string confirmation;
+TEST(ChatFromAnswer, TakesWhatAPlayerMeans) {
+    const std::pair<const char*, std::optional<Chat>> cases[] = {
+        {"y", Chat::Team},      {"Y", Chat::Team},      {"yes", Chat::Team},   {" YeS\t", Chat::Team},
+        {"n", Chat::Global},    {"N", Chat::Global},    {" n ", Chat::Global}, {"No", Chat::Global},
+        {"x", std::nullopt},    {"yess", std::nullopt}, {"y n", std::nullopt}, {" ", std::nullopt},
+        {"team", std::nullopt},
     };
-    const Case cases[] = {
-        {"y", "bind F5 \"say_team gg\"", "message: team message: 'gg' was bound to F5"},
-        {"n", "bind F5 \"say gg\"", "message: global message: 'gg' was bound to F5"},
-        {"Y", "bind F5 \"gg\"", "message: gg' was bound to F5"},
-        {"N", "bind F5 \"gg\"", "message: gg' was bound to F5"},
-        {"yes", "bind F5 \"gg\"", "message: gg' was bound to F5"},
-        {" y", "bind F5 \"gg\"", "message: gg' was bound to F5"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
-        ScriptedDialogs dialogs;
-        EXPECT_EQ(BindPass({"seta x 1"}, {"F5", c.answer, "gg"}, dialogs), (LineBuffer{"seta x 1", c.line}));
-        EXPECT_EQ(dialogs.transcript, Transcript{c.confirmation});
+    for (const auto& [answer, chat] : cases) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(ChatFromAnswer(answer), chat);
     }
 }
 
-TEST(BindPass, AsksForEveryLineHoldingTheKeyAndReplacesInPlace) {
+TEST(BindsKey, OnlyABindOfThatVeryKey) {
+    const struct {
+        const char* line;
+        const char* key;
+        bool binds;
+    } cases[] = {
+        {"bind F1 \"say x\"", "f1", true},
+        {"BIND f1 \"say x\"", "f1", true},
+        {"bind \"F1\" \"say x\"", "f1", true},  // as a later engine writes it
+        {"  bind\tF1  x", "f1", true},
+        {"bind F1;echo", "f1", true},
+        {"bind F1\"say x\"", "f1", true},
+        {"bind F10 \"say x\"", "f1", false},
+        {"bind F11 x", "f1", false},
+        {"bind F9 \"say use bind f1 now\"", "f1", false},
+        {"unbind F1", "f1", false},
+        {"bindx F1 x", "f1", false},
+        {"echo bind F1", "f1", false},
+        {"bind", "f1", false},
+        {"bind \"F1", "f1", true},
+        {"bind \xC9t\xE9 x", "\xE9t\xE9", true},
+        {"bind ; x", ";", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(BindsKey(c.line, c.key), c.binds);
+    }
+}
+
+TEST(WhyNotAKey, KeysAreOneCharacterOrAName) {
+    const std::pair<const char*, bool> cases[] = {
+        {"F1", true},   {"KP_5", true}, {"MOUSE2", true}, {"MWHEELUP", true}, {"SEMICOLON", true},
+        {"a", true},    {"=", true},    {"\xE9", true},   {"KP_*", false},    {"F1 \"quit\"; bind F2", false},
+        {"F1;", false}, {"\"", false},  {";", false},     {" ", false},       {"K P", false},
+        {"", false},    {"\t", false},  {"F1\"", false},
+    };
+    for (const auto& [key, isKey] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(!WhyNotAKey(key).has_value(), isKey);
+    }
+}
+
+TEST(BindPass, ReplacesEveryBindOfTheKeyInPlaceOnlyWhenAgreed) {
     struct Case {
         const char* what;
         LineBuffer lines;
         std::string key;
-        std::deque<bool> answers;
-        std::optional<LineBuffer> expected;
-        Transcript transcript;
+        std::size_t bound;
+        LineBuffer agreed;
     };
-    const std::string confirmF5 = "message: global message: 'gg' was bound to f5";
     const Case cases[] = {
         {"key in other case, replaced in the middle",
          {"a", "bind F5 \"say hi\"", "", "b"},
          "f5",
-         {true},
-         LineBuffer{"a", "bind f5 \"say gg\"", "", "b"},
-         {kQuestion, confirmF5}},
-        {"F1 matches a bind of F10",
-         {"bind F10 \"say x\""},
+         1,
+         {"a", "bind f5 \"say gg\"", "", "b"}},
+        {"F1 beside F10, F11, F12 and a message that mentions it",
+         {"bind F10 \"say x\"", "bind F11 y", "bind F12 z", "bind F9 \"say use bind f1 now\""},
          "F1",
-         {true},
-         LineBuffer{"bind F1 \"say gg\""},
-         {kQuestion, "message: global message: 'gg' was bound to F1"}},
-        {"two binds, Yes twice",
-         {"bind F5 \"say a\"", "x", "BIND f5 \"say b\""},
+         0,
+         {"bind F10 \"say x\"", "bind F11 y", "bind F12 z", "bind F9 \"say use bind f1 now\"", "bind F1 \"say gg\""}},
+        {"two binds, quoted and bare",
+         {"bind F5 \"say a\"", "x", "BIND \"f5\" \"say b\""},
          "f5",
-         {true, true},
-         LineBuffer{"bind f5 \"say gg\"", "x", "bind f5 \"say gg\""},
-         {kQuestion, confirmF5, kQuestion, confirmF5}},
-        {"No at once", {"bind F5 \"say a\""}, "F5", {false}, std::nullopt, {kQuestion, kAborted}},
-        {"unbind and a message quoting the bind count too",
-         {"unbind f5", "bind x \"say bind F5 now\""},
+         2,
+         {"bind f5 \"say gg\"", "x", "bind f5 \"say gg\""}},
+        {"blanks and tabs between the words",
+         {"bind  F5 \"say a\"", "\tbind\tF5 x"},
          "F5",
-         {true, true},
-         LineBuffer{"bind F5 \"say gg\"", "bind F5 \"say gg\""},
-         {kQuestion, "message: global message: 'gg' was bound to F5", kQuestion,
-          "message: global message: 'gg' was bound to F5"}},
-        {"two spaces, a tab or no bind do not match",
-         {"bind  F5 \"say a\"", "bind\tF5 x", "F5", ""},
-         "F5",
-         {},
-         LineBuffer{"bind  F5 \"say a\"", "bind\tF5 x", "F5", "", "bind F5 \"say gg\""},
-         {"message: global message: 'gg' was bound to F5"}},
-        {"accented letters compare without case",
-         {"bind \xC9t\xE9 \"say a\""},
-         "\xE9T\xC9",
-         {true},
-         LineBuffer{"bind \xE9T\xC9 \"say gg\""},
-         {kQuestion, "message: global message: 'gg' was bound to \u00E9T\u00C9"}},
-        {"a match after other spaces and inside a word; a line ending in bind",
-         {"bind x \"say go\"; xBiNd F5 y", "bind", "bind ", " bind"},
-         "f5",
-         {true},
-         LineBuffer{"bind f5 \"say gg\"", "bind", "bind ", " bind"},
-         {kQuestion, confirmF5}},
-        {"a key holding a space",
-         {"bind KP 5 x", "bind KP  5 x"},
-         "kp 5",
-         {true},
-         LineBuffer{"bind kp 5 \"say gg\"", "bind KP  5 x"},
-         {kQuestion, "message: global message: 'gg' was bound to kp 5"}},
-        {"no lines",
-         {},
-         "KP_*",
-         {},
-         LineBuffer{"bind KP_* \"say gg\""},
-         {"message: global message: 'gg' was bound to KP_*"}},
+         2,
+         {"bind F5 \"say gg\"", "bind F5 \"say gg\""}},
+        {"no lines", {}, "KP_5", 0, {"bind KP_5 \"say gg\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedDialogs dialogs;
-        dialogs.yesNoAnswers = c.answers;
-        EXPECT_EQ(BindPass(c.lines, {c.key, "n", "gg"}, dialogs), c.expected);
-        EXPECT_EQ(dialogs.transcript, c.transcript);
-        EXPECT_TRUE(dialogs.yesNoAnswers.empty());
+        const BindRequest request{c.key, Chat::Global, "gg"};
+        const auto refused = BindPass(c.lines, request, false);
+        EXPECT_EQ(refused.bound, c.bound);
+        if (c.bound > 0) {
+            EXPECT_FALSE(refused.lines);
+        }
+        const auto done = BindPass(c.lines, request, true);
+        EXPECT_EQ(done.lines, c.agreed);
+        EXPECT_EQ(done.placed, std::max<std::size_t>(c.bound, 1));
     }
 }
 
@@ -189,13 +190,60 @@ TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
     EXPECT_EQ(ReadBytes(cfg), before);
 }
 
-TEST_F(BindMessageTest, DefaultsAppendAGlobalBindByteExact) {
+TEST_F(BindMessageTest, AppendsAGlobalBindByteExact) {
     WriteBytes(cfg, "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"");
-    dialogs.promptAnswers = {"KP_*", "n"};
-    BindMessage(cfg, "g\x1Fg\xE9", dialogs, test::GameNotRunning, SystemFileAccess());
-    EXPECT_EQ(ReadBytes(cfg), "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"\r\nbind KP_* \"say g\x1Fg\xE9\"\r\n");
+    dialogs.promptAnswers = {"KP_5", "n"};
+    BindMessage(cfg, "g\x1Fg\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"\r\nbind KP_5 \"say g\x1Fg\xE9\"\r\n");
     EXPECT_EQ(dialogs.transcript,
-              (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'g\x1Fg\u00E9' was bound to KP_*"}));
+              (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'g\x1Fg\u00E9' was bound to KP_5"}));
+}
+
+// What a bind line cannot hold is refused with its reason, before the file
+// is looked at; the default key, a pattern to fill in, is no key either.
+TEST_F(BindMessageTest, RefusesWhatTheLineCannotHold) {
+    const std::string before = "bind F5 \"say hi\"\r\n";
+    struct Case {
+        const char* what;
+        std::string message;
+        std::deque<std::string> answers;
+        std::string said;
+    };
+    const std::string keyRule =
+        " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a name of "
+        "letters, digits and underscores, such as F1, KP_5 or MOUSE2 (the key-name reference lists them)";
+    const Case cases[] = {
+        {"a quote in the message", "x\";unbindall;\"", {}, "The message holds a double quote"},
+        {"a line feed in the message", "x\nbind F12 quit", {}, "The message holds a line break (LF)"},
+        {"a character outside the code page", "\u5B57", {}, "The message holds \"\u5B57\" (U+5B57)"},
+        {"the default key", "gg", {"KP_*"}, "'KP_*'" + keyRule},
+        {"a key with a command after it", "gg", {"F1 \"quit\"; bind F2"}, "'F1 \"quit\"; bind F2'" + keyRule},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(cfg, before);
+        dialogs.transcript.clear();
+        dialogs.promptAnswers = c.answers;
+        BindMessage(cfg, c.message, dialogs, test::GameNotRunning, SystemFileAccess());
+        EXPECT_EQ(ReadBytes(cfg), before);
+        ASSERT_FALSE(dialogs.transcript.empty());
+        EXPECT_TRUE(dialogs.transcript.back().starts_with("message: error: nothing was bound\r\n\r\n" + c.said))
+            << dialogs.transcript.back();
+        EXPECT_TRUE(dialogs.transcript.back().ends_with("\r\n\r\nNothing was written."));
+    }
+}
+
+TEST_F(BindMessageTest, TheTeamQuestionAsksAgainUntilItIsAnswered) {
+    WriteBytes(cfg, "x\r\n");
+    dialogs.promptAnswers = {"F5", "maybe", " YES "};
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(ReadBytes(cfg), "x\r\nbind F5 \"say_team gg\"\r\n");
+    EXPECT_EQ(
+        dialogs.transcript,
+        (Transcript{kKeyPrompt, kTeamPrompt,
+                    "prompt: Team only? (y/n)\r\n\r\n'maybe' is no answer here: type y or yes for your team only, "
+                    "n or no for everybody. [n]",
+                    "message: team message: 'gg' was bound to F5"}));
 }
 
 TEST_F(BindMessageTest, ReplacesAnExistingBindAfterYes) {
@@ -215,8 +263,19 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
     dialogs.yesNoAnswers = {true, false};
     BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), before);
-    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion,
-                                              "message: global message: 'gg' was bound to F5", kQuestion, kAborted}));
+    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, kQuestion, kAborted}));
+}
+
+// One question for each line that binds the key; the confirmations follow
+// the write, one for each line placed.
+TEST_F(BindMessageTest, YesToEveryBindWritesThemAllThenConfirms) {
+    WriteBytes(cfg, "bind F5 \"say a\"\r\nx\r\nbind \"f5\" \"say b\"\r\n");
+    dialogs.promptAnswers = {"F5", "n"};
+    dialogs.yesNoAnswers = {true, true};
+    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(ReadBytes(cfg), "bind F5 \"say gg\"\r\nx\r\nbind F5 \"say gg\"\r\n");
+    const std::string bound = "message: global message: 'gg' was bound to F5";
+    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, kQuestion, bound, bound}));
 }
 
 // A long file is written from its bytes as read around the bind placed.
@@ -255,14 +314,15 @@ TEST_F(BindMessageTest, MissingFileGetsTheOneLine) {
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: '' was bound to F5"}));
 }
 
-TEST_F(BindMessageTest, ReadOnlyFileIsReportedAfterTheConfirmation) {
+// Nothing is said bound that was not written.
+TEST_F(BindMessageTest, ReadOnlyFileIsReportedWithoutConfirmation) {
     WriteBytes(cfg, "x\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
     dialogs.promptAnswers = {"F5", "n"};
     BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "x\r\n");
-    EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'gg' was bound to F5",
-                                              "message: error: uncheck read-only\r\n\r\n" + cfg.string()}));
+    EXPECT_EQ(dialogs.transcript,
+              (Transcript{kKeyPrompt, kTeamPrompt, "message: error: uncheck read-only\r\n\r\n" + cfg.string()}));
 }
 
 TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {

@@ -175,8 +175,10 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         const auto refused = Run(c.words);
         EXPECT_EQ(refused.status, kRefused);
         EXPECT_EQ(refused.out, "");
-        EXPECT_EQ(refused.err, std::string(test::kRunningGameQuestion).substr(5) +
-                                   "\nNothing was written; --force writes all the same.\n");
+        // The options' words, not a question that nobody was asked.
+        EXPECT_EQ(refused.err,
+                  "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
+                  "may be lost. Nothing was written; --force writes all the same.\n");
         EXPECT_EQ(ReadBytes(configFile), old);
 
         auto forced = c.words;
@@ -203,17 +205,23 @@ TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
          "seta x 1\r\nbind F5 \"say gg\"\r\n",
          "global message: 'gg' was bound to F5\n",
          ""},
-        {{"bind", "--team", "KP_*", "g\xC3\xA9"},
+        {{"bind", "--team", "KP_5", "g\xC3\xA9"},
          "",
          kDone,
-         "bind KP_* \"say_team g\xE9\"\r\n",
-         "team message: 'g\xC3\xA9' was bound to KP_*\n",
+         "bind KP_5 \"say_team g\xE9\"\r\n",
+         "team message: 'g\xC3\xA9' was bound to KP_5\n",
          ""},
-        // F1 finds the F10 line, as the windows' search does.
+        // F1 is not F10: nothing is replaced, and nothing is refused.
         {{"bind", "F1", "gg", "--replace"},
          "bind F10 \"say x\"\n",
          kDone,
-         "bind F1 \"say gg\"\r\n",
+         "bind F10 \"say x\"\r\nbind F1 \"say gg\"\r\n",
+         "global message: 'gg' was bound to F1\n",
+         ""},
+        {{"bind", "F1", "gg"},
+         "bind F10 \"say x\"\n",
+         kDone,
+         "bind F10 \"say x\"\r\nbind F1 \"say gg\"\r\n",
          "global message: 'gg' was bound to F1\n",
          ""},
         {{"bind", "F5", "gg", "--replace"},
@@ -227,8 +235,8 @@ TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
          kRefused,
          bound,
          "",
-         "This key is already bound to another function, unbind and continue?\naborted bind\n"
-         "Nothing was written; --replace replaces every line that binds the key.\n"},
+         "F5 is bound already, by 2 lines of the file. Nothing was written; --replace replaces every line that "
+         "binds it.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words[1] + ' ' + c.words[2]);

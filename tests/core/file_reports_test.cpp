@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(FileReportsTest, AHeldFileIsNotReadAndTheUserIsToldToTryAgain) {
-    files.readEnds = ReadOutcome{false, {}, "Sharing violation.", true};
+    files.readEnds = ReadOutcome{false, {}, "Sharing violation.", true, {}};
     LineBuffer lines;
     EXPECT_FALSE(LoadAndReport(lines, kFile, dialogs, files));
     EXPECT_TRUE(lines.empty());

@@ -32,15 +32,16 @@ TEST(NameLine, ScanAndSetPassAgreeOnQuotes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ScanName({c.line}), c.scanned);
-        const LineBuffer expected{c.scanned ? std::string_view("seta name \"N\"") : std::string_view(c.line)};
-        EXPECT_EQ(SetNamePass({c.line}, "N"), expected);
+        // A line that does not set the name stays, and the name line is added.
+        const LineBuffer expected = c.scanned ? LineBuffer{"seta name \"N\""} : LineBuffer{c.line, "seta name \"N\""};
+        EXPECT_EQ(SetNamePass({c.line}, "N").lines, expected);
     }
 }
 
 TEST(NameLine, ARenamingBindAfterTheNameDoesNotDecide) {
     const LineBuffer lines{"seta name \"Alice\"", "bind F9 \"seta name Bob\""};
     EXPECT_EQ(ScanName(lines), "Alice");
-    EXPECT_EQ(SetNamePass(lines, "Carol^1"), (LineBuffer{"seta name \"Carol^1\"", "bind F9 \"seta name Bob\""}));
+    EXPECT_EQ(SetNamePass(lines, "Carol^1").lines, (LineBuffer{"seta name \"Carol^1\"", "bind F9 \"seta name Bob\""}));
 }
 
 TEST(NameLine, LastMatchWinsAndTheCutIsFixed) {

@@ -138,7 +138,7 @@ TEST_F(WineRegistryTest, AWriteKeepsTheOtherRecordsOrLeavesTheFileAlone) {
     test::MemoryFiles files;
     files.files[ownFile] = before;
 
-    files.readEnds = ReadOutcome{false, {}, "Input/output error", false};
+    files.readEnds = ReadOutcome{false, {}, "Input/output error", false, {}};
     test::PrefixRegistry(files, prefix, ownFile)->WriteRegString("SOFTWARE\\Quorvane", "MadeBackUp", "Yes");
     EXPECT_EQ(files.files[ownFile], before) << "a file that cannot be read is left as it is";
 

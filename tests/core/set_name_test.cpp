@@ -26,6 +26,7 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
         LineBuffer lines;
         std::string name;
         LineBuffer expected;
+        NameLinePlace place = NameLinePlace::Replaced;
     };
     const std::string foo = "seta name \"Foo\"";
     const Case cases[] = {
@@ -38,14 +39,14 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
          {"  seta name \"A\" // mine", "xseta name y"},
          "Foo",
          {foo, foo}},
-        {"near misses stay",
+        {"near misses stay, and the name line is added",
          {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""},
          "Foo",
-         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\""}},
-        {"no match adds nothing", {"a", ""}, "Foo", {"a", ""}},
-        {"no lines", {}, "Foo", {}},
+         {"Seta name \"A\"", "SETA NAME \"A\"", "seta  name \"A\"", "seta name", "seta names \"A\"", foo},
+         NameLinePlace::Added},
+        {"no match: the name line goes at the end", {"a", ""}, "Foo", {"a", "", foo}, NameLinePlace::Added},
+        {"no lines: the name line alone", {}, "Foo", {foo}, NameLinePlace::NewFile},
         {"empty name", {"seta name \"A\""}, "", {"seta name \"\""}},
-        {"a quote in the name is not escaped", {"seta name \"A\""}, "a\"b", {"seta name \"a\"b\""}},
         {"control characters and high bytes as they are",
          {"seta name \"A\""},
          "\x01^7\x1F\xE9",
@@ -53,7 +54,8 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
         {"only inside a quoted command: kept",
          {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""},
          "Foo",
-         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\""}},
+         {"bind F1 \"seta name Bob\"", "alias n \"seta name A; seta name B\"", foo},
+         NameLinePlace::Added},
         {"one match outside quotes is enough",
          {"bind F1 \"say hi\"; seta name \"X\"", "seta name \"X\" \"seta name Y\"", "\"a\" \"b\" seta name Z"},
          "Foo",
@@ -65,7 +67,9 @@ TEST(SetNamePass, ReplacesWholeLinesThatSetTheName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SetNamePass(c.lines, c.name), c.expected);
+        const auto outcome = SetNamePass(c.lines, c.name);
+        EXPECT_EQ(outcome.lines, c.expected);
+        EXPECT_EQ(outcome.place, c.place);
     }
 }
 
@@ -73,7 +77,8 @@ using SetMpNameTest = test::ConfigFileTest;
 
 TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
-    SetMpName(cfg, "^1F\x01o\x1Fo\xE9", dialogs, test::GameNotRunning, SystemFileAccess());
+    // The name box's text is UTF-8; the file gets the game's bytes.
+    SetMpName(cfg, "^1F\x01o\x1Fo\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
 }
@@ -126,7 +131,7 @@ TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
         {"the name line between CR LF lines", config + "seta name \"Old\"\r\n" + config, config + set + config},
         {"the name line first and last", "seta name A\r\n" + config + "seta name B", set + config + set},
         {"LF ends become CR LF", withLf + "seta name \"Old\"\n" + withLf, config + set + config},
-        {"no name line, no end on the last", config + "bind x y", config + "bind x y\r\n"},
+        {"no name line, no end on the last", config + "bind x y", config + "bind x y\r\n" + set},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,11 +141,12 @@ TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
     }
 }
 
-TEST_F(SetMpNameTest, MissingFileBecomesEmptyAndIsConfirmed) {
+// The game has not made its file yet: the name said set is in it.
+TEST_F(SetMpNameTest, AMissingFileIsMadeHoldingTheNameLine) {
     SetMpName(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
-    EXPECT_TRUE(std::filesystem::exists(cfg));
-    EXPECT_EQ(ReadBytes(cfg), "");
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to "});
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"\"\r\n");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to \r\n\r\nThe file was "
+                                                           "empty or missing: it now holds the name line."});
 }
 
 TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {

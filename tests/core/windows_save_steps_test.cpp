@@ -201,12 +201,13 @@ TEST(WindowsSaveSteps, LeftoversOfAKilledSaveAreCleared) {
     for (const auto& name : leftovers) test::WriteBytes(folder / name, "ours");
 
     WindowsFiles files;
-    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>()).status, ReplaceStatus::Replaced);
+    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>(), nullptr).status, ReplaceStatus::Replaced);
     EXPECT_TRUE(std::filesystem::exists(folder / leftovers[1])) << "the file was missing: its backup stays";
     EXPECT_FALSE(std::filesystem::exists(folder / leftovers[0]));
 
     const std::string_view bytes = "seta name \"A\"\r\n";
-    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>(&bytes, 1)).status, ReplaceStatus::Replaced);
+    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>(&bytes, 1), nullptr).status,
+              ReplaceStatus::Replaced);
     std::set<std::string> expected(others.begin(), others.end());
     expected.insert("sof2mp.cfg");
     EXPECT_EQ(NamesIn(folder.path()), expected);

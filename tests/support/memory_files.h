@@ -2,21 +2,32 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 
 namespace sof2::test {
 
 // Files in memory. A read or a replace can be made to end as the system's
-// would, with its outcome as given; a refused replace changes nothing.
+// would, with its outcome as given; a refused replace changes nothing. A
+// file's stamp follows its bytes, so a file written meanwhile shows as
+// changed. The edit lock is one flag; it can be made busy, as another of our
+// programs would keep it.
 class MemoryFiles : public FileSystem {
 public:
     std::map<std::filesystem::path, std::string> files;
     std::optional<ReadOutcome> readEnds;
     std::optional<ReplaceOutcome> replaceEnds;
+    // Another program's write, just before a replace looks at the file; once.
+    std::function<void()> beforeReplace;
+    bool lockBusy = false;
+    int replacesUnlocked = 0;  // replaces of a file made without its edit lock
+    int locksTaken = 0;
 
     PathKind Inspect(const std::filesystem::path& path) override {
         return files.contains(path) ? PathKind::Ordinary : PathKind::Missing;
@@ -24,21 +35,59 @@ public:
     ReadOutcome Read(const std::filesystem::path& path) override {
         if (readEnds) return *readEnds;
         const auto file = files.find(path);
-        if (file == files.end()) return {false, {}, "The system cannot find the file specified.", false};
-        return {true, file->second, {}, false};
+        if (file == files.end()) return {false, {}, "The system cannot find the file specified.", false, {}};
+        return {true, file->second, {}, false, StampOf(path)};
     }
-    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts) override {
+    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
+                           const FileAsRead* unchangedSince) override {
+        if (auto writer = std::exchange(beforeReplace, nullptr)) writer();
         ReplaceOutcome out{ReplaceStatus::Replaced, {}, Inspect(path), {}, {}, {}};
         if (replaceEnds) {
             out = *replaceEnds;
             out.kind = Inspect(path);
             return out;
         }
+        if (unchangedSince && StampOf(path) != unchangedSince->stamp) {
+            out.status = ReplaceStatus::Changed;
+            return out;
+        }
+        if (!*held_) ++replacesUnlocked;
         std::string& bytes = files[path];
         bytes.clear();
         for (const auto part : parts) bytes += part;
         return out;
     }
+    LockOutcome LockForEdit(const std::filesystem::path&) override {
+        LockOutcome out;
+        if (lockBusy) {
+            out.status = LockOutcome::Status::Busy;
+            out.reason = "Resource temporarily unavailable";
+            return out;
+        }
+        ++locksTaken;
+        out.status = LockOutcome::Status::Taken;
+        out.lock = std::make_unique<Held>(held_);
+        return out;
+    }
+
+    // The stamp the bytes at path give; none where no file is.
+    std::optional<FileStamp> StampOf(const std::filesystem::path& path) const {
+        const auto file = files.find(path);
+        if (file == files.end()) return std::nullopt;
+        return FileStamp{0, std::hash<std::string>{}(file->second), file->second.size(), 0, 0};
+    }
+
+private:
+    class Held : public EditLock {
+    public:
+        explicit Held(std::shared_ptr<bool> held) : held_(std::move(held)) { *held_ = true; }
+        ~Held() override { *held_ = false; }
+
+    private:
+        std::shared_ptr<bool> held_;
+    };
+
+    std::shared_ptr<bool> held_ = std::make_shared<bool>(false);
 };
 
 // Records the offer of a start as administrator.

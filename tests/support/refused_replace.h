@@ -18,11 +18,13 @@ public:
 
     PathKind Inspect(const std::filesystem::path& path) override { return SystemFiles().Inspect(path); }
     ReadOutcome Read(const std::filesystem::path& path) override { return SystemFiles().Read(path); }
-    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view>) override {
+    ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view>,
+                           const FileAsRead*) override {
         ReplaceOutcome out = outcome_;
         out.kind = Inspect(path);
         return out;
     }
+    LockOutcome LockForEdit(const std::filesystem::path& file) override { return SystemFiles().LockForEdit(file); }
 
 private:
     ReplaceOutcome outcome_;

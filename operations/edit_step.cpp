@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "operations/edit_step.h"
+
+#include <memory>
+
+#include "operations/file_reports.h"
+#include "store/line_store.h"
+
+namespace sof2 {
+namespace {
+
+// The game writes the file now and then; a file that changes under every
+// try is not waited out for ever.
+constexpr int kTries = 5;
+
+std::string Header(bool writing, const std::filesystem::path& file) {
+    return std::string(writing ? "error: could not write the file" : "error: could not read the file") + "\r\n\r\n" +
+           DisplayPath(file) + "\r\n\r\n";
+}
+
+// Takes the lock and tells what it put back; none when the edit cannot go on.
+// A lock that cannot be had here at all (a folder that takes no new files)
+// leaves the edit to go on without: its write meets the same refusal and
+// says so.
+std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file, bool writing, Dialogs& dialogs,
+                                              FileSystem& files) {
+    auto taken = files.LockForEdit(file);
+    if (taken.status == LockOutcome::Status::Busy) {
+        dialogs.Message(Header(writing, file) +
+                        "Another sof2name is changing this file and did not finish in time. Try again in a moment. (" +
+                        taken.reason + ")\r\n\r\nNothing was changed.");
+        return std::nullopt;
+    }
+    if (!taken.restoredFrom.empty())
+        dialogs.Message(
+            "The file\r\n\r\n" + DisplayPath(file) +
+            "\r\n\r\nwas missing: a save was cut short before it was done. It has been put back from\r\n\r\n" +
+            DisplayPath(taken.restoredFrom) + "\r\n\r\nwith " +
+            (taken.restoredNew ? "the content that save was writing." : "the content it had before that save."));
+    return std::move(taken.lock);
+}
+
+bool ReportMissing(const std::filesystem::path& file, Dialogs& dialogs) {
+    dialogs.Message(Header(false, file) + "There is no such file.\r\n\r\nNothing was changed.");
+    return false;
+}
+
+}  // namespace
+
+EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
+                    const EditOptions& options) {
+    const auto lock = Lock(file, true, dialogs, access.files);
+    if (!lock) return EditStatus::Failed;
+    for (int tries = 0; tries < kTries; ++tries) {
+        LineBuffer read;
+        const auto loaded = LoadLines(read, file, access.files);
+        if (!ReportLoad(loaded, file, dialogs)) return EditStatus::Failed;
+        if (loaded.status == LoadOutcome::Status::Missing && options.fileMustExist) {
+            ReportMissing(file, dialogs);
+            return EditStatus::Failed;
+        }
+        // The lines read are kept only where the hook wants them.
+        const auto lines = pass(options.written ? read : std::move(read));
+        if (!lines) return EditStatus::Declined;
+        const auto saved = SaveLines(*lines, file, access.files, &loaded.asRead);
+        if (saved.status == ReplaceStatus::Changed) continue;
+        if (!ReportSave(saved, file, dialogs, access.elevation)) return EditStatus::Failed;
+        if (options.written) options.written(read);
+        return EditStatus::Written;
+    }
+    dialogs.Message(Header(true, file) +
+                    "Another program (the game?) kept changing the file while it was being written. Try again in a "
+                    "moment.\r\n\r\nThe file was left as it was.");
+    return EditStatus::Failed;
+}
+
+bool ReadLocked(const std::filesystem::path& file, Dialogs& dialogs, FileSystem& files,
+                const std::function<void(const LineBuffer& lines)>& use) {
+    const auto lock = Lock(file, false, dialogs, files);
+    if (!lock) return false;
+    LineBuffer lines;
+    if (!LoadAndReport(lines, file, dialogs, files)) return false;
+    use(lines);
+    return true;
+}
+
+}  // namespace sof2

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "operations/dialogs.h"
+#include "platform/file_system.h"
+#include "store/line_buffer.h"
+
+namespace sof2 {
+
+// The lines to write, made from the lines read; none to write nothing, the
+// pass having noted why. It may run more than once, on the file as another
+// program left it, so it asks nobody and changes nothing outside itself but
+// what it notes for its caller.
+using EditPass = std::function<std::optional<LineBuffer>(LineBuffer read)>;
+
+enum class EditStatus {
+    Written,
+    Declined,  // the pass gave nothing to write
+    Failed,    // the user has been told why; the file is whole
+};
+
+struct EditOptions {
+    // A file named on purpose (the command line's --config) that is not
+    // there is a mistyped name, not a file to make.
+    bool fileMustExist = false;
+    // Runs while the lock is still held, once the change is in the file, with
+    // the lines it replaced: the first-run backup keeps them.
+    std::function<void(const LineBuffer& before)> written;
+};
+
+// The one way any writer changes a config file: take the edit lock, read,
+// pass, write, but only if the file is still as read; where another program
+// (the game) wrote it meanwhile, read it again and pass again. Every failure
+// is told through dialogs.
+EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
+                    const EditOptions& options = {});
+
+// Reads the file's lines under its edit lock, so that no save of ours is
+// seen half-done, and hands them to use while the lock is held. A missing
+// file gives no lines. False when they could not be read (the user has been
+// told why).
+bool ReadLocked(const std::filesystem::path& file, Dialogs& dialogs, FileSystem& files,
+                const std::function<void(const LineBuffer& lines)>& use);
+
+}  // namespace sof2

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "operations/dialogs.h"
+
+namespace sof2 {
+
+// Text (UTF-8) that goes between the double quotes of a config line as the
+// game's bytes, or why it cannot. The game's lines have no escape: a double
+// quote would end the quotes, CR or LF the line, and what follows would run
+// as console commands; a NUL ends the game's reading of the line. A
+// character that the game's code page lacks cannot be written at all, and
+// malformed UTF-8 is not guessed at.
+struct QuotedValue {
+    std::string bytes;
+    std::string refusal;  // "the name holds a double quote: ...", when it cannot
+    bool ok() const { return refusal.empty(); }
+};
+
+// what names the text in the refusal: "name", "message".
+QuotedValue ValueForQuotes(std::string_view text, std::string_view what);
+
+// Tells the user that nothing was written, and why: heading is the box's
+// first line ("error: the name was not set"), why a refusal as above.
+void ReportRefusal(std::string_view heading, std::string why, Dialogs& dialogs);
+
+}  // namespace sof2

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace sof2 {
+
+// Held while one of our own programs edits a file: the windows and any
+// number of commands wait for each other. The system drops it when the
+// process ends, so a killed edit never blocks the next.
+class EditLock {
+public:
+    virtual ~EditLock() = default;
+};
+
+struct LockOutcome {
+    enum class Status {
+        Taken,
+        Busy,         // another of our programs kept it past the wait
+        Unavailable,  // it cannot be had here (a folder that takes no new files): the edit goes on without
+    };
+    Status status = Status::Unavailable;
+    std::unique_ptr<EditLock> lock;
+    std::string reason;  // the system's words, when not Taken
+    // A save cut short (Windows) left no file; it was put back from here,
+    // with the save's new content when restoredNew, else with the old.
+    std::filesystem::path restoredFrom;
+    bool restoredNew = false;
+};
+
+// The system's edit lock: a lock file beside the file, "<file>.lock", that
+// lives while it is held (on Linux an flock, on Windows a file opened for no
+// one else and deleted when closed).
+LockOutcome TakeEditLock(const std::filesystem::path& file);
+
+}  // namespace sof2
