@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "forms/layout.h"
 
@@ -34,6 +35,11 @@ inline constexpr BoxPlace kTeamMessagesBox{WindowId::ViewBinds, "tmes"};
 constexpr BoxPlace MessageListBox(MessageList list) {
     return list == MessageList::Global ? kGlobalMessagesBox : kTeamMessagesBox;
 }
+
+// The caption above a box, in the box's window, which names the box to a
+// screen reader; a box without one is named by its window.
+inline constexpr std::array<std::pair<BoxPlace, std::string_view>, 4> kBoxCaptions{
+    {{kNameBox, "p1"}, {kGlobalMessagesBox, "p1"}, {kTeamMessagesBox, "p3"}, {kChoicesBox, "p1"}}};
 
 inline constexpr LabelPlace kSplashStatus{WindowId::LoadUp, "stat"};
 

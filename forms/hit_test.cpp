@@ -16,15 +16,19 @@ const Control* ControlAt(const FormLayout& layout, int x, int y) {
     return nullptr;
 }
 
-const Control* FormMouse::Press(const FormLayout& layout, int x, int y) {
+MouseDue FormMouse::Press(const FormLayout& layout, int x, int y, MouseButton button) {
     pressed_ = ControlAt(layout, x, y);
-    return pressed_ && pressed_->trigger == Trigger::Press ? pressed_ : nullptr;
+    if (!pressed_ || pressed_->trigger != Trigger::Press) return {};
+    if (pressed_->menu && button == MouseButton::Right) return {};
+    return {pressed_};
 }
 
-const Control* FormMouse::Release(const FormLayout& layout, int x, int y, bool leftButton) {
+MouseDue FormMouse::Release(const FormLayout& layout, int x, int y, MouseButton button) {
     const Control* pressed = std::exchange(pressed_, nullptr);
-    if (!pressed || pressed->trigger != Trigger::Click || !leftButton) return nullptr;
-    return ControlAt(layout, x, y) == pressed ? pressed : nullptr;
+    if (!pressed || ControlAt(layout, x, y) != pressed) return {};
+    if (button == MouseButton::Right && pressed->menu) return {pressed, true};
+    if (button != MouseButton::Left || pressed->trigger != Trigger::Click) return {};
+    return {pressed};
 }
 
 }  // namespace sof2

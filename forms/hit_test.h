@@ -9,13 +9,22 @@ namespace sof2 {
 // an action; shapes, lines and the boxes let presses through.
 const Control* ControlAt(const FormLayout& layout, int x, int y);
 
+enum class MouseButton { Left, Right, Middle };
+
+// What a press or a release of a mouse button sets off.
+struct MouseDue {
+    const Control* control = nullptr;  // whose action runs
+    bool menu = false;                 // or the window's menu opens, at the control
+};
+
 // Which control's action a press or a release of the mouse runs. A press
 // runs a Press control at once; a click is a press and a release of the
-// left button on the same control.
+// left button on the same control. On a control with a menu a right click
+// opens the menu instead of its press.
 class FormMouse {
 public:
-    const Control* Press(const FormLayout& layout, int x, int y);
-    const Control* Release(const FormLayout& layout, int x, int y, bool leftButton);
+    MouseDue Press(const FormLayout& layout, int x, int y, MouseButton button);
+    MouseDue Release(const FormLayout& layout, int x, int y, MouseButton button);
 
 private:
     const Control* pressed_ = nullptr;

@@ -67,6 +67,9 @@ enum class Kind { Label, Shape, Line, Picture, TextBox, ListBox, GameText };
 // button on it) or any press.
 enum class Trigger { None, Click, Press };
 
+// The palette a click area or picture belongs to.
+enum class Palette { None, Colours, Symbols };
+
 // What a control does; the program runs it. An action the program does not
 // handle fails to build.
 enum class Action {
@@ -107,6 +110,12 @@ struct Control {
     Action action = Action::None;
     std::string code;                      // what Action::Insert puts into the name box, UTF-8
     GameMode mode = GameMode::FreeForAll;  // the kind of game a GameText shows
+    // A palette's click area or picture: its palette, and its entry in that
+    // palette's table, which runs row by row.
+    Palette palette = Palette::None;
+    std::size_t entry = 0;
+    // A right click on it opens the window's menu instead of its press.
+    bool menu = false;
 };
 
 // A window: its size and ground, and its controls from front to back.

@@ -11,4 +11,13 @@ namespace sof2 {
 // replaced: the caller passes its start.
 std::string InsertAtCaret(const std::string& text, std::size_t caret, const std::string& code);
 
+// What the name box shows for the name: each symbol, a character 1 to 31,
+// as its picture among Unicode's control pictures (U+2401 to U+241F), which
+// a toolkit draws as a glyph of its own, where the character itself comes
+// out as a blank like a space. One character for one, so that the caret
+// and a selection count the same. Both UTF-8.
+std::string ShownInNameBox(const std::string& name);
+// The name that the box shows: the pictures back to their characters.
+std::string NameFromBox(const std::string& shown);
+
 }  // namespace sof2

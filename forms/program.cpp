@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "forms/program.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "binds/bind_message.h"
 #include "binds/viewer_scan.h"
+#include "forms/accessible.h"
 #include "forms/name_box.h"
 #include "forms/preview.h"
 #include "forms/slide.h"
 #include "forms/window_layouts.h"
+#include "launchers/game_keys.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
@@ -28,6 +31,12 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 }
 
 namespace {
+
+// The windows whose places the program keeps; the preview docks under main.
+constexpr std::array kPlacedWindows = {WindowId::Main, WindowId::BindValues, WindowId::ViewBinds};
+// The windows that main's menu shows again once their own "X" hid them.
+constexpr std::array kShownFromMenu = {WindowId::BindValues, WindowId::Preview};
+constexpr char kPlacesValue[] = "WindowPlaces";
 
 std::array<FormLayout, kWindowCount> AllLayouts() {
     std::array<FormLayout, kWindowCount> layouts;
@@ -51,7 +60,7 @@ void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
     case Action::None: return;
     case Action::Drag: return shell_.Drag(window);
-    case Action::Minimise: return shell_.Minimise(window);
+    case Action::Minimise: return Minimise(window);
     case Action::Hide:
         if (window == WindowId::Chooser) choosing_ = false;
         return shell_.Hide(window);
@@ -66,15 +75,124 @@ void Program::Run(WindowId window, const Control& control) {
         if (const auto path = ConfigFile()) BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
         return;
     case Action::ViewBinds: return ViewBinds();
-    case Action::Clear: return shell_.SetNameBoxText({});
+    // The caret is then in the name box, so that typing goes on there.
+    case Action::Clear:
+        shell_.SetNameBoxText({});
+        return MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
     case Action::Insert:
-        return shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
+        shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
+        return MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
     case Action::Choose:
         choice_ = shell_.SelectedChoice();
         if (!choice_) return;
         choosing_ = false;
         return shell_.Hide(window);
     }
+}
+
+void Program::KeyPressed(WindowId window, Key key) {
+    const FormLayout& form = layout(window);
+    const Control* focus = Focused(window);
+    switch (key) {
+    case Key::Tab:
+    case Key::BackTab:
+        if (const Control* next = NextFocus(form, focus, key == Key::Tab)) MoveFocus(window, *next);
+        return;
+    case Key::Enter:
+    case Key::Space:
+        if (focus && !IsBox(*focus)) Run(window, *focus);
+        return;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+        if (const Control* to = focus ? GridStep(form, *focus, key) : nullptr) MoveFocus(window, *to);
+        return;
+    case Key::Escape:
+        for (const Control& control : form.controls)
+            if (control.action == Action::Hide) return Run(window, control);
+        return;
+    case Key::Menu: return OpenMenu(window, false);
+    }
+}
+
+void Program::BoxFocused(WindowId window, const Control& box) { focus_[Index(window)] = &box; }
+
+void Program::MoveFocus(WindowId window, const Control& control) {
+    focus_[Index(window)] = &control;
+    shell_.Focus(window, control);
+}
+
+void Program::OpenMenu(WindowId window, bool atPointer) {
+    const auto& controls = layout(window).controls;
+    const auto strip = std::ranges::find(controls, true, &Control::menu);
+    if (strip == controls.end()) return;
+    std::vector<std::string> items;
+    for (const WindowId shown : kShownFromMenu) items.push_back(WindowWhat(shown));
+    const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
+    const auto picked = shell_.ChooseFromMenu(window, items, under);
+    if (!picked) return;
+    const WindowId shown = kShownFromMenu[*picked];
+    if (shown == WindowId::Preview) shell_.Dock(WindowId::Preview, WindowId::Main);
+    shell_.Show(shown);
+}
+
+// The preview docked under main goes away with it, and comes back with it.
+void Program::Minimise(WindowId window) {
+    if (window == WindowId::Main && shell_.IsShown(WindowId::Preview)) {
+        previewAway_ = true;
+        shell_.Hide(WindowId::Preview);
+    }
+    shell_.Minimise(window);
+}
+
+void Program::Restored(WindowId window) {
+    if (window != WindowId::Main || !std::exchange(previewAway_, false)) return;
+    shell_.Dock(WindowId::Preview, WindowId::Main);
+    shell_.Show(WindowId::Preview);
+}
+
+void Program::KeepPlacesIn(Registry& user) {
+    placesKeeper_ = &user;
+    keptPlaces_ = PlacesFrom(user.ReadRegString(kOwnKey, kPlacesValue));
+}
+
+void Program::Place(WindowId window) {
+    if (std::exchange(placed_[Index(window)], true)) return;
+    const std::vector<PixelRect> screens = shell_.Screens();
+    if (screens.empty()) return;
+    const PixelRect area = shell_.Area(window);
+    const auto kept = keptPlaces_.find(layout(window).name);
+    if (kept != keptPlaces_.end() && OnAScreen({kept->second.x, kept->second.y, area.width, area.height}, screens))
+        return shell_.MoveTo(window, kept->second);
+    shell_.MoveTo(window, FirstPlaceOf(window, ScreenHolding(shell_.Area(WindowId::Main), screens)));
+}
+
+// Main in the middle of the screen, with room on its right for the key-name
+// reference and, under it, the viewer, and under main for the preview.
+ScreenPoint Program::FirstPlaceOf(WindowId window, const PixelRect& screen) const {
+    const PixelRect main = shell_.Area(WindowId::Main);
+    const PixelRect reference = shell_.Area(WindowId::BindValues);
+    const PixelRect area = shell_.Area(window);
+    switch (window) {
+    case WindowId::Main: {
+        const int beside = std::max(reference.width, shell_.Area(WindowId::ViewBinds).width);
+        return FirstPlace(screen, main.width + kWindowGap + beside,
+                          main.height + shell_.Area(WindowId::Preview).height);
+    }
+    case WindowId::BindValues: return Beside(main, area.width, area.height, 0, screen);
+    default: return Beside(main, area.width, area.height, reference.height + kWindowGap, screen);
+    }
+}
+
+// Read before the slides, which move the windows off the screen.
+void Program::SavePlaces() {
+    if (!placesKeeper_) return;
+    const std::vector<PixelRect> screens = shell_.Screens();
+    for (const WindowId window : kPlacedWindows) NotePlace(window, screens);
+    WindowPlaces all = keptPlaces_;
+    for (const auto& [name, place] : places_) all[name] = place;
+    if (all != keptPlaces_) placesKeeper_->WriteRegString(kOwnKey, kPlacesValue, PlacesText(all));
 }
 
 void Program::UseInstallation(std::string configDir, NativePathMapper paths) {
@@ -85,6 +203,8 @@ void Program::UseInstallation(std::string configDir, NativePathMapper paths) {
 void Program::ShowMain() {
     if (!mainLoaded_) {
         mainLoaded_ = true;
+        Place(WindowId::Main);
+        Place(WindowId::BindValues);
         shell_.Show(WindowId::BindValues);
     }
     shell_.Show(WindowId::Main);
@@ -99,8 +219,17 @@ void Program::OfferChoice(const std::vector<std::string>& rows) {
     shell_.Show(WindowId::Chooser);
 }
 
+// A window the player moved off every screen, or one minimised, keeps the
+// place it had before.
 void Program::WindowMoved(WindowId window) {
     if (window == WindowId::Main) shell_.Dock(WindowId::Preview, WindowId::Main);
+    NotePlace(window, shell_.Screens());
+}
+
+void Program::NotePlace(WindowId window, const std::vector<PixelRect>& screens) {
+    if (!placed_[Index(window)]) return;
+    const PixelRect area = shell_.Area(window);
+    if (OnAScreen(area, screens)) places_[layout(window).name] = {area.left, area.top};
 }
 
 void Program::NameBoxChanged() {
@@ -134,6 +263,7 @@ void Program::SetCaption(LabelPlace label, const std::string& text) {
 }
 
 void Program::Exit() {
+    SavePlaces();
     for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds),
                                            shell_.IsShown(WindowId::Preview)))
         SlideOut(window);
@@ -141,6 +271,7 @@ void Program::Exit() {
 }
 
 void Program::ViewBinds() {
+    Place(WindowId::ViewBinds);
     shell_.Show(WindowId::ViewBinds);
     BoundMessages found;
     if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found, access_.files);

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "forms/control_names.h"
+#include "forms/focus.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
+#include "forms/window_places.h"
 #include "launchers/game_places.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
+#include "platform/registry.h"
 
 namespace sof2 {
 
@@ -35,6 +38,24 @@ public:
 
     // Runs the control's action; the control is one of the window's rows.
     void Run(WindowId window, const Control& control);
+
+    // A key that the window's box did not take, or Tab, which moves on from
+    // a box too: the focus moves, a drawn control acts, Esc closes a window
+    // other than main as its own close does.
+    void KeyPressed(WindowId window, Key key);
+    // The player put the keyboard focus in a box, with the mouse or the keys.
+    void BoxFocused(WindowId window, const Control& box);
+    // The control of the window that has the keyboard focus; null before any.
+    const Control* Focused(WindowId window) const { return focus_[Index(window)]; }
+    // Main's menu, from a right click on its title strip (at the mouse) or
+    // from the menu key (under the strip): it shows again a window that its
+    // own "X" hid.
+    void OpenMenu(WindowId window, bool atPointer);
+    // The window came back from minimised.
+    void Restored(WindowId window);
+    // Where the windows open is kept in the player's registry: read now,
+    // written as the program ends.
+    void KeepPlacesIn(Registry& user);
 
     // Shows main, the first time with bindvalues just before it, and the
     // preview docked under it.
@@ -77,6 +98,14 @@ private:
     void Exit();
     void ViewBinds();
     std::optional<std::filesystem::path> ConfigFile();
+    void MoveFocus(WindowId window, const Control& control);
+    void Minimise(WindowId window);
+    // Puts a window where it was last, or else where it first opens.
+    void Place(WindowId window);
+    ScreenPoint FirstPlaceOf(WindowId window, const PixelRect& screen) const;
+    // Where the window is, unless it is not placed yet or off the screens.
+    void NotePlace(WindowId window, const std::vector<PixelRect>& screens);
+    void SavePlaces();
 
     Shell& shell_;
     Dialogs& dialogs_;
@@ -89,6 +118,13 @@ private:
     bool mainLoaded_ = false;
     bool choosing_ = false;
     std::optional<std::size_t> choice_;
+    std::array<const Control*, kWindowCount> focus_{};
+    // The preview went away with main as main was minimised.
+    bool previewAway_ = false;
+    Registry* placesKeeper_ = nullptr;
+    WindowPlaces keptPlaces_;
+    WindowPlaces places_;
+    std::array<bool, kWindowCount> placed_{};
 };
 
 }  // namespace sof2

@@ -8,6 +8,7 @@
 
 #include "forms/control_names.h"
 #include "forms/layout.h"
+#include "forms/window_places.h"
 
 namespace sof2 {
 
@@ -48,6 +49,22 @@ public:
 
     virtual void AddMessage(MessageList list, const std::string& item) = 0;
     virtual std::size_t MessageCount(MessageList list) const = 0;
+
+    // The keyboard focus goes to a control of the window, which becomes the
+    // active one: a box takes it itself, a drawn control is marked by the
+    // window. Whenever the player puts it in a box, the shell calls
+    // Program::BoxFocused.
+    virtual void Focus(WindowId window, const Control& control) = 0;
+    // Offers the items as a menu of the window, under an area of it (logical
+    // pixels), or at the mouse pointer without one; the item picked, if any.
+    virtual std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,
+                                                      std::optional<PixelRect> under) = 0;
+    // Where a window is and how large, shown or not, and the screens' areas
+    // that task bars leave free, the main screen's first: in the pixels the
+    // toolkit counts on the screen.
+    virtual PixelRect Area(WindowId window) const = 0;
+    virtual void MoveTo(WindowId window, ScreenPoint place) = 0;
+    virtual std::vector<PixelRect> Screens() const = 0;
 };
 
 }  // namespace sof2

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "forms/focus.h"
 #include "forms/palettes.h"
 #include "forms/text_lines.h"
+#include "forms/window_layouts.h"
 #include "name/game_text_runs.h"
 #include "text/code_page.h"
 
@@ -54,6 +56,12 @@ void PaintGameText(const Control& control, const PixelRect& strip, Surface& surf
 // A caption of several lines breaks at words by the layout's measure, which
 // is the same at every scale, so that it keeps the lines it has at 100%.
 void PaintCaption(const Control& control, const PixelRect& area, Surface& surface) {
+    // A title strip's colons run on past its label, which cuts them.
+    if (IsTitleStrip(control)) {
+        const PixelRect clip{area.left - 1, area.top - 1, area.width + 2, area.height + 2};
+        surface.TextLine(clip, area.left, area.top, control.text, control.ink, Face::Window);
+        return;
+    }
     if (!control.multiLine) {
         surface.Text(area, control.text, control.ink, control.centred);
         return;
@@ -85,9 +93,17 @@ void Paint(const Control& control, Surface& surface) {
 
 }  // namespace
 
-void PaintForm(const FormLayout& layout, Surface& surface) {
+void PaintForm(const FormLayout& layout, Surface& surface, const Control* focus) {
     surface.Fill({0, 0, layout.width / kTwipsPerPixel, layout.height / kTwipsPerPixel}, layout.background);
     for (auto it = layout.controls.rbegin(); it != layout.controls.rend(); ++it) Paint(*it, surface);
+    if (focus) PaintFocusMark(*focus, surface);
+}
+
+void PaintFocusMark(const Control& control, Surface& surface) {
+    const PixelRect area = ToPixels(FocusArea(control));
+    const PixelRect dark{area.left - 1, area.top - 1, area.width + 2, area.height + 2};
+    surface.Frame({dark.left + 1, dark.top + 1, dark.width, dark.height}, kWhite);
+    surface.Frame(dark, kBlack);
 }
 
 }  // namespace sof2

@@ -30,9 +30,10 @@ public:
     // One pixel wide, both ends drawn.
     virtual void Line(int x1, int y1, int x2, int y2, Colour colour) = 0;
     // UTF-8 text from the area's top, a line for each line break, each
-    // left-aligned or centred. Lines are never wrapped, and cut only a pixel
-    // outside the area, so that a line that a toolkit's font makes a pixel
-    // wider than the area still shows whole.
+    // left-aligned or centred. Lines are never wrapped. A line that a
+    // toolkit's font makes a pixel wider than the area shows whole; one wider
+    // still, as in a wider face than the layout's where the system lacks it,
+    // is drawn smaller, to the area's width, never cut.
     virtual void Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) = 0;
     // The named picture at its own size from the area's top-left, cut off at
     // the area's edges.
@@ -49,7 +50,14 @@ public:
 };
 
 // Paints the window from its back row to its front row. Text and list boxes
-// are the toolkit's own controls and are left to it.
-void PaintForm(const FormLayout& layout, Surface& surface);
+// are the toolkit's own controls and are left to it. A drawn control that
+// has the keyboard focus is marked over everything.
+void PaintForm(const FormLayout& layout, Surface& surface, const Control* focus = nullptr);
+
+// The keyboard focus mark, in the windows' bevelled look: a dark frame a
+// pixel outside the control, and a white one a pixel further down and to
+// the right behind it, so that it shows on the grey panels and on a swatch
+// of any colour alike.
+void PaintFocusMark(const Control& control, Surface& surface);
 
 }  // namespace sof2

@@ -12,6 +12,11 @@ namespace sof2 {
 
 std::string TitleStrip(int colons) { return "   " + std::string(static_cast<std::size_t>(colons), ':'); }
 
+bool IsTitleStrip(const Control& control) {
+    return control.kind == Kind::Label && control.text.starts_with("   :") &&
+           control.text.find_first_not_of(':', 3) == std::string::npos;
+}
+
 namespace {
 
 enum class Align { Left, Centred };
@@ -60,6 +65,13 @@ Control Strip(std::string name, int colons, TwipsRect rect, Colour ink, bool dra
         c.action = Action::Drag;
     }
     return c;
+}
+
+// A right click on it opens the window's menu, from which the windows that
+// their "X" hid come back.
+Control WithMenu(Control control) {
+    control.menu = true;
+    return control;
 }
 
 // A label without text: only its area takes the mouse.
@@ -129,11 +141,19 @@ std::vector<const Entry*> FrontToBack(const auto& entries, Name name) {
     return order;
 }
 
+// The entry's place in its palette's table.
+template <typename Entry>
+void PutInPalette(Control& control, Palette palette, const auto& entries, const Entry* entry) {
+    control.palette = palette;
+    control.entry = static_cast<std::size_t>(entry - entries.data());
+}
+
 void AddColourClickAreas(std::vector<Control>& controls) {
     for (const auto* e : FrontToBack<ColourEntry>(ColourPalette(), [](const auto& e) { return e.label; })) {
         Control area =
             Area(e->label, {e->labelLeft, e->labelTop, kSwatchWidth, kSwatchHeight}, Trigger::Click, Action::Insert);
         area.code = e->code;
+        PutInPalette(area, Palette::Colours, ColourPalette(), e);
         controls.push_back(area);
     }
 }
@@ -148,6 +168,7 @@ void AddSymbolPictures(std::vector<Control>& controls) {
         Control picture = Picture(e->image, SymbolPictureName(e->code), {e->left, e->top, e->width, e->height},
                                   Trigger::Click, Action::Insert);
         picture.code = std::string(1, static_cast<char>(e->code));
+        PutInPalette(picture, Palette::Symbols, SymbolPalette(), e);
         controls.push_back(picture);
     }
 }
@@ -189,7 +210,7 @@ FormLayout MainLayout() {
     };
     AddColourClickAreas(c);
     c.insert(c.end(), {
-                          Strip("Label9", 56, {1350, 15, 2655, 195}, kWindowText, true),
+                          WithMenu(Strip("Label9", 56, {1350, 15, 2655, 195}, kWindowText, true)),
                           Strip("Label10", 56, {1365, 30, 2670, 195}, kWhite, false),
                           Label("Label8", "clear", {2370, 960, 810, 195}, kWhite, Align::Centred),
                           Label("Label6", "set mp name", {1470, 960, 810, 195}, kWhite, Align::Centred),

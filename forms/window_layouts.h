@@ -21,5 +21,7 @@ FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.
 std::string TitleStrip(int colons);
+// A label that shows such a strip, whose colons its label cuts off.
+bool IsTitleStrip(const Control& control);
 
 }  // namespace sof2

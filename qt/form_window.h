@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/focus.h"
 #include "forms/hit_test.h"
 #include "forms/layout.h"
 
@@ -34,33 +35,57 @@ public:
     // platforms that refuse a system move.
     void FollowMouseUntilRelease();
 
+    // The drawn control that has the keyboard focus, which the window marks;
+    // null while a box has it.
+    const Control* focusedControl() const { return focused_; }
+    void MarkFocus(const Control* control);
+    // Runs a control's action as a click would, for a screen reader.
+    void Activate(const Control& control) { Q_EMIT activated(control); }
+    // The texts of the table changed: repainted, and read anew by screen readers.
+    void TextsChanged();
+
 Q_SIGNALS:
     // A control's trigger happened: a press on a Press control, a click on a
     // Click control.
     void activated(const sof2::Control& control);
+    // A right click on a control with a menu, or the menu key.
+    void menuRequested(bool atPointer);
+    // A key the boxes leave to the window, and Tab from anywhere in it.
+    void keyPressed(sof2::Key key);
+    // The player put the keyboard focus in a box.
+    void boxFocused(const sof2::Control& box);
     // The window was moved, by the system or the user.
     void moved();
+    // The window came back from minimised.
+    void restored();
     // The system asked the window to close (Alt+F4, a taskbar's Close); the
     // window stays and the program decides.
     void closeRequested();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateChildWidgets();
+    void NameBoxes();
+    void Report(const MouseDue& due);
 
     const FormLayout& layout_;
     std::map<std::string, QWidget*, std::less<>> children_;
     FormMouse mouse_;
     QPoint pressGlobal_;
     std::optional<QPoint> dragOrigin_;
+    const Control* focused_ = nullptr;
 };
 
 // Frameless and kept off the task bar.

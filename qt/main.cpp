@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     sof2::QtShell shell(dialogs);
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys(), sof2::SystemFiles());
     const auto user = sof2::MakeUserRegistry(sof2::SystemFiles());
+    shell.program().KeepPlacesIn(*user);
     sof2::QtTimer timer;
     sof2::QtEventWaiter waiter;
     sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);

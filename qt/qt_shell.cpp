@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_shell.h"
 
+#include <QAccessible>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 #include <span>
 
 #include "forms/boxes.h"
+#include "forms/name_box.h"
+#include "qt/form_accessible.h"
 
 namespace sof2 {
 
@@ -13,16 +20,41 @@ QtShell::QtShell(Dialogs& dialogs)
     // Nothing is being written when the program ends, so it may end on the
     // spot, even inside a pause of the start-up.
     : endProgram([] { std::_Exit(0); }), program_(*this, dialogs) {
-    for (const WindowId id : kWindows) {
-        auto& form = windows_[static_cast<std::size_t>(id)];
-        form = std::make_unique<FormWindow>(program_.layout(id));
-        QObject::connect(form.get(), &FormWindow::activated,
-                         [this, id](const Control& control) { program_.Run(id, control); });
-        QObject::connect(form.get(), &FormWindow::moved, [this, id] { program_.WindowMoved(id); });
-        QObject::connect(form.get(), &FormWindow::closeRequested, [this, id] { program_.CloseRequested(id); });
-    }
-    QObject::connect(nameBox(), &QLineEdit::textChanged, [this] { program_.NameBoxChanged(); });
+    static const bool readersServed = [] {
+        QAccessible::installFactory(FormAccessibleFactory);
+        return true;
+    }();
+    (void)readersServed;
+    for (const WindowId id : kWindows) ConnectWindow(id);
+    QObject::connect(nameBox(), &QLineEdit::textChanged, [this] {
+        ShowSymbolsAsPictures();
+        program_.NameBoxChanged();
+    });
     program_.NameBoxChanged();
+}
+
+void QtShell::ConnectWindow(WindowId id) {
+    auto& form = windows_[static_cast<std::size_t>(id)];
+    form = std::make_unique<FormWindow>(program_.layout(id));
+    FormWindow* window = form.get();
+    QObject::connect(window, &FormWindow::activated, [this, id](const Control& control) { program_.Run(id, control); });
+    QObject::connect(window, &FormWindow::menuRequested,
+                     [this, id](bool atPointer) { program_.OpenMenu(id, atPointer); });
+    QObject::connect(window, &FormWindow::keyPressed, [this, id](Key key) { program_.KeyPressed(id, key); });
+    QObject::connect(window, &FormWindow::boxFocused, [this, id](const Control& box) { program_.BoxFocused(id, box); });
+    QObject::connect(window, &FormWindow::moved, [this, id] { program_.WindowMoved(id); });
+    QObject::connect(window, &FormWindow::restored, [this, id] { program_.Restored(id); });
+    QObject::connect(window, &FormWindow::closeRequested, [this, id] { program_.CloseRequested(id); });
+}
+
+void QtShell::ShowSymbolsAsPictures() {
+    QLineEdit* box = nameBox();
+    const QString shown = QString::fromStdString(ShownInNameBox(NameFromBox(box->text().toStdString())));
+    if (shown == box->text()) return;
+    // One picture for one character: the caret stays where it was.
+    const int caret = box->cursorPosition();
+    box->setText(shown);
+    box->setCursorPosition(caret);
 }
 
 QLineEdit* QtShell::nameBox() const { return Box<QLineEdit>(kNameBox); }
@@ -64,11 +96,11 @@ void QtShell::MoveLeftEdge(WindowId id, int left) { window(id).move(left, window
 
 void QtShell::RepaintNow(WindowId id) { window(id).repaint(); }
 
-void QtShell::Invalidate(WindowId id) { window(id).update(); }
+void QtShell::Invalidate(WindowId id) { window(id).TextsChanged(); }
 
 void QtShell::EndProgram() { endProgram(); }
 
-std::string QtShell::NameBoxText() const { return nameBox()->text().toStdString(); }
+std::string QtShell::NameBoxText() const { return NameFromBox(nameBox()->text().toStdString()); }
 
 std::size_t QtShell::NameBoxCaret() const {
     const QLineEdit* box = nameBox();
@@ -77,7 +109,9 @@ std::size_t QtShell::NameBoxCaret() const {
     return CharactersIn(std::span(QStringView(text).utf16(), static_cast<std::size_t>(units)));
 }
 
-void QtShell::SetNameBoxText(const std::string& text) { nameBox()->setText(QString::fromStdString(text)); }
+void QtShell::SetNameBoxText(const std::string& text) {
+    nameBox()->setText(QString::fromStdString(ShownInNameBox(text)));
+}
 
 void QtShell::SetChoices(const std::vector<std::string>& rows) {
     QListWidget* list = choices();
@@ -97,5 +131,50 @@ void QtShell::AddMessage(MessageList list, const std::string& item) {
 }
 
 std::size_t QtShell::MessageCount(MessageList list) const { return static_cast<std::size_t>(messages(list)->count()); }
+
+}  // namespace sof2
+
+namespace sof2 {
+
+void QtShell::Focus(WindowId id, const Control& control) {
+    FormWindow& form = window(id);
+    form.activateWindow();
+    if (IsBox(control)) {
+        form.MarkFocus(nullptr);
+        form.Child<QWidget>(control.name)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    form.setFocus(Qt::OtherFocusReason);
+    form.MarkFocus(&control);
+}
+
+std::optional<std::size_t> QtShell::ChooseFromMenu(WindowId id, const std::vector<std::string>& items,
+                                                   std::optional<PixelRect> under) {
+    FormWindow& form = window(id);
+    QMenu menu(&form);
+    for (const auto& item : items) menu.addAction(QString::fromStdString(item));
+    const QPoint at = under ? form.mapToGlobal(QPoint(under->left, under->top + under->height)) : QCursor::pos();
+    const QAction* picked = menu.exec(at);
+    if (!picked) return std::nullopt;
+    return static_cast<std::size_t>(menu.actions().indexOf(picked));
+}
+
+PixelRect QtShell::Area(WindowId id) const {
+    const QRect area = window(id).geometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void QtShell::MoveTo(WindowId id, ScreenPoint place) { window(id).move(place.x, place.y); }
+
+std::vector<PixelRect> QtShell::Screens() const {
+    std::vector<PixelRect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const auto at = screen == primary ? screens.begin() : screens.end();
+        screens.insert(at, {area.x(), area.y(), area.width(), area.height()});
+    }
+    return screens;
+}
 
 }  // namespace sof2

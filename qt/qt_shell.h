@@ -47,8 +47,17 @@ public:
     std::optional<std::size_t> SelectedChoice() const override;
     void AddMessage(MessageList list, const std::string& item) override;
     std::size_t MessageCount(MessageList list) const override;
+    void Focus(WindowId window, const Control& control) override;
+    std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,
+                                              std::optional<PixelRect> under) override;
+    PixelRect Area(WindowId window) const override;
+    void MoveTo(WindowId window, ScreenPoint place) override;
+    std::vector<PixelRect> Screens() const override;
 
 private:
+    void ConnectWindow(WindowId id);
+    // A symbol typed or pasted as its character is shown as its picture.
+    void ShowSymbolsAsPictures();
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
     template <typename Widget>
     Widget* Box(BoxPlace place) const {

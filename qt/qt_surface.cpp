@@ -49,8 +49,16 @@ void QtSurface::Text(const PixelRect& area, const std::string& text, Colour colo
     painter_.save();
     painter_.setClipRect(ToQRect(area).adjusted(-1, -1, 1, 1), Qt::IntersectClip);
     painter_.setPen(Resolve(colour));
+    const QString lines = QString::fromStdString(text);
+    // Wider than its pixel to spare: the face is not the layout's.
+    const int width = QFontMetrics(painter_.font()).boundingRect(ToQRect(area), Qt::TextDontClip, lines).width();
+    if (width > area.width + 1) {
+        QFont fitted = painter_.font();
+        fitted.setPointSizeF(fitted.pointSizeF() * area.width / width);
+        painter_.setFont(fitted);
+    }
     const Qt::Alignment align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    painter_.drawText(ToQRect(area), static_cast<int>(align) | Qt::TextDontClip, QString::fromStdString(text));
+    painter_.drawText(ToQRect(area), static_cast<int>(align) | Qt::TextDontClip, lines);
     painter_.restore();
 }
 

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "win32/form_window.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
+#include <optional>
+
+#include "forms/accessible.h"
 #include "forms/boxes.h"
 #include "text/wide_text.h"
+#include "win32/form_accessible.h"
 #include "win32/gdi_surface.h"
 
 namespace sof2 {
@@ -15,9 +20,26 @@ constexpr UINT kLeaveTaskBar = WM_APP + 1;
 
 DWORD BoxStyle(const Control& control) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    if (control.kind == Kind::ListBox) return kChild | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    if (control.kind == Kind::ListBox) return kChild | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     if (control.multiLine) return kChild | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
     return kChild | ES_AUTOHSCROLL;
+}
+
+bool ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+
+std::optional<Key> KeyOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+    case VK_TAB: return ShiftDown() ? Key::BackTab : Key::Tab;
+    case VK_RETURN: return Key::Enter;
+    case VK_SPACE: return Key::Space;
+    case VK_LEFT: return Key::Left;
+    case VK_RIGHT: return Key::Right;
+    case VK_UP: return Key::Up;
+    case VK_DOWN: return Key::Down;
+    case VK_ESCAPE: return Key::Escape;
+    case VK_APPS: return Key::Menu;
+    }
+    return std::nullopt;
 }
 
 // A bitmap to paint into before it goes to the screen in one piece, so
@@ -44,10 +66,22 @@ private:
     HGDIOBJ previous_;
 };
 
+// The palette's entries by their index in the table, as the tips know them.
+TTTOOLINFOW Tip(HWND window, UINT_PTR index) {
+    TTTOOLINFOW tip{};
+    tip.cbSize = TTTOOLINFOW_V2_SIZE;
+    tip.hwnd = window;
+    tip.uId = index;
+    return tip;
+}
+
 }  // namespace
 
 const wchar_t* FormWindow::ClassName() {
     static const ATOM registered = [] {
+        // The tooltips' class.
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
         WNDCLASSEXW form{};
         form.cbSize = sizeof form;
         form.lpfnWndProc = Procedure;
@@ -65,14 +99,25 @@ const wchar_t* FormWindow::ClassName() {
 FormWindow::FormWindow(const FormLayout& layout, Events events) : layout_(layout), events_(std::move(events)) {
     // Made as an overlapped window, which comes up where the system puts new
     // windows, then stripped of its frame.
-    CreateWindowExW(WS_EX_TOOLWINDOW, ClassName(), L"", WS_OVERLAPPED, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                    nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(WS_EX_TOOLWINDOW, ClassName(), Utf8ToWide(WindowTitle(layout_.id)).c_str(), WS_OVERLAPPED,
+                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     SetWindowLongPtrW(window_, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
     CreateBoxes();
+    CreateTips();
     FitToDpi(WindowDpi(window_));
 }
 
 FormWindow::~FormWindow() {
+    for (Box& box : boxes_) {
+        RemoveWindowSubclass(box.window, BoxProcedure, 0);
+        if (!box.accessible) continue;
+        box.accessible->Disconnect();
+        box.accessible->Release();
+    }
+    if (accessible_) {
+        accessible_->Disconnect();
+        accessible_->Release();
+    }
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
 }
@@ -85,10 +130,13 @@ HWND FormWindow::Child(std::string_view name) const {
 
 void FormWindow::Draw(HDC dc) const {
     GdiSurface surface(dc, scale_, *font_, *gameFont_);
-    PaintForm(layout_, surface);
+    PaintForm(layout_, surface, focused_);
 }
 
 void FormWindow::Minimise() {
+    RECT area;
+    GetWindowRect(window_, &area);
+    place_ = {area.left, area.top};
     ShowWindow(window_, SW_HIDE);
     SetWindowLongPtrW(window_, GWL_EXSTYLE, WS_EX_APPWINDOW);
     ShowWindow(window_, SW_MINIMIZE);
@@ -101,6 +149,25 @@ void FormWindow::LeaveTaskBar() {
     ShowWindow(window_, SW_SHOW);
 }
 
+void FormWindow::MarkFocus(const Control* control) {
+    focused_ = control;
+    InvalidateRect(window_, nullptr, FALSE);
+    if (control) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, AccessibleChildId(layout_, *control));
+}
+
+void FormWindow::TextsChanged() {
+    InvalidateRect(window_, nullptr, FALSE);
+    for (const Control* control : AccessibleControls(layout_))
+        if (control->kind == Kind::Label || control->kind == Kind::GameText)
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, AccessibleChildId(layout_, *control));
+}
+
+RECT FormWindow::ScreenArea(const Control& control) const {
+    RECT area = scale_.Device(ToPixels(FocusArea(control)));
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
 void FormWindow::CreateBoxes() {
     for (const Control* control : BoxesBackToFront(layout_)) {
         HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, control->kind == Kind::ListBox ? L"LISTBOX" : L"EDIT",
@@ -108,6 +175,23 @@ void FormWindow::CreateBoxes() {
                                    GetModuleHandleW(nullptr), nullptr);
         SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         boxes_.push_back({control, box});
+    }
+    // The boxes stay where they are from here on.
+    for (Box& box : boxes_) SetWindowSubclass(box.window, BoxProcedure, 0, reinterpret_cast<DWORD_PTR>(&box));
+}
+
+// A swatch's or a symbol's tip names it and its code; "^&" keeps its "&".
+void FormWindow::CreateTips() {
+    tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                            0, window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+        const Control& control = layout_.controls[i];
+        if (control.palette == Palette::None) continue;
+        std::wstring name = Utf8ToWide(AccessibleName(layout_, control));
+        TTTOOLINFOW tip = Tip(window_, i);
+        tip.uFlags = TTF_SUBCLASS;
+        tip.lpszText = name.data();
+        SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tip));
     }
 }
 
@@ -121,6 +205,12 @@ void FormWindow::FitToDpi(int dpi) {
         const RECT area = scale_.Device(ToPixels(box.control->rect));
         MoveWindow(box.window, area.left, area.top, area.right - area.left, area.bottom - area.top, FALSE);
         SendMessageW(box.window, WM_SETFONT, reinterpret_cast<WPARAM>(font->get()), FALSE);
+    }
+    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+        if (layout_.controls[i].palette == Palette::None) continue;
+        TTTOOLINFOW tip = Tip(window_, i);
+        tip.rect = scale_.Device(ToPixels(layout_.controls[i].rect));
+        SendMessageW(tips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tip));
     }
     // The boxes have let go of the old font.
     font_ = std::move(font);
@@ -142,19 +232,39 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;  // the table paints every pixel
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: Press(lParam); return 0;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP: Release(lParam, message == WM_LBUTTONUP); return 0;
+    case WM_LBUTTONDOWN: Press(lParam, MouseButton::Left); return 0;
+    case WM_RBUTTONDOWN: Press(lParam, MouseButton::Right); return 0;
+    case WM_MBUTTONDOWN: Press(lParam, MouseButton::Middle); return 0;
+    case WM_LBUTTONUP: Release(lParam, MouseButton::Left); return 0;
+    case WM_RBUTTONUP: Release(lParam, MouseButton::Right); return 0;
+    case WM_MBUTTONUP: Release(lParam, MouseButton::Middle); return 0;
+    case WM_KEYDOWN:
+        if (PressKey(wParam)) return 0;
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_APPS) return 0;  // the key went down as the menu key
+        break;
+    case WM_SYSKEYDOWN:
+        if (wParam != VK_F10 || !ShiftDown()) break;
+        events_.key(Key::Menu);
+        return 0;
+    case WM_GETOBJECT:
+        if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) return ObjectForReaders(wParam);
+        break;
     case WM_ACTIVATE:
         if (KeepFocus(wParam)) return 0;
         break;
     case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) minimised_ = true;
         if (wParam == SIZE_RESTORED) PostMessageW(window_, kLeaveTaskBar, 0, 0);
         break;
-    case kLeaveTaskBar: LeaveTaskBar(); return 0;
+    case kLeaveTaskBar:
+        LeaveTaskBar();
+        if (!std::exchange(minimised_, false)) return 0;
+        // Taken off the task bar, a window may come back elsewhere.
+        SetWindowPos(window_, nullptr, place_.x, place_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        events_.restored();
+        return 0;
     case WM_MOVE: events_.moved(); break;
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE) events_.textChanged();
@@ -171,6 +281,51 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+// Tab and Esc leave a box for the window's own order and close; a box's
+// own keys stay its own. Its focus is reported, and its name given.
+LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR box) {
+    auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
+    if (!form) return DefSubclassProc(window, message, wParam, lParam);
+    return form->HandleBox(*reinterpret_cast<Box*>(box), message, wParam, lParam);
+}
+
+LRESULT FormWindow::HandleBox(Box& box, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam != VK_TAB && wParam != VK_ESCAPE) break;
+        events_.key(*KeyOf(wParam));
+        return 0;
+    case WM_CHAR:
+        if (wParam == L'\t' || wParam == 0x1B) return 0;
+        break;
+    case WM_SETFOCUS: {
+        const LRESULT done = DefSubclassProc(box.window, message, wParam, lParam);
+        MarkFocus(nullptr);
+        events_.boxFocused(*box.control);
+        return done;
+    }
+    case WM_GETOBJECT:
+        if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) break;
+        if (!box.accessible) box.accessible = NamedBoxAccessible::Make(box.window, *this, *box.control);
+        if (box.accessible) return LresultFromObject(__uuidof(IAccessible), wParam, box.accessible);
+        break;
+    }
+    return DefSubclassProc(box.window, message, wParam, lParam);
+}
+
+LRESULT FormWindow::ObjectForReaders(WPARAM wParam) {
+    if (!accessible_) accessible_ = new FormAccessible(*this);
+    return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+}
+
+bool FormWindow::PressKey(WPARAM virtualKey) {
+    const std::optional<Key> key = KeyOf(virtualKey);
+    if (!key) return false;
+    events_.key(*key);
+    return true;
+}
+
 void FormWindow::Paint() {
     PAINTSTRUCT paint;
     HDC screen = BeginPaint(window_, &paint);
@@ -181,26 +336,32 @@ void FormWindow::Paint() {
     EndPaint(window_, &paint);
 }
 
-void FormWindow::Press(LPARAM at) {
-    // A release outside the window still comes here.
+void FormWindow::Report(const MouseDue& due) {
+    if (due.menu)
+        events_.menuRequested(true);
+    else if (due.control)
+        events_.activated(*due.control);
+}
+
+// A click anywhere makes the window the active one, so that its keys and
+// Alt+F4 reach it; a release outside the window still comes here.
+void FormWindow::Press(LPARAM at, MouseButton button) {
+    if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
     SetCapture(window_);
-    const Control* control = mouse_.Press(layout_, scale_.Twips(GET_X_LPARAM(at)), scale_.Twips(GET_Y_LPARAM(at)));
-    if (control) events_.activated(*control);
+    Report(mouse_.Press(layout_, scale_.Twips(GET_X_LPARAM(at)), scale_.Twips(GET_Y_LPARAM(at)), button));
 }
 
-void FormWindow::Release(LPARAM at, bool leftButton) {
+void FormWindow::Release(LPARAM at, MouseButton button) {
     if (GetCapture() == window_) ReleaseCapture();
-    const Control* control =
-        mouse_.Release(layout_, scale_.Twips(GET_X_LPARAM(at)), scale_.Twips(GET_Y_LPARAM(at)), leftButton);
-    if (control) events_.activated(*control);
+    Report(mouse_.Release(layout_, scale_.Twips(GET_X_LPARAM(at)), scale_.Twips(GET_Y_LPARAM(at)), button));
 }
 
-// Typing goes on in the box that had it when the window comes back to the
-// front, say after a message box.
+// Typing goes on where it was when the window comes back to the front, say
+// after a message box: in a box, or on the control the window marks.
 bool FormWindow::KeepFocus(WPARAM activation) {
     if (LOWORD(activation) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (focus && IsChild(window_, focus)) focus_ = focus;
+        if (focus && (focus == window_ || IsChild(window_, focus))) focus_ = focus;
         return false;
     }
     if (!focus_ || HIWORD(activation)) return false;  // no box had it yet, or minimised

@@ -2,6 +2,7 @@
 #include "win32/gdi_surface.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "text/wide_text.h"
@@ -85,9 +86,18 @@ void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour col
     for (std::size_t start = 0; start <= wide.size(); top += metrics.tmHeight) {
         const std::size_t end = std::min(wide.find(L'\n', start), wide.size());
         const std::wstring line = wide.substr(start, end - start);
-        const std::vector<int> ends = windowFont_.Ends(dc_, line);
-        const int width = ends.empty() ? 0 : ends.back();
-        DrawLine(centred ? (device.left + device.right - width) / 2 : device.left, top, line, windowFont_, ends);
+        std::vector<int> ends = windowFont_.Ends(dc_, line);
+        int width = ends.empty() ? 0 : ends.back();
+        const WindowFont* font = &windowFont_;
+        // Wider than its pixel to spare: the face is not the layout's.
+        std::unique_ptr<WindowFont> fitted;
+        if (width > device.right - device.left + scale_.Pixels(1)) {
+            fitted = windowFont_.Shrunk(static_cast<double>(device.right - device.left) / width);
+            font = fitted.get();
+            ends = fitted->Ends(dc_, line);
+            width = ends.back();
+        }
+        DrawLine(centred ? (device.left + device.right - width) / 2 : device.left, top, line, *font, ends);
         start = end + 1;
     }
     RestoreDC(dc_, saved);

@@ -37,10 +37,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (const auto words = CommandWords(); !words.empty())
         return sof2::RunCommandLine(words, *sof2::MakeSystemCommandHost(), std::cout, std::cerr);
     sof2::KeepFreedMemoryForReuse();
+    // Screen readers take the windows' objects through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     sof2::Win32Dialogs dialogs;
     sof2::Win32Shell shell(dialogs);
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys(), sof2::SystemFiles());
     const auto user = sof2::MakeUserRegistry(sof2::SystemFiles());
+    shell.program().KeepPlacesIn(*user);
     sof2::WindowTimer timer(shell.window(sof2::WindowId::LoadUp).handle());
     sof2::MessageWaiter waiter;
     sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/boxes.h"
+#include "forms/name_box.h"
 #include "text/wide_text.h"
 #include "win32/window_text.h"
 
@@ -16,11 +17,35 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     // spot, even inside a pause of the start-up.
     : endProgram([] { ExitProcess(0); }), program_(*this, dialogs) {
     for (const WindowId id : kWindows)
-        windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(
-            program_.layout(id),
-            FormWindow::Events{[this, id](const Control& control) { program_.Run(id, control); },
-                               [this, id] { program_.WindowMoved(id); }, [this] { program_.NameBoxChanged(); },
-                               [this, id] { program_.CloseRequested(id); }});
+        windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(program_.layout(id), EventsOf(id));
+    program_.NameBoxChanged();
+}
+
+FormWindow::Events Win32Shell::EventsOf(WindowId id) {
+    return {
+        .activated = [this, id](const Control& control) { program_.Run(id, control); },
+        .menuRequested = [this, id](bool atPointer) { program_.OpenMenu(id, atPointer); },
+        .key = [this, id](Key key) { program_.KeyPressed(id, key); },
+        .boxFocused = [this, id](const Control& box) { program_.BoxFocused(id, box); },
+        .moved = [this, id] { program_.WindowMoved(id); },
+        .restored = [this, id] { program_.Restored(id); },
+        .textChanged = [this] { NameBoxEdited(); },
+        .closeRequested = [this, id] { program_.CloseRequested(id); },
+    };
+}
+
+void Win32Shell::NameBoxEdited() {
+    HWND box = Box(kNameBox);
+    const std::wstring text = WindowText(box);
+    const std::wstring shown = Utf8ToWide(ShownInNameBox(NameFromBox(WideToUtf8(text))));
+    if (shown != text) {
+        // One picture for one character: the caret and a selection stay.
+        DWORD start = 0, end = 0;
+        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SetWindowTextW(box, shown.c_str());
+        SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
+        return;  // the change is reported again
+    }
     program_.NameBoxChanged();
 }
 
@@ -68,7 +93,7 @@ void Win32Shell::Invalidate(WindowId id) { InvalidateRect(handle(id), nullptr, F
 
 void Win32Shell::EndProgram() { endProgram(); }
 
-std::string Win32Shell::NameBoxText() const { return WideToUtf8(WindowText(Box(kNameBox))); }
+std::string Win32Shell::NameBoxText() const { return NameFromBox(WideToUtf8(WindowText(Box(kNameBox)))); }
 
 // In front of the selection, if there is one.
 std::size_t Win32Shell::NameBoxCaret() const {
@@ -82,7 +107,7 @@ std::size_t Win32Shell::NameBoxCaret() const {
 // front, and palette clicks in a row would then come out in reverse.
 void Win32Shell::SetNameBoxText(const std::string& text) {
     HWND box = Box(kNameBox);
-    SetWindowTextW(box, Utf8ToWide(text).c_str());
+    SetWindowTextW(box, Utf8ToWide(ShownInNameBox(text)).c_str());
     const int end = GetWindowTextLengthW(box);
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
@@ -107,6 +132,72 @@ void Win32Shell::AddMessage(MessageList list, const std::string& item) {
 std::size_t Win32Shell::MessageCount(MessageList list) const {
     const LRESULT count = SendMessageW(Box(MessageListBox(list)), LB_GETCOUNT, 0, 0);
     return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+}  // namespace sof2
+
+namespace sof2 {
+
+void Win32Shell::Focus(WindowId id, const Control& control) {
+    FormWindow& form = window(id);
+    if (GetForegroundWindow() != form.handle()) SetForegroundWindow(form.handle());
+    if (IsBox(control)) {
+        form.MarkFocus(nullptr);
+        SetFocus(form.Child(control.name));
+        return;
+    }
+    SetFocus(form.handle());
+    form.MarkFocus(&control);
+}
+
+std::optional<std::size_t> Win32Shell::ChooseFromMenu(WindowId id, const std::vector<std::string>& items,
+                                                      std::optional<PixelRect> under) {
+    HWND owner = handle(id);
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < items.size(); ++i) AppendMenuW(menu, MF_STRING, i + 1, Utf8ToWide(items[i]).c_str());
+    POINT at;
+    if (under) {
+        const RECT area = window(id).scale().Device(*under);
+        at = {area.left, area.bottom};
+        ClientToScreen(owner, &at);
+    } else {
+        GetCursorPos(&at);
+    }
+    // The menu closes as it should on a click elsewhere only for the window
+    // in front, and only once the window has had a message after it.
+    SetForegroundWindow(owner);
+    const auto picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0,
+                                       owner, nullptr);
+    PostMessageW(owner, WM_NULL, 0, 0);
+    DestroyMenu(menu);
+    if (picked <= 0) return std::nullopt;
+    return static_cast<std::size_t>(picked - 1);
+}
+
+PixelRect Win32Shell::Area(WindowId id) const {
+    RECT area;
+    GetWindowRect(handle(id), &area);
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+void Win32Shell::MoveTo(WindowId id, ScreenPoint place) {
+    SetWindowPos(handle(id), nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::vector<PixelRect> Win32Shell::Screens() const {
+    std::vector<PixelRect> screens;
+    const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+        auto& all = *reinterpret_cast<std::vector<PixelRect>*>(list);
+        const RECT& work = info.rcWork;
+        const PixelRect area{work.left, work.top, work.right - work.left, work.bottom - work.top};
+        all.insert(info.dwFlags & MONITORINFOF_PRIMARY ? all.begin() : all.end(), area);
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&screens));
+    return screens;
 }
 
 }  // namespace sof2

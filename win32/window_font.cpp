@@ -19,26 +19,36 @@ double FacePixels(Face face, int dpi) {
     return kFontPoints * dpi / 72.0;
 }
 
-HFONT CreateFace(Face face, LONG pixels) {
+HFONT CreateFace(Face face, const std::wstring& family, LONG pixels) {
     LOGFONTW font{};
     // Negative: the size of the characters, not of their cells, as points are.
     font.lfHeight = -pixels;
     font.lfWeight = face == Face::Game ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring family = Utf8ToWide(kFontFamily);
     family.copy(font.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
 }
 
 }  // namespace
 
+WindowFont::WindowFont(int dpi, Face face) : WindowFont(dpi, face, Utf8ToWide(kFontFamily)) {}
+
+WindowFont::WindowFont(int dpi, Face face, const std::wstring& family)
+    : WindowFont(FacePixels(face, dpi), FacePixels(face, kBaseDpi), face, family) {}
+
 // Hinted characters run wider than their place at the exact height; at the
 // whole height below it they fit, where the one above would crowd.
-WindowFont::WindowFont(int dpi, Face face)
-    : pixels_(FacePixels(face, dpi)),
-      logicalPixels_(FacePixels(face, kBaseDpi)),
-      unhinted_(CreateFace(face, kUnhintedPixels)),
-      font_(CreateFace(face, static_cast<LONG>(std::floor(pixels_)))) {}
+WindowFont::WindowFont(double pixels, double logicalPixels, Face face, const std::wstring& family)
+    : pixels_(pixels),
+      logicalPixels_(logicalPixels),
+      face_(face),
+      family_(family),
+      unhinted_(CreateFace(face, family, kUnhintedPixels)),
+      font_(CreateFace(face, family, static_cast<LONG>(std::floor(pixels_)))) {}
+
+std::unique_ptr<WindowFont> WindowFont::Shrunk(double share) const {
+    return std::unique_ptr<WindowFont>(new WindowFont(pixels_ * share, logicalPixels_ * share, face_, family_));
+}
 
 WindowFont::~WindowFont() {
     DeleteObject(font_);

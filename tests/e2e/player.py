@@ -232,8 +232,12 @@ class QtPlayer(Player):
         return os.path.exists(self.record_file) and b'"MadeBackUp"="Yes"' in read_bytes(self.record_file)
 
     def record_state(self):
-        """What holds the backup record, to compare before and after."""
-        return read_bytes(self.record_file) if os.path.exists(self.record_file) else None
+        """The backup record's line, to compare before and after; None when
+        there is none. The file holds the windows' places too, which change."""
+        if not os.path.exists(self.record_file):
+            return None
+        lines = [line for line in read_bytes(self.record_file).splitlines() if line.startswith(b'"MadeBackUp"=')]
+        return lines or None
 
     def left_untouched(self):
         """Nothing written: no record, nothing in the prefix."""

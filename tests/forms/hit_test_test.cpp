@@ -13,8 +13,8 @@ using test::HandlerName;
 // The handler a left click (press and release) at a point runs, if any.
 std::string Clicked(const FormLayout& layout, int x, int y) {
     FormMouse mouse;
-    if (const Control* pressed = mouse.Press(layout, x, y)) return HandlerName(*pressed);
-    const Control* clicked = mouse.Release(layout, x, y, true);
+    if (const Control* pressed = mouse.Press(layout, x, y, MouseButton::Left).control) return HandlerName(*pressed);
+    const Control* clicked = mouse.Release(layout, x, y, MouseButton::Left).control;
     return clicked ? HandlerName(*clicked) : std::string();
 }
 
@@ -92,20 +92,45 @@ TEST(HitTest, PressesGoToTheFrontMostLabelOrPicture) {
 TEST(HitTest, AClickNeedsTheLeftButtonPressedAndReleasedOnTheSameControl) {
     const FormLayout main = MainLayout();
     FormMouse mouse;
-    EXPECT_EQ(mouse.Press(main, 1500, 1000), nullptr) << "a click control waits for the release";
-    EXPECT_EQ(mouse.Release(main, 3500, 1000, true), nullptr) << "released on bind message";
-    EXPECT_EQ(mouse.Press(main, 1500, 1000), nullptr);
-    EXPECT_EQ(mouse.Release(main, 1500, 1000, false), nullptr) << "the right button";
-    EXPECT_EQ(mouse.Release(main, 1500, 1000, true), nullptr) << "no press left to complete";
+    const auto left = MouseButton::Left;
+    EXPECT_EQ(mouse.Press(main, 1500, 1000, left).control, nullptr) << "a click control waits for the release";
+    EXPECT_EQ(mouse.Release(main, 3500, 1000, left).control, nullptr) << "released on bind message";
+    EXPECT_EQ(mouse.Press(main, 1500, 1000, MouseButton::Right).control, nullptr);
+    const MouseDue right = mouse.Release(main, 1500, 1000, MouseButton::Right);
+    EXPECT_EQ(right.control, nullptr) << "the right button";
+    EXPECT_FALSE(right.menu) << "set mp name has no menu";
+    EXPECT_EQ(mouse.Release(main, 1500, 1000, left).control, nullptr) << "no press left to complete";
 }
 
 TEST(HitTest, PressControlsRunOnAnyButtonsPress) {
+    const FormLayout viewbinds = ViewBindsLayout();
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        FormMouse mouse;
+        const MouseDue due = mouse.Press(viewbinds, 100, 100, button);
+        ASSERT_NE(due.control, nullptr);
+        EXPECT_EQ(HandlerName(*due.control), "Label5_MouseDown");
+        EXPECT_FALSE(due.menu);
+        EXPECT_EQ(mouse.Release(viewbinds, 100, 100, button).control, nullptr) << "the press already ran it";
+    }
+}
+
+// Main's title strip drags on the left or middle button, and opens main's
+// menu on a right click, as a title bar does.
+TEST(HitTest, ARightClickOnMainsTitleStripOpensItsMenu) {
     const FormLayout main = MainLayout();
     FormMouse mouse;
-    const Control* strip = mouse.Press(main, 1500, 100);
-    ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(HandlerName(*strip), "Label9_MouseDown");
-    EXPECT_EQ(mouse.Release(main, 1500, 100, false), nullptr) << "the press already ran it";
+    const MouseDue left = mouse.Press(main, 1500, 100, MouseButton::Left);
+    ASSERT_NE(left.control, nullptr);
+    EXPECT_EQ(HandlerName(*left.control), "Label9_MouseDown");
+    EXPECT_NE(mouse.Press(main, 1500, 100, MouseButton::Middle).control, nullptr);
+
+    EXPECT_EQ(mouse.Press(main, 1500, 100, MouseButton::Right).control, nullptr) << "no drag";
+    const MouseDue menu = mouse.Release(main, 1510, 110, MouseButton::Right);
+    EXPECT_TRUE(menu.menu);
+    EXPECT_EQ(menu.control, main.Named("Label9"));
+
+    mouse.Press(main, 1500, 100, MouseButton::Right);
+    EXPECT_FALSE(mouse.Release(main, 2000, 1000, MouseButton::Right).menu) << "let go off the strip";
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ protected:
     void Click(WindowId window, int x, int y) {
         FormMouse mouse;
         const FormLayout& layout = program.layout(window);
-        const Control* control = mouse.Press(layout, x, y);
-        if (!control) control = mouse.Release(layout, x, y, true);
+        const Control* control = mouse.Press(layout, x, y, MouseButton::Left).control;
+        if (!control) control = mouse.Release(layout, x, y, MouseButton::Left).control;
         if (control) program.Run(window, *control);
     }
 
@@ -71,6 +71,19 @@ TEST_F(ProgramTest, EveryPaletteEntryInsertsItsCode) {
         ClickControl(control);
         EXPECT_EQ(shell.nameBox, code);
     }
+}
+
+// A symbol in the box is a glyph of its own, never a blank like a space.
+TEST(NameBox, SymbolsShowAsTheirControlPictures) {
+    std::string all;
+    for (char code = 1; code <= 31; ++code) all += code;
+    const std::string shown = ShownInNameBox("^1" + all + "x\xC3\xA9");
+    EXPECT_EQ(shown.substr(0, 8), "^1\u2401\u2402");
+    EXPECT_EQ(shown.substr(shown.size() - 6), "\u241Fx\xC3\xA9");
+    EXPECT_EQ(NameFromBox(shown), "^1" + all + "x\xC3\xA9");
+    EXPECT_EQ(NameFromBox("\u2400\u2420\u2424 \xE2\x90"), "\u2400\u2420\u2424 \xE2\x90")
+        << "the pictures of NUL and of the space stay, as does a cut one";
+    EXPECT_EQ(ShownInNameBox("Bob"), "Bob");
 }
 
 TEST(NameBox, InsertGoesAtTheCaretOrBeforeTheSelection) {

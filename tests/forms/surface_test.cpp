@@ -62,8 +62,8 @@ TEST(PaintForm, TheReferenceIsPaintedFromTheBackRowToTheFront) {
                                  "frame 0,1,232,150 #FFFFFF",
                                  "fill 0,0,231,150 #C0C0C0",
                                  "frame 0,0,231,150 window-text",
-                                 "text -1,3,205,13 window-text " + strip,
-                                 "text 0,4,207,13 #FFFFFF " + strip,
+                                 "line of window -1,3 window-text " + strip,
+                                 "line of window 0,4 #FFFFFF " + strip,
                                  "text 216,5,11,13 #FFFFFF centred X",
                                  "text 215,4,11,13 #000000 centred X",
                                  "text 207,4,11,13 #FFFFFF centred -",
@@ -113,7 +113,8 @@ std::vector<std::string> Strips(const std::string& text) {
     PaintForm(preview, surface);
     std::vector<std::string> drawn;
     for (const auto& call : surface.calls)
-        if (call.starts_with("line of ") || call.starts_with("picture ") || call.find(",7,15 ") != std::string::npos)
+        if (call.starts_with("line of game ") || call.starts_with("picture ") ||
+            call.find(",7,15 ") != std::string::npos)
             drawn.push_back(call);
     return drawn;
 }

@@ -174,11 +174,24 @@ private slots:
 
     void titleStripsTakePressesOfAnyButton() {
         QStringList log;
+        auto form = RecordingWindow(ViewBindsLayout, log);
+        form->window.show();
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseClick(&form->window, button, {}, Pixel(100, 100));
+        QCOMPARE(log, QStringList(3, QStringLiteral("Label5_MouseDown")));
+    }
+
+    // As on a title bar, a right click on main's strip opens its menu.
+    void aRightClickOnMainsStripAsksForItsMenu() {
+        QStringList log;
         auto form = RecordingWindow(MainLayout, log);
+        int menus = 0;
+        QObject::connect(&form->window, &FormWindow::menuRequested, [&](bool atPointer) { menus += atPointer; });
         form->window.show();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
             QTest::mouseClick(&form->window, button, {}, Pixel(1500, 100));
-        QCOMPARE(log, QStringList(3, QStringLiteral("Label9_MouseDown")));
+        QCOMPARE(log, QStringList(2, QStringLiteral("Label9_MouseDown")));
+        QCOMPARE(menus, 1);
     }
 
     void clickNeedsPressAndReleaseOnTheSameLabel() {

@@ -64,7 +64,8 @@ private slots:
         QTest::addColumn<QPoint>("strip");
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::newRow("main") << WindowId::Main << kMainStrip << Qt::LeftButton;
-        QTest::newRow("main, right button") << WindowId::Main << kMainStrip << Qt::RightButton;
+        QTest::newRow("main, middle button") << WindowId::Main << kMainStrip << Qt::MiddleButton;
+        QTest::newRow("bindvalues, right button") << WindowId::BindValues << kReferenceStrip << Qt::RightButton;
         QTest::newRow("viewbinds band") << WindowId::ViewBinds << kViewerBand << Qt::LeftButton;
         QTest::newRow("bindvalues") << WindowId::BindValues << kReferenceStrip << Qt::LeftButton;
     }

@@ -67,7 +67,9 @@ private slots:
         QVERIFY(f.windows.IsShown(WindowId::Main));
         QVERIFY(f.windows.IsShown(WindowId::BindValues));
         QCOMPARE(f.windows.program().configDir(), std::string(test::GamePrefix::kConfigDir));
-        QCOMPARE(f.windows.nameBox()->text(), QString::fromUtf8("^1Foo\x1C"));
+        QCOMPARE(f.windows.NameBoxText(), std::string("^1Foo\x1C"));
+        // The symbol shows as a glyph of its own.
+        QCOMPARE(f.windows.nameBox()->text(), QStringLiteral("^1Foo\u241C"));
         QCOMPARE(QByteArray::fromStdString(test::ReadBytes(f.prefix.BackupFile())),
                  QByteArray("seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n"));
         QCOMPARE(f.registry.ReadRegString(kOwnKey, kBackupRecordValue), std::string("Yes"));

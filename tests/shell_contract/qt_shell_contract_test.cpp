@@ -24,6 +24,7 @@ public:
     Program& program() { return shell_.program(); }
     Shell& shell() { return shell_; }
     std::vector<std::string>& log() { return log_; }
+    std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
     void Click(WindowId id, Twips at, Button button = Button::Left) {
         const Qt::MouseButton qtButton = button == Button::Left    ? Qt::LeftButton
@@ -41,12 +42,22 @@ public:
     }
     void MoveTo(WindowId id, int x, int y) { shell_.window(id).move(x, y); }
     std::pair<int, int> Position(WindowId id) { return {shell_.window(id).x(), shell_.window(id).y()}; }
-    std::u16string NameBox() { return shell_.nameBox()->text().toStdU16String(); }
+    std::u16string NameBox() { return QString::fromStdString(shell_.NameBoxText()).toStdU16String(); }
+    std::u16string ShownNameBox() { return shell_.nameBox()->text().toStdU16String(); }
     void SetNameBox(const std::u16string& text) { shell_.nameBox()->setText(QString::fromStdU16String(text)); }
     void Select(int from, int to) {
         if (from == to) return shell_.nameBox()->setCursorPosition(from);
         shell_.nameBox()->setSelection(from, to - from);
     }
+    void Key(WindowId id, sof2::Key key) {
+        FormWindow& form = shell_.window(id);
+        const Control* focus = program().Focused(id);
+        QWidget* target = focus && IsBox(*focus) ? form.Child<QWidget>(focus->name) : &form;
+        const auto [qtKey, modifiers] = QtKey(key);
+        QTest::keyClick(target, qtKey, modifiers);
+    }
+    bool NameBoxHasFocus() { return shell_.window(WindowId::Main).focusWidget() == shell_.nameBox(); }
+    std::string Title(WindowId id) { return shell_.window(id).windowTitle().toStdString(); }
     void StartTicking(int& ticks) {
         QObject::connect(&ticker_, &QTimer::timeout, [&ticks] { ++ticks; });
         ticker_.start(1);
@@ -60,7 +71,24 @@ protected:
     }
 
 private:
-    // Logs the drag, then lets Qt's follow the mouse.
+    static std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(sof2::Key key) {
+        switch (key) {
+        case sof2::Key::Tab: return {Qt::Key_Tab, {}};
+        case sof2::Key::BackTab: return {Qt::Key_Tab, Qt::ShiftModifier};
+        case sof2::Key::Enter: return {Qt::Key_Return, {}};
+        case sof2::Key::Space: return {Qt::Key_Space, {}};
+        case sof2::Key::Left: return {Qt::Key_Left, {}};
+        case sof2::Key::Right: return {Qt::Key_Right, {}};
+        case sof2::Key::Up: return {Qt::Key_Up, {}};
+        case sof2::Key::Down: return {Qt::Key_Down, {}};
+        case sof2::Key::Escape: return {Qt::Key_Escape, {}};
+        case sof2::Key::Menu: return {Qt::Key_Menu, {}};
+        }
+        return {Qt::Key_unknown, {}};
+    }
+
+    // Logs the drag, then lets Qt's follow the mouse; logs a menu and picks
+    // from it as the test says, as a modal menu would wait for a player.
     class DragLoggingShell : public QtShell {
     public:
         DragLoggingShell(Dialogs& dialogs, std::vector<std::string>& log) : QtShell(dialogs), log_(log) {}
@@ -68,6 +96,12 @@ private:
             log_.push_back("drag " + program().layout(id).name);
             QtShell::Drag(id);
         }
+        std::optional<std::size_t> ChooseFromMenu(WindowId id, const std::vector<std::string>&,
+                                                  std::optional<PixelRect>) override {
+            log_.push_back("menu " + program().layout(id).name);
+            return menuPick;
+        }
+        std::optional<std::size_t> menuPick;
 
     private:
         std::vector<std::string>& log_;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "forms/accessible.h"
+#include "forms/focus.h"
 #include "forms/program.h"
 #include "support/caption.h"
 #include "text/code_page.h"
@@ -25,6 +27,7 @@ enum class Button { Left, Right, Middle };
 
 // Press points of the frame controls and of the palettes.
 inline constexpr Twips kMainStrip{1500, 100}, kMainMinimise{4150, 100}, kMainX{4300, 100}, kClear{2400, 1000};
+inline constexpr Twips kViewAll{2500, 1200};
 inline constexpr Twips kViewerBand{100, 100}, kViewerClose{5500, 2700};
 inline constexpr Twips kReferenceStrip{1000, 150}, kReferenceMinimise{3150, 100}, kReferenceX{3300, 100};
 inline constexpr Twips kSplashPicture{1000, 300};
@@ -36,15 +39,21 @@ inline constexpr Twips kSymbol9{3500, 2000};   // code 9
 // against an Adapter that holds one shell and reaches it as a player and the
 // system do:
 //   Program& program();  Shell& shell();
-//   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "end", in order
+//   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "menu <window>", "end", in order
+//   std::optional<std::size_t>& menuPick();  // the item picked from the next menus, none at first
 //   void Click(WindowId, Twips, Button = Button::Left);  // a press and a release
 //   void SystemClose(WindowId);                          // Alt+F4
 //   bool Visible(WindowId);  bool Minimised(WindowId);
 //   bool HasTaskBarEntry(WindowId);
 //   bool Restore(WindowId);  // as the system restores it; true once it is settled
 //   void MoveTo(WindowId, int x, int y);  std::pair<int, int> Position(WindowId);
-//   std::u16string NameBox();  void SetNameBox(const std::u16string&);
+//   std::u16string NameBox();        // the name, as the program reads it
+//   std::u16string ShownNameBox();   // what the box itself shows
+//   void SetNameBox(const std::u16string&);  // into the box, as typed or pasted
 //   void Select(int from, int to);  // in UTF-16 units
+//   void Key(WindowId, Key);  // pressed where the program has the window's keyboard focus
+//   bool NameBoxHasFocus();   // main's focus is in the name box
+//   std::string Title(WindowId);
 //   void StartTicking(int& ticks);  void StopTicking();  // a 1 ms timer that counts
 template <typename Adapter>
 class ShellContract : public ::testing::Test {
@@ -125,15 +134,87 @@ TYPED_TEST_P(ShellContract, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
 TYPED_TEST_P(ShellContract, MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview) {
     auto& w = this->windows;
     EXPECT_FALSE(w.Visible(WindowId::BindValues));
-    w.MoveTo(WindowId::Main, 120, 90);
     w.program().ShowMain();
     EXPECT_TRUE(w.Visible(WindowId::BindValues));
     EXPECT_TRUE(w.Visible(WindowId::Main));
     EXPECT_TRUE(w.Visible(WindowId::Preview));
-    EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(120, 90 + 220)) << "under main, 220 pixels high";
+    const auto [x, y] = w.Position(WindowId::Main);
+    EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(x, y + 220)) << "under main, 220 pixels high";
+    w.MoveTo(WindowId::Main, 120, 90);
+    EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(120, 90 + 220)) << "docked as main moves";
     w.Click(WindowId::BindValues, kReferenceX);
     w.program().ShowMain();
     EXPECT_FALSE(w.Visible(WindowId::BindValues));
+}
+
+// Never under main: the reference to its right, the viewer below that.
+TYPED_TEST_P(ShellContract, TheReferenceAndTheViewerOpenBesideMain) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.Click(WindowId::Main, kViewAll);
+    const auto [x, y] = w.Position(WindowId::Main);
+    EXPECT_EQ(w.Position(WindowId::BindValues), std::make_pair(x + 304 + kWindowGap, y));
+    EXPECT_EQ(w.Position(WindowId::ViewBinds), std::make_pair(x + 304 + kWindowGap, y + 151 + kWindowGap));
+}
+
+TYPED_TEST_P(ShellContract, EveryWindowIsTitledWithWhatItIs) {
+    auto& w = this->windows;
+    for (const WindowId id : kWindows) EXPECT_EQ(w.Title(id), WindowTitle(id));
+}
+
+// Tab and the arrows reach a swatch and a symbol, Enter and Space insert
+// them, and the focus then goes back to the name box, where typing goes on.
+TYPED_TEST_P(ShellContract, TheKeyboardReachesThePalettesAndActsAsAClick) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.SetNameBox(u"Bob");
+    // The player puts the focus in the name box.
+    const Control& nameBox = *w.program().layout(WindowId::Main).Named(kNameBox.name);
+    w.shell().Focus(WindowId::Main, nameBox);
+    w.program().BoxFocused(WindowId::Main, nameBox);
+    w.Select(3, 3);
+    for (int i = 0; i < 5; ++i) w.Key(WindowId::Main, Key::Tab);
+    ASSERT_NE(w.program().Focused(WindowId::Main), nullptr);
+    EXPECT_EQ(w.program().Focused(WindowId::Main)->name, "Label11");
+    EXPECT_FALSE(w.NameBoxHasFocus());
+    for (const Key key : {Key::Down, Key::Down, Key::Down}) w.Key(WindowId::Main, key);
+    w.Key(WindowId::Main, Key::Enter);
+    EXPECT_EQ(w.NameBox(), u"Bob^1");
+    EXPECT_TRUE(w.NameBoxHasFocus()) << "typing goes on in the name box";
+    for (int i = 0; i < 3; ++i) w.Key(WindowId::Main, Key::BackTab);
+    EXPECT_EQ(w.program().Focused(WindowId::Main)->name, "Image24");
+    for (const Key key : {Key::Up, Key::Up, Key::Up, Key::Left, Key::Left, Key::Left, Key::Left, Key::Left})
+        w.Key(WindowId::Main, key);
+    w.Key(WindowId::Main, Key::Space);
+    EXPECT_EQ(w.NameBox(), u"Bob^1\x1c");
+    EXPECT_TRUE(w.NameBoxHasFocus());
+}
+
+TYPED_TEST_P(ShellContract, EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.Click(WindowId::Main, kViewAll);
+    w.log().clear();
+    for (const WindowId id : {WindowId::ViewBinds, WindowId::BindValues, WindowId::Main}) w.Key(id, Key::Escape);
+    EXPECT_FALSE(w.Visible(WindowId::ViewBinds));
+    EXPECT_FALSE(w.Visible(WindowId::BindValues));
+    EXPECT_TRUE(w.Visible(WindowId::Main)) << "main ends only by its X";
+    w.menuPick() = 0;  // key names
+    w.Key(WindowId::Main, Key::Menu);
+    EXPECT_TRUE(w.Visible(WindowId::BindValues));
+    EXPECT_EQ(w.log(), (std::vector<std::string>{"hide viewbinds", "hide bindvalues", "menu main"}));
+}
+
+TYPED_TEST_P(ShellContract, MinimisedMainTakesThePreviewWithIt) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    w.MoveTo(WindowId::Main, 120, 90);
+    w.Click(WindowId::Main, kMainMinimise);
+    EXPECT_FALSE(w.Visible(WindowId::Preview));
+    EXPECT_TRUE(w.Restore(WindowId::Main));
+    EXPECT_EQ(w.Position(WindowId::Main), std::make_pair(120, 90)) << "back where it was";
+    EXPECT_TRUE(w.Visible(WindowId::Preview));
+    EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(120, 90 + 220));
 }
 
 TYPED_TEST_P(ShellContract, MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone) {
@@ -169,7 +250,9 @@ TYPED_TEST_P(ShellContract, StripsDragTheirWindowOnAPressOfAnyButton) {
         const char* log;
     } cases[] = {
         {WindowId::Main, kMainStrip, Button::Left, "drag main"},
-        {WindowId::Main, kMainStrip, Button::Right, "drag main"},
+        {WindowId::Main, kMainStrip, Button::Middle, "drag main"},
+        {WindowId::Main, kMainStrip, Button::Right, "menu main"},  // as a title bar's right click
+        {WindowId::BindValues, kReferenceStrip, Button::Right, "drag bindvalues"},
         {WindowId::ViewBinds, kViewerBand, Button::Left, "drag viewbinds"},
         {WindowId::ViewBinds, kViewerBand, Button::Middle, "drag viewbinds"},
         {WindowId::BindValues, kReferenceStrip, Button::Left, "drag bindvalues"},
@@ -221,10 +304,14 @@ TYPED_TEST_P(ShellContract, PaletteClicksInsertAtTheCaretOrBeforeTheSelection) {
 
 TYPED_TEST_P(ShellContract, TheNameBoxKeepsControlCharacters) {
     auto& w = this->windows;
-    std::u16string all;
-    for (char16_t code = 1; code <= 31; ++code) all += code;
+    std::u16string all, pictures;
+    for (char16_t code = 1; code <= 31; ++code) {
+        all += code;
+        pictures += static_cast<char16_t>(0x2400 + code);
+    }
     w.SetNameBox(u"^1" + all + u"x");
     EXPECT_EQ(w.NameBox(), u"^1" + all + u"x");
+    EXPECT_EQ(w.ShownNameBox(), u"^1" + pictures + u"x") << "each symbol a glyph, never a blank";
     w.Select(2, 2);
     w.Click(WindowId::Main, kSymbol9);
     EXPECT_EQ(w.NameBox(), u"^1\x09" + all + u"x");
@@ -240,6 +327,9 @@ REGISTER_TYPED_TEST_SUITE_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenE
                             MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
                             MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone,
                             StripsDragTheirWindowOnAPressOfAnyButton, TheViewerHidesOnCloseButKeepsItsItems,
-                            PaletteClicksInsertAtTheCaretOrBeforeTheSelection, TheNameBoxKeepsControlCharacters);
+                            PaletteClicksInsertAtTheCaretOrBeforeTheSelection, TheNameBoxKeepsControlCharacters,
+                            TheReferenceAndTheViewerOpenBesideMain, EveryWindowIsTitledWithWhatItIs,
+                            TheKeyboardReachesThePalettesAndActsAsAClick,
+                            EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain, MinimisedMainTakesThePreviewWithIt);
 
 }  // namespace sof2::contract

@@ -2,6 +2,7 @@
 #include "shell_contract/shell_contract.h"
 #include "support/scripted_dialogs.h"
 #include "support/win32_input.h"
+#include "text/wide_text.h"
 #include "win32/win32_shell.h"
 
 namespace sof2 {
@@ -12,8 +13,9 @@ using contract::Twips;
 
 int* ticking = nullptr;
 
-// Logs the windows the program hides, its drags and its end. The system's
-// move would wait for a button that no one lets go, so a drag is only logged.
+// Logs the windows the program hides, its drags, its menus and its end. The
+// system's move would wait for a button that no one lets go, and a menu for
+// a pick, so a drag is only logged, and a menu picks as the test says.
 class LoggingShell : public Win32Shell {
 public:
     LoggingShell(Dialogs& dialogs, std::vector<std::string>& log) : Win32Shell(dialogs), log_(log) {
@@ -24,6 +26,12 @@ public:
         Win32Shell::Hide(id);
     }
     void Drag(WindowId id) override { log_.push_back("drag " + program().layout(id).name); }
+    std::optional<std::size_t> ChooseFromMenu(WindowId id, const std::vector<std::string>&,
+                                              std::optional<PixelRect>) override {
+        log_.push_back("menu " + program().layout(id).name);
+        return menuPick;
+    }
+    std::optional<std::size_t> menuPick;
 
 private:
     std::vector<std::string>& log_;
@@ -36,6 +44,7 @@ public:
     Program& program() { return shell_.program(); }
     Shell& shell() { return shell_; }
     std::vector<std::string>& log() { return log_; }
+    std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
     void Click(WindowId id, Twips at, Button button = Button::Left) {
         const POINT point{at.x, at.y};
@@ -63,6 +72,10 @@ public:
         return {area.left, area.top};
     }
     std::u16string NameBox() {
+        const std::wstring text = Utf8ToWide(shell_.NameBoxText());
+        return {text.begin(), text.end()};
+    }
+    std::u16string ShownNameBox() {
         const std::wstring text = WindowText(nameBox());
         return {text.begin(), text.end()};
     }
@@ -70,6 +83,21 @@ public:
         SetWindowTextW(nameBox(), std::wstring(text.begin(), text.end()).c_str());
     }
     void Select(int from, int to) { SendMessageW(nameBox(), EM_SETSEL, static_cast<WPARAM>(from), to); }
+    // Sent where the program has the window's focus, Shift held for Shift+Tab.
+    void Key(WindowId id, sof2::Key key) {
+        const Control* focus = program().Focused(id);
+        HWND target = focus && IsBox(*focus) ? shell_.window(id).Child(focus->name) : handle(id);
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        const BYTE shift = keys[VK_SHIFT];
+        if (key == sof2::Key::BackTab) keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(target, WM_KEYDOWN, VirtualKey(key), 1);
+        keys[VK_SHIFT] = shift;
+        SetKeyboardState(keys);
+    }
+    bool NameBoxHasFocus() { return GetFocus() == nameBox(); }
+    std::string Title(WindowId id) { return WideToUtf8(WindowText(handle(id))); }
     void StartTicking(int& ticks) {
         ticking = &ticks;
         ticker_ = SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { ++*ticking; });
@@ -80,6 +108,21 @@ public:
     }
 
 private:
+    static WPARAM VirtualKey(sof2::Key key) {
+        switch (key) {
+        case sof2::Key::Tab:
+        case sof2::Key::BackTab: return VK_TAB;
+        case sof2::Key::Enter: return VK_RETURN;
+        case sof2::Key::Space: return VK_SPACE;
+        case sof2::Key::Left: return VK_LEFT;
+        case sof2::Key::Right: return VK_RIGHT;
+        case sof2::Key::Up: return VK_UP;
+        case sof2::Key::Down: return VK_DOWN;
+        case sof2::Key::Escape: return VK_ESCAPE;
+        case sof2::Key::Menu: return VK_APPS;
+        }
+        return 0;
+    }
     HWND handle(WindowId id) { return shell_.window(id).handle(); }
     HWND nameBox() { return shell_.Box(kNameBox); }
 

@@ -7,6 +7,7 @@
 
 #include "forms/program.h"
 #include "forms/shell.h"
+#include "forms/window_layouts.h"
 
 namespace sof2::test {
 
@@ -82,6 +83,32 @@ public:
     std::size_t MessageCount(MessageList list) const override {
         return (list == MessageList::Global ? global : team).size();
     }
+
+    // Where the keyboard focus went, "main mpname", in order.
+    std::vector<std::string> focus;
+    void Focus(WindowId window, const Control& control) override { focus.push_back(Name(window) + " " + control.name); }
+
+    // The menus offered, and the item the player picks from each.
+    std::vector<std::vector<std::string>> menus;
+    std::optional<std::size_t> menuPick;
+    std::optional<std::size_t> ChooseFromMenu(WindowId, const std::vector<std::string>& items,
+                                              std::optional<PixelRect>) override {
+        menus.push_back(items);
+        return menuPick;
+    }
+
+    // The windows' areas, each at 0, 0 and of its table's size until moved;
+    // no screen unless a test gives some, and without one nothing is placed.
+    std::map<WindowId, ScreenPoint> places;
+    std::vector<PixelRect> screens;
+    PixelRect Area(WindowId window) const override {
+        const FormLayout layout = LayoutOf(window);
+        const auto found = places.find(window);
+        const ScreenPoint at = found == places.end() ? ScreenPoint{} : found->second;
+        return {at.x, at.y, layout.width / kTwipsPerPixel, layout.height / kTwipsPerPixel};
+    }
+    void MoveTo(WindowId window, ScreenPoint place) override { places[window] = place; }
+    std::vector<PixelRect> Screens() const override { return screens; }
 };
 
 }  // namespace sof2::test

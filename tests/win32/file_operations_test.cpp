@@ -55,7 +55,7 @@ TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
     SendMessageW(Box(kNameBox), EM_SETSEL, 1, 1);
     Click(main(), kWhiteSwatch);
     Click(main(), kRingedOne);
-    EXPECT_EQ(WindowText(Box(kNameBox)), L"A^7b\x1c");
+    EXPECT_EQ(WindowText(Box(kNameBox)), L"A^7b\x241c") << "the symbol shown as a glyph";
     Click(main(), kSetMpName);
     EXPECT_EQ(test::ReadBytes(cfg), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});

@@ -79,7 +79,8 @@ TEST_F(Win32StartupTest, FirstStartBacksUpAndHandsOverToMain) {
     EXPECT_TRUE(windows.IsShown(WindowId::Main));
     EXPECT_TRUE(windows.IsShown(WindowId::BindValues));
     EXPECT_EQ(windows.program().configDir(), InstallPath() + "\\base\\mp");
-    EXPECT_EQ(WindowText(windows.Box(kNameBox)), L"^1Foo\x1c");
+    EXPECT_EQ(windows.NameBoxText(), "^1Foo\x1c");
+    EXPECT_EQ(WindowText(windows.Box(kNameBox)), L"^1Foo\x241c") << "the symbol shown as a glyph";
     EXPECT_EQ(test::ReadBytes(MpFolder() / "sof2mp.cfg_old"), "seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(registry.ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
     EXPECT_TRUE(dialogs.transcript.empty());

@@ -20,7 +20,7 @@ namespace {
 // A window's table painted by GDI into a bitmap of its own, at a DPI.
 class Painted {
 public:
-    Painted(const FormLayout& layout, int dpi) : scale_(dpi) {
+    Painted(const FormLayout& layout, int dpi, const std::wstring& family = Utf8ToWide(kFontFamily)) : scale_(dpi) {
         const SIZE size = scale_.WindowSize(layout);
         width_ = size.cx;
         height_ = size.cy;
@@ -31,7 +31,7 @@ public:
         bitmap_ = CreateDIBSection(dc_, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
         bits_ = static_cast<const std::uint32_t*>(bits);
         previous_ = SelectObject(dc_, bitmap_);
-        const WindowFont font(dpi);
+        const WindowFont font(dpi, Face::Window, family);
         const WindowFont game(dpi, Face::Game);
         GdiSurface surface(dc_, scale_, font, game);
         PaintForm(layout, surface);
@@ -203,6 +203,51 @@ TEST(WindowFont, EveryCaptionKeepsItsProportionToItsLabelAtEveryScale) {
                 }
             }
         }
+    DeleteDC(dc);
+}
+
+// A system without Tahoma (a prefix of Debian's wine) gives a wider face:
+// a caption that would run past its label's pixel to spare is drawn smaller,
+// to its label's width, and shows whole; the others are left as they are.
+TEST(GdiSurface, InAWiderFaceACaptionIsDrawnSmallerToItsLabelNeverCut) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const std::wstring wider = L"DejaVu Sans";
+    int fitted = 0;
+    for (const FormLayout& layout : {MainLayout(), ViewBindsLayout(), BindValuesLayout(), ChooserLayout()})
+        for (const Control& control : layout.controls) {
+            if (control.kind != Kind::Label || control.text.empty() || IsTitleStrip(control)) continue;
+            for (const int dpi : {96, 120}) {
+                SCOPED_TRACE(layout.name + " " + control.name + " at " + std::to_string(dpi));
+                const Scale scale(dpi);
+                const RECT label = scale.Device(ToPixels(control.rect));
+                const int natural = WindowFont(dpi, Face::Window, wider).Ends(dc, Utf8ToWide(control.text)).back();
+                const bool tooWide = natural > label.right - label.left + scale.Pixels(1);
+                fitted += tooWide;
+                EXPECT_FALSE(WindowFont(dpi).Ends(dc, Utf8ToWide(control.text)).back() >
+                             label.right - label.left + scale.Pixels(1))
+                    << "in Tahoma it fits";
+
+                // The caption alone, dark on the panels' grey, in the wider face.
+                FormLayout alone{layout.id, layout.name, layout.width, layout.height, kPanelGrey, {control}};
+                alone.controls.front().ink = kBlack;
+                const Painted painted(alone, dpi, wider);
+                int first = painted.width(), last = -1;
+                for (int y = 0; y < painted.height(); ++y)
+                    for (int x = 0; x < painted.width(); ++x) {
+                        if (painted.at(x, y) == 0xC0C0C0) continue;
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                ASSERT_GE(last, first) << "no ink";
+                const int spare = tooWide ? 0 : scale.Pixels(1);
+                EXPECT_GE(first, label.left - spare);
+                EXPECT_LT(last, label.right + spare) << (tooWide ? "drawn smaller, whole" : "as it is");
+                if (tooWide) {
+                    EXPECT_GT(last - first, (label.right - label.left) * 3 / 4) << "not smaller than needed";
+                }
+            }
+        }
+    EXPECT_GT(fitted, 2) << "the wider face needs some captions drawn smaller";
     DeleteDC(dc);
 }
 

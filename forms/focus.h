@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <vector>
+
+#include "forms/layout.h"
+
+namespace sof2 {
+
+// The keys the windows answer beside a box's own editing keys. Menu is the
+// menu key, or Shift+F10.
+enum class Key { Tab, BackTab, Enter, Space, Left, Right, Up, Down, Escape, Menu };
+
+// The controls that act, which the keyboard focus visits, in reading order:
+// the boxes and label-buttons, the swatches, the symbols, the frame's buttons.
+std::vector<const Control*> FocusOrder(const FormLayout& layout);
+
+// Whether the toolkit's own box takes the focus, rather than the window,
+// which marks a drawn control.
+bool IsBox(const Control& control);
+// A box, or a control that acts on a click.
+bool TakesFocus(const Control& control);
+
+// Where Tab (forward) or Shift+Tab moves the focus from a control, round
+// from the last to the first; from none, to the first or the last. Null when
+// nothing in the window takes the focus.
+const Control* NextFocus(const FormLayout& layout, const Control* from, bool forward);
+
+// Where an arrow key moves the focus within a palette's grid: the next entry
+// that way, the same one at the grid's edge; null from a control that is no
+// palette entry, or for a key that is no arrow.
+const Control* GridStep(const FormLayout& layout, const Control& from, Key key);
+
+// What the focus mark goes round: the control's area, and a click area's
+// swatch with it, which may lie a pixel or two off.
+TwipsRect FocusArea(const Control& control);
+
+}  // namespace sof2

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+#include <utility>
+#include <vector>
+
+#include "forms/accessible.h"
+#include "forms/palettes.h"
+#include "qt/qt_shell.h"
+#include "support/scripted_dialogs.h"
+
+namespace sof2 {
+namespace {
+
+using Read = std::vector<std::pair<QAccessible::Role, QString>>;
+
+constexpr auto kButton = QAccessible::Button, kText = QAccessible::StaticText;
+
+// The window's children as a screen reader walks them, in their order; a
+// child that does not know its place is read as such.
+Read Walk(QAccessibleInterface* window) {
+    Read read;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (!child || window->indexOfChild(child) != i || child->parent() != window)
+            read.emplace_back(QAccessible::NoRole, QStringLiteral("(child %1 out of place)").arg(i));
+        else
+            read.emplace_back(child->role(), child->text(QAccessible::Name));
+    }
+    return read;
+}
+
+// Main reads its captions and buttons, then each swatch by its colour and
+// code and each symbol by what it shows and its code, then its frame.
+Read MainRead() {
+    Read read{{kText, QStringLiteral("colors: click to add")},
+              {kText, QStringLiteral("mp name / message")},
+              {QAccessible::EditableText, QStringLiteral("mp name / message")},
+              {kButton, QStringLiteral("set mp name")},
+              {kButton, QStringLiteral("clear")},
+              {kButton, QStringLiteral("bind message")},
+              {kButton, QStringLiteral("view all binded messages")},
+              {kText, QStringLiteral("symbols: click to add")}};
+    for (const ColourEntry& swatch : ColourPalette())
+        read.emplace_back(kButton, QString::fromStdString(swatch.colourName + ", " + swatch.code));
+    for (const SymbolEntry& symbol : SymbolPalette())
+        read.emplace_back(kButton, QString::fromStdString(symbol.glyph) + QStringLiteral(", code %1").arg(symbol.code));
+    read.emplace_back(kButton, QStringLiteral("minimise"));
+    read.emplace_back(kButton, QStringLiteral("exit"));
+    return read;
+}
+
+}  // namespace
+}  // namespace sof2
+
+Q_DECLARE_METATYPE(sof2::WindowId)
+
+namespace sof2 {
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowGivesItsControlsInReadingOrder_data() {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<Read>("read");
+        const QString question = QStringLiteral("SOF2 is installed more than once. Which installation shall be used?");
+        QTest::newRow("main") << WindowId::Main << MainRead();
+        QTest::newRow("viewbinds") << WindowId::ViewBinds
+                                   << Read{{kText, QStringLiteral("global message: 1")},
+                                           {kText, QStringLiteral("team message: 0")},
+                                           {QAccessible::List, QStringLiteral("global message: 1")},
+                                           {QAccessible::List, QStringLiteral("team message: 0")},
+                                           {kButton, QStringLiteral("close")}};
+        QTest::newRow("bindvalues") << WindowId::BindValues
+                                    << Read{{QAccessible::EditableText, QStringLiteral("key names")},
+                                            {kButton, QStringLiteral("minimise")},
+                                            {kButton, QStringLiteral("close")}};
+        QTest::newRow("preview") << WindowId::Preview
+                                 << Read{{kText, QStringLiteral("free-for-all")},
+                                         {kText, QStringLiteral("Bob[digit 1 in a ring]")},
+                                         {kText, QStringLiteral("team games")},
+                                         {kText, QStringLiteral("Bob[digit 1 in a ring]")},
+                                         {kText, QStringLiteral("as a name: 8 of 35 bytes")},
+                                         {kButton, QStringLiteral("close")}};
+        QTest::newRow("chooser") << WindowId::Chooser
+                                 << Read{{kText, question},
+                                         {QAccessible::List, question},
+                                         {kButton, QStringLiteral("use this one")},
+                                         {kButton, QStringLiteral("close")}};
+        QTest::newRow("splash") << WindowId::LoadUp << Read{{kText, QStringLiteral("status: searching for SOF2")}};
+    }
+
+    void everyWindowGivesItsControlsInReadingOrder() {
+        QFETCH(WindowId, window);
+        QFETCH(Read, read);
+        test::ScriptedDialogs dialogs;
+        QtShell shell(dialogs);
+        shell.SetNameBoxText("^1Bob^7\x1C");
+        shell.AddMessage(MessageList::Global, "global: hi bind: F5");
+        for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
+        for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
+        FormWindow& form = shell.window(window);
+        form.show();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::Window);
+        QCOMPARE(reader->text(QAccessible::Name), QString::fromStdString(WindowTitle(window)));
+        QCOMPARE(Walk(reader), read);
+    }
+
+    // A screen reader presses a button as a click would, and follows the
+    // keyboard focus onto a drawn control.
+    void aDrawnButtonPressesAndTakesTheFocus() {
+        test::ScriptedDialogs dialogs;
+        QtShell shell(dialogs);
+        FormWindow& main = shell.window(WindowId::Main);
+        main.show();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&main);
+        QAccessibleInterface* red = nullptr;
+        QAccessibleInterface* clear = nullptr;
+        for (int i = 0; i < reader->childCount(); ++i) {
+            const QString name = reader->child(i)->text(QAccessible::Name);
+            if (name == QStringLiteral("red, ^1")) red = reader->child(i);
+            if (name == QStringLiteral("clear")) clear = reader->child(i);
+        }
+        QVERIFY(red && clear);
+        QVERIFY(red->rect().contains(main.mapToGlobal(QPoint(200 / 15, 1300 / 15))));
+        QAccessibleActionInterface* press = clear->actionInterface();
+        QVERIFY(press);
+        QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shell.nameBox()->text(), QString());
+        red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shell.nameBox()->text(), QStringLiteral("^1"));
+
+        // The swatch put the focus in the name box; five steps on is the first swatch.
+        for (int i = 0; i < 5; ++i) shell.program().KeyPressed(WindowId::Main, Key::Tab);
+        QCOMPARE(reader->focusChild(), reader->child(8));  // the first swatch
+        QVERIFY(reader->child(8)->state().focusable);
+    }
+};
+
+}  // namespace sof2
+
+QTEST_MAIN(sof2::AccessibilityTest)
+#include "accessibility_test.moc"
