@@ -58,11 +58,7 @@ const Control* GridStep(const FormLayout& layout, const Control& from, Key key) 
 TwipsRect FocusArea(const Control& control) {
     if (control.palette != Palette::Colours) return control.rect;
     const ColourEntry& swatch = ColourPalette()[control.entry];
-    const int left = std::min(control.rect.left, swatch.shapeLeft);
-    const int top = std::min(control.rect.top, swatch.shapeTop);
-    const int right = std::max(control.rect.left + control.rect.width, swatch.shapeLeft + kSwatchWidth);
-    const int bottom = std::max(control.rect.top + control.rect.height, swatch.shapeTop + kSwatchHeight);
-    return {left, top, right - left, bottom - top};
+    return {swatch.shapeLeft, swatch.shapeTop, kSwatchWidth, kSwatchHeight};
 }
 
 }  // namespace sof2

@@ -31,8 +31,8 @@ const Control* NextFocus(const FormLayout& layout, const Control* from, bool for
 // palette entry, or for a key that is no arrow.
 const Control* GridStep(const FormLayout& layout, const Control& from, Key key);
 
-// What the focus mark goes round: the control's area, and a click area's
-// swatch with it, which may lie a pixel or two off.
+// What the focus mark goes round: the control's area; for a colour's click
+// area, which may lie a pixel or two off it, the swatch a player sees.
 TwipsRect FocusArea(const Control& control);
 
 }  // namespace sof2

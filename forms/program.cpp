@@ -210,6 +210,15 @@ void Program::ShowMain() {
     shell_.Show(WindowId::Main);
     shell_.Dock(WindowId::Preview, WindowId::Main);
     shell_.Show(WindowId::Preview);
+    FocusFirst(WindowId::Main);
+}
+
+// A window that opens takes the keyboard, where the player typed last or
+// on its first control.
+void Program::FocusFirst(WindowId window) {
+    const Control* focus = Focused(window);
+    if (!focus) focus = NextFocus(layout(window), nullptr, true);
+    if (focus) MoveFocus(window, *focus);
 }
 
 void Program::OfferChoice(const std::vector<std::string>& rows) {
@@ -281,6 +290,7 @@ void Program::ViewBinds() {
     const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
     for (const LabelPlace label : kGlobalCountCaption) SetCaption(label, global);
     for (const LabelPlace label : kTeamCountCaption) SetCaption(label, team);
+    FocusFirst(WindowId::ViewBinds);
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

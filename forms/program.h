@@ -58,7 +58,7 @@ public:
     void KeepPlacesIn(Registry& user);
 
     // Shows main, the first time with bindvalues just before it, and the
-    // preview docked under it.
+    // preview docked under it; main takes the keyboard.
     void ShowMain();
     // The name box's text changed: the preview shows it anew.
     void NameBoxChanged();
@@ -99,6 +99,7 @@ private:
     void ViewBinds();
     std::optional<std::filesystem::path> ConfigFile();
     void MoveFocus(WindowId window, const Control& control);
+    void FocusFirst(WindowId window);
     void Minimise(WindowId window);
     // Puts a window where it was last, or else where it first opens.
     void Place(WindowId window);

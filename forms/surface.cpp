@@ -101,9 +101,8 @@ void PaintForm(const FormLayout& layout, Surface& surface, const Control* focus)
 
 void PaintFocusMark(const Control& control, Surface& surface) {
     const PixelRect area = ToPixels(FocusArea(control));
-    const PixelRect dark{area.left - 1, area.top - 1, area.width + 2, area.height + 2};
-    surface.Frame({dark.left + 1, dark.top + 1, dark.width, dark.height}, kWhite);
-    surface.Frame(dark, kBlack);
+    surface.Frame({area.left - 2, area.top - 2, area.width + 4, area.height + 4}, kWhite);
+    surface.Frame({area.left - 1, area.top - 1, area.width + 2, area.height + 2}, kBlack);
 }
 
 }  // namespace sof2

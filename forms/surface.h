@@ -54,10 +54,9 @@ public:
 // has the keyboard focus is marked over everything.
 void PaintForm(const FormLayout& layout, Surface& surface, const Control* focus = nullptr);
 
-// The keyboard focus mark, in the windows' bevelled look: a dark frame a
-// pixel outside the control, and a white one a pixel further down and to
-// the right behind it, so that it shows on the grey panels and on a swatch
-// of any colour alike.
+// The keyboard focus mark, in the dark and white of the windows' bevels: a
+// dark frame a pixel outside the control and a white one round it, so that
+// it shows on the grey panels and round a swatch of any colour alike.
 void PaintFocusMark(const Control& control, Surface& surface);
 
 }  // namespace sof2

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Prints, as JSON, the windows' sizes in pixels, a point in twips on each
 // control that the end-to-end cases press, where a press lands on that
-// control and on no other in front of it, and the viewer's lists. The cases read the printed table,
+// control and on no other in front of it (on a panel, where nothing in
+// front takes it), and the viewer's lists. The cases read the printed table,
 // tests/e2e/layout_points.json, so that no coordinate is copied by hand.
 #include <cstdlib>
 #include <functional>
@@ -38,6 +39,9 @@ std::function<bool(const Control&)> Inserts(std::string code) {
 std::function<bool(const Control&)> IsA(Kind kind) {
     return [kind](const Control& c) { return c.kind == kind; };
 }
+std::function<bool(const Control&)> Named(std::string name) {
+    return [name = std::move(name)](const Control& c) { return c.name == name; };
+}
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
@@ -52,6 +56,7 @@ const std::vector<Target>& Targets() {
         {"splash_picture", WindowId::LoadUp, Does(Action::SplashPressed)},
         {"viewer_close", WindowId::ViewBinds, Does(Action::Hide)},
         {"viewer_band", WindowId::ViewBinds, Does(Action::Drag)},
+        {"viewer_panel", WindowId::ViewBinds, Named("Shape34")},
         {"preview_close", WindowId::Preview, Does(Action::Hide)},
         {"chooser_list", WindowId::Chooser, IsA(Kind::ListBox)},
         {"chooser_use", WindowId::Chooser, Does(Action::Choose)},
@@ -59,9 +64,23 @@ const std::vector<Target>& Targets() {
     return targets;
 }
 
-// The pixel centre nearest the control's middle where a press finds the
-// control itself; a box, which the shell hosts, at its top left corner's
-// first row, where its first line lies.
+bool InABox(const FormLayout& layout, int x, int y) {
+    for (const Control& control : layout.controls)
+        if ((control.kind == Kind::TextBox || control.kind == Kind::ListBox) && control.rect.Contains(x, y))
+            return true;
+    return false;
+}
+
+// What a press there reaches: the control itself, or for a panel, which
+// takes no press, the panel where no control or box lies in front.
+bool Reaches(const FormLayout& layout, const Control& control, int x, int y) {
+    if (control.kind == Kind::Shape) return !sof2::ControlAt(layout, x, y) && !InABox(layout, x, y);
+    return sof2::ControlAt(layout, x, y) == &control;
+}
+
+// The pixel centre nearest the control's middle where a press reaches the
+// control; a box, which the shell hosts, at its top left corner's first
+// row, where its first line lies.
 std::optional<std::pair<int, int>> PointOn(const FormLayout& layout, const Control& control) {
     const int step = sof2::kTwipsPerPixel;
     if (control.kind == Kind::TextBox || control.kind == Kind::ListBox)
@@ -72,7 +91,7 @@ std::optional<std::pair<int, int>> PointOn(const FormLayout& layout, const Contr
     long bestDistance = 0;
     for (int y = control.rect.top + step / 2; y < control.rect.top + control.rect.height; y += step) {
         for (int x = control.rect.left + step / 2; x < control.rect.left + control.rect.width; x += step) {
-            if (sof2::ControlAt(layout, x, y) != &control) continue;
+            if (!Reaches(layout, control, x, y)) continue;
             const long distance = static_cast<long>(x - midX) * (x - midX) + static_cast<long>(y - midY) * (y - midY);
             if (!best || distance < bestDistance) {
                 best = std::pair{x, y};

@@ -7,6 +7,7 @@ that prefix. cases.py --list qt|wine names the cases of each program,
 cases.py --list-alone those that no other test may run beside."""
 
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -33,6 +34,7 @@ EXIT = point("exit")
 SPLASH_PICTURE = point("splash_picture")
 VIEWER_CLOSE = point("viewer_close")
 VIEWER_BAND = point("viewer_band")
+VIEWER_PANEL = point("viewer_panel")
 PREVIEW_CLOSE = point("preview_close")
 CHOOSER_FIRST_ROW = point("chooser_list")
 CHOOSER_USE = point("chooser_use")
@@ -244,6 +246,26 @@ def system_close_hides_the_viewer_and_ends_from_main(p):
     expect_bytes(p.config_file, config)
 
 
+@case
+def a_click_makes_a_window_the_one_the_keys_reach(p):
+    """A click on the viewer's panel, where nothing acts, makes it the window
+    that Alt+F4 closes: it hides, and the program goes on."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    p.click(main, NAME_BOX)
+    wait_for("main to take the keyboard", lambda: p.desktop.focused() == main)
+    p.click(viewer, VIEWER_PANEL)
+    wait_for("the viewer to take the keyboard", lambda: p.desktop.focused() == viewer)
+    p.desktop.keys("alt+F4")
+    p.wait_gone(VIEWBINDS, "the viewer")
+    p.assert_running()
+    expect(p.windows(MAIN) == [main], "main gone with the viewer")
+
+
 def alt_f4(p, window, closed):
     """Alt+F4 on the window until closed() holds. A loaded window manager may
     still be handing the focus over when the keys come, and a player presses
@@ -257,6 +279,98 @@ def alt_f4(p, window, closed):
         except Timeout:
             pass
     raise AssertionError("Alt+F4 did not close the window")
+
+
+def wait_keyboard(p, window, what):
+    """Until the window has the keyboard, as the program gives it. Openbox
+    gives none to a window that wine maps before any input reached the
+    program (it carries no user time): the player then brings it up with
+    the window manager, as Alt+Tab does, and the case says so."""
+    p.assert_running()
+    has_it = lambda: p.desktop.focused() == window
+    try:
+        wait_for(f"{what} to take the keyboard", has_it, 3)
+    except Timeout:
+        print(f"{what} brought to the front by the window manager")
+        p.desktop.activate(window)
+        wait_for(f"{what} to take the keyboard", has_it)
+
+
+@case
+def keyboard_alone_names_binds_and_views(p):
+    """Without the mouse: a name typed, a colour and a symbol put in, the
+    name set, bound to a key, the viewer opened and closed again; the file
+    as the mouse would have left it."""
+    p.install_game(crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+    p.start()
+    main = p.wait_main()
+    wait_keyboard(p, main, "main")
+    p.desktop.keys("Tab", "Tab", "Return")          # "clear": the caret back in the name box
+    p.desktop.type("Bar")
+    # The first swatch, three rows down: red.
+    p.desktop.keys(*["Tab"] * 5, "Down", "Down", "Down", "Return")
+    p.desktop.type("Z")                             # typing goes on in the name box
+    # Round the other way to the last symbol, then up and left to the ringed 1.
+    p.desktop.keys(*["shift+Tab"] * 3, *["Up"] * 3, *["Left"] * 5, "space")
+    p.desktop.keys("Tab", "Return")                 # "set mp name"
+    p.answer("Return")
+    name = b'"Bar^1Z\x1c"'
+    expect_bytes(p.config_file, crlf_lines(b'seta name ' + name, b'bind F5 "say hi"'))
+    wait_keyboard(p, main, "main again")
+    p.desktop.keys("Tab", "Tab", "Return")          # "bind message"
+    p.answer("Return", text="F6")                   # the key
+    p.answer("Return")                              # everybody
+    p.answer("Return")                              # confirmation
+    wait_keyboard(p, main, "main again")
+    p.desktop.keys("Tab", "Return")                 # "view all binded messages"
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    wait_keyboard(p, viewer, "the viewer")
+    p.desktop.keys("Escape")
+    p.wait_gone(VIEWBINDS, "the viewer")
+    expect_bytes(p.config_file, crlf_lines(b'seta name ' + name, b'bind F5 "say hi"', b'bind F6 "say Bar^1Z\x1c"'))
+    p.assert_running()
+
+
+def logical_pixel(picture, x, y, scale):
+    """The colours (r, g, b) of the device pixels of a logical pixel of a
+    window's picture; a toolkit may draw a line of 1.5 pixels on either."""
+    width, _, data = picture
+    rows = range(int(y * scale), max(int(y * scale) + 1, math.ceil((y + 1) * scale)))
+    columns = range(int(x * scale), max(int(x * scale) + 1, math.ceil((x + 1) * scale)))
+    return {tuple(data[(row * width + column) * 3:(row * width + column) * 3 + 3]) for row in rows for column in columns}
+
+
+@case
+def focus_mark_shows_at_every_scale(p):
+    """Tab onto the first swatch frames it, dark and white round that, at 100%
+    and at 150%, and Shift+Tab back onto "set mp name" frames the button; the
+    pictures are kept with the artefacts."""
+    p.install_game(crlf_lines(b'seta name "Foo"'))
+    grey, dark, white = (0xC0, 0xC0, 0xC0), (0, 0, 0), (0xFF, 0xFF, 0xFF)
+    # The first swatch fills x 8 to 27, y 18 to 36, "set mp name" x 97 to
+    # 150, y 63 to 75: the dark frame runs a pixel outside, the white one a
+    # pixel further out.
+    marks = (("swatch", ["Tab"] * 5, (((17, 17), dark), ((17, 38), white))),
+             ("button", ["shift+Tab"] * 4, (((120, 62), dark), ((120, 61), white), ((152, 70), white))))
+    for percent in (100, 150):
+        p.set_dpi(96 * percent // 100)
+        p.start()
+        main = p.wait_main()
+        wait_keyboard(p, main, "main")
+        before = settled_pixels(p.desktop, main)
+        for what, keys, points in marks:
+            p.desktop.keys(*keys)
+            (first, colour), *_ = points
+            marked = wait_for(f"the mark on the {what}", lambda: (lambda shot: colour in logical_pixel(
+                shot, *first, p.scale) and shot)(p.desktop.window_pixels(main)))
+            shot = os.path.join(p.artefacts, f"focus-mark-{type(p).__name__.lower()}-{percent}-{what}.png")
+            p.desktop.save_window(main, shot)
+            print(f"focus mark on the {what} at {percent}%: {shot}")
+            for point, colour in points:
+                expect(logical_pixel(before, *point, p.scale) == {grey}, f"{point} not grey before the focus")
+                expect(colour in logical_pixel(marked, *point, p.scale), f"{point} not {colour} at {percent}%")
+        p.click(main, EXIT)
+        expect(p.wait_exit() == 0, "the program did not end cleanly")
 
 
 @case
@@ -569,6 +683,8 @@ def main():
         player = WinePlayer(program, args.case, os.path.abspath(args.wine_prefix), args.idle_program)
     else:
         player = QtPlayer(program, args.case)
+    player.artefacts = os.path.abspath(args.artefacts)
+    os.makedirs(player.artefacts, exist_ok=True)
     try:
         if args.case in WINE_ONLY:
             CASES[args.case](player, args)

@@ -134,6 +134,13 @@ class Desktop:
             time.sleep(0.05)
         self.xdotool("mouseup", "1")
 
+    def focused(self):
+        """The window that has the keyboard, None when it cannot be told."""
+        try:
+            return int(self.xdotool("getwindowfocus", "-f").strip())
+        except (RuntimeError, ValueError):
+            return None
+
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window)
 
@@ -152,6 +159,10 @@ class Desktop:
             raise RuntimeError("unexpected screenshot format")
         width, height = map(int, size.split())
         return width, height, data
+
+    def save_window(self, window, path):
+        """What the window shows, as a PNG file."""
+        subprocess.run(["import", "-window", str(window), path], env=self.env, capture_output=True, check=True)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)

@@ -94,10 +94,10 @@ TEST(FocusOrder, ArrowsMoveWithinAPalettesGrid) {
     EXPECT_EQ(GridStep(main, *main.Named("Label11"), Key::Enter), nullptr) << "no arrow";
 }
 
-TEST(FocusOrder, TheMarkGoesRoundASwatchAndItsClickArea) {
+TEST(FocusOrder, TheMarkGoesRoundTheSwatchNotItsClickArea) {
     const FormLayout main = MainLayout();
     // Label12 stands 15 twips above its swatch Shape3.
-    EXPECT_EQ(ToPixels(FocusArea(*main.Named("Label12"))), (PixelRect{8, 39, 20, 20}));
+    EXPECT_EQ(ToPixels(FocusArea(*main.Named("Label12"))), (PixelRect{8, 40, 20, 19}));
     EXPECT_EQ(ToPixels(FocusArea(*main.Named("setmp"))), ToPixels(main.Named("setmp")->rect));
 }
 
