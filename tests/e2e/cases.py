@@ -374,6 +374,48 @@ def focus_mark_shows_at_every_scale(p):
 
 
 @case
+def typing_goes_on_in_the_name_box_after_a_palette_click(p):
+    """Whatever had the keyboard, here "set mp name", a swatch or a symbol
+    clicked puts the caret back in the name box."""
+    p.install_game(crlf_lines(b'seta name "Foo"'))
+    p.start()
+    main = p.wait_main()
+    wait_keyboard(p, main, "main")
+    p.desktop.keys("Tab")
+    p.click(main, WHITE_SWATCH)
+    p.desktop.type("x")
+    p.click(main, RINGED_ONE)
+    p.desktop.type("y")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Foo^7x\x1cy"'))
+
+
+@case
+def places_are_kept_between_starts(p):
+    """Main dragged elsewhere opens there at the next start, the preview
+    under it and the key-name reference where it was."""
+    p.install_game(crlf_lines(b'seta name "Foo"'))
+    p.start()
+    main = p.wait_main()
+    reference = p.desktop.geometry(p.wait_window(BINDVALUES, "the key-name reference"))
+    wait_keyboard(p, main, "main")  # up and settled
+    # Moved by the window manager (the strips' drag has cases of its own),
+    # away from the screen's edges, which it snaps to.
+    p.desktop.xdotool("windowmove", main, 120, 90)
+    wait_for("main to move", lambda: p.desktop.geometry(main)[:2] == (120, 90))
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    p.start()
+    main = p.wait_main()
+    wait_for("main where it was left", lambda: p.desktop.geometry(main)[:2] == (120, 90))
+    height = p.desktop.geometry(main)[3]
+    wait_for("the preview under it",
+             lambda: [p.desktop.geometry(w)[:2] for w in p.windows(PREVIEW)] == [(120, 90 + height)])
+    expect(p.desktop.geometry(p.wait_window(BINDVALUES, "the reference")) == reference, "the reference moved")
+
+
+@case
 def exit_slides_out_and_writes_nothing(p):
     p.install_game(crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     p.start()

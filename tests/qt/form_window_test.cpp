@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <array>
 #include <functional>
@@ -192,6 +193,29 @@ private slots:
             QTest::mouseClick(&form->window, button, {}, Pixel(1500, 100));
         QCOMPARE(log, QStringList(2, QStringLiteral("Label9_MouseDown")));
         QCOMPARE(menus, 1);
+    }
+
+    // A swatch's or a symbol's tooltip names it and its code, before a click.
+    void palettesNameTheirEntriesInTooltips_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("red swatch") << QPoint(200, 1300) << QStringLiteral("red, ^1");
+        QTest::newRow("blue swatch keeps its ampersand") << QPoint(200, 1000) << QStringLiteral("blue, ^&");
+        QTest::newRow("ringed one") << QPoint(1642, 1792) << QStringLiteral("digit 1 in a ring, code 28");
+        QTest::newRow("set mp name has none") << QPoint(1500, 1000) << QString();
+    }
+
+    void palettesNameTheirEntriesInTooltips() {
+        QFETCH(QPoint, at);
+        QFETCH(QString, tip);
+        QStringList log;
+        auto form = RecordingWindow(MainLayout, log);
+        form->window.show();
+        QToolTip::hideText();
+        const QPoint pixel = Pixel(at.x(), at.y());
+        QHelpEvent help(QEvent::ToolTip, pixel, form->window.mapToGlobal(pixel));
+        QApplication::sendEvent(&form->window, &help);
+        QTRY_COMPARE(QToolTip::text(), tip);
     }
 
     void clickNeedsPressAndReleaseOnTheSameLabel() {

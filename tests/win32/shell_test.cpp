@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "binds/key_names.h"
 #include "support/scripted_dialogs.h"
@@ -119,6 +126,40 @@ TEST_F(Win32ShellTest, TypingGoesOnInTheNameBoxWhenMainComesBack) {
     EXPECT_NE(GetFocus(), nameBox());
     SetActiveWindow(handle(WindowId::Main));
     EXPECT_EQ(GetFocus(), nameBox());
+}
+
+// The tips of main, which the system shows over the palettes: each names
+// its swatch or symbol and its code, "^&" with its ampersand.
+TEST_F(Win32ShellTest, PalettesNameTheirEntriesInTooltips) {
+    struct Found {
+        HWND owner;
+        HWND tips = nullptr;
+    } found{handle(WindowId::Main)};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM search) {
+            auto* f = reinterpret_cast<Found*>(search);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == f->owner) f->tips = window;
+            return f->tips ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    ASSERT_TRUE(found.tips);
+    EXPECT_TRUE(GetWindowLongPtrW(found.tips, GWL_STYLE) & TTS_NOPREFIX);
+    std::vector<std::wstring> tips;
+    const auto count = SendMessageW(found.tips, TTM_GETTOOLCOUNT, 0, 0);
+    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+        wchar_t text[80] = {};
+        TTTOOLINFOW tip{};
+        tip.cbSize = TTTOOLINFOW_V2_SIZE;
+        tip.lpszText = text;
+        SendMessageW(found.tips, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tip));
+        tips.push_back(text);
+    }
+    EXPECT_EQ(tips.size(), 27u + 24u);
+    for (const wchar_t* expected : {L"red, ^1", L"blue, ^&", L"aqua, ^@", L"digit 1 in a ring, code 28"})
+        EXPECT_NE(std::ranges::find(tips, expected), tips.end()) << WideToUtf8(expected);
 }
 
 // The contract closes through the system menu (Alt+F4); a WM_CLOSE alone,
