@@ -99,16 +99,17 @@ class Desktop:
             raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {done.stderr.strip()}")
         return done.stdout
 
-    def visible_windows(self, **search):
-        """Ids of the mapped windows that match, e.g. pid=123."""
+    def visible_windows(self, unknown=(), **search):
+        """Ids of the mapped windows that match, e.g. pid=123; unknown when
+        the search failed, as a window went away during it."""
         args = ["search", "--onlyvisible"]
         for option, value in search.items():
             args += [f"--{option}", str(value)]
         try:
             return [int(w) for w in self.xdotool(*args).split()]
         except RuntimeError:
-            # A window went away during the search; callers poll again.
-            return []
+            # Callers poll again.
+            return unknown
 
     def geometry(self, window):
         """(x, y, width, height) of a window on the screen; None once it is gone."""

@@ -155,7 +155,8 @@ class Player:
             self.desktop.keys("ctrl+a")
             self.desktop.type(text)
         self.desktop.keys(*keys)
-        wait_for("the dialog to close", lambda: window not in self.own_windows())
+        # Gone from a search that worked: a failed one lists nothing.
+        wait_for("the dialog to close", lambda: window not in self.own_windows(unknown=[window]))
 
     def _shut_down(self):
         """Ends what the program leaves running after it; nothing by default."""
@@ -266,8 +267,8 @@ class QtPlayer(Player):
                               capture_output=True, timeout=60)
         return done.returncode, done.stdout.decode(), done.stderr.decode()
 
-    def own_windows(self):
-        return self.desktop.visible_windows(pid=self.process.pid)
+    def own_windows(self, unknown=()):
+        return self.desktop.visible_windows(unknown, pid=self.process.pid)
 
 
 def process_name(pid):

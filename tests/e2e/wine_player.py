@@ -117,9 +117,9 @@ class WinePlayer(Player):
         self.game.wait()
         self.game = None
 
-    def own_windows(self):
+    def own_windows(self, unknown=()):
         # Wine names a program's windows' class after the program.
-        return self.desktop.visible_windows(**{"class": os.path.basename(self.program)})
+        return self.desktop.visible_windows(unknown, **{"class": os.path.basename(self.program)})
 
     def _shut_down(self):
         """Wine's own processes in this prefix end with its server."""
