@@ -84,6 +84,37 @@ private slots:
         for (const LabelPlace label : kTeamCountCaption) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
     }
 
+    // Nothing is said bound that was not written: only the error shows.
+    void bindToAReadOnlyFileShowsOnlyTheError() {
+        Fixture f;
+        const std::string before = "seta name \"old\"\r\n";
+        test::WriteBytes(f.prefix.ConfigFile(), before);
+        std::filesystem::permissions(f.prefix.ConfigFile(), std::filesystem::perms::owner_read);
+        f.windows.nameBox()->setText(QStringLiteral("^1Locked"));
+        f.dialogs.promptAnswers = {"F15", "n"};
+        Click(f.main(), kBindMessage);
+        CompareBytes(f.prefix.ConfigFile(), before);
+        // The two prompts, then the error alone.
+        QCOMPARE(f.dialogs.transcript.size(), std::size_t(3));
+        QVERIFY(f.dialogs.transcript[2].starts_with("message: error: uncheck read-only\r\n\r\n"));
+        QVERIFY(f.dialogs.transcript[2].ends_with("sof2mp.cfg"));
+    }
+
+    // A name pasted from a web page may carry double quotes, which would end
+    // the name line's quotes: refused, and said why.
+    void aPastedQuoteIsRefusedAndNothingWritten() {
+        Fixture f;
+        const std::string before = "seta name \"old\"\r\n";
+        test::WriteBytes(f.prefix.ConfigFile(), before);
+        f.windows.nameBox()->setText(QStringLiteral("x\";unbindall;\""));
+        Click(f.main(), kSetMpName);
+        CompareBytes(f.prefix.ConfigFile(), before);
+        QCOMPARE(f.dialogs.transcript,
+                 std::vector<std::string>{"message: error: the name was not set\r\n\r\nThe name holds a double quote, "
+                                          "which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest "
+                                          "would run as console commands.\r\n\r\nNothing was written."});
+    }
+
     void unreadableFileIsReportedAndNothingWritten() {
         Fixture f;
         const test::UnreadableFile unreadable(f.prefix.ConfigFile());

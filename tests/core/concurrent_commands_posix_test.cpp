@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The program's commands started at the same moment on one file, as a
+// launcher's script, a clan's batch file and a terminal may: every command
+// that ends with 0 has its change in the file, and no other line is lost.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace sof2 {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+constexpr int kRounds = 6;
+constexpr int kBindsPerRound = 8;
+
+pid_t Start(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+int ExitStatus(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
+    const TempFolder folder;
+    const auto cfg = folder / "sof2mp.cfg";
+    const std::string settings = "seta cl_run \"1\"\r\nseta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+    WriteBytes(cfg, settings);
+    const std::string program = SOF2_PROGRAM_PATH;
+
+    std::vector<std::string> bound;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        struct Started {
+            pid_t pid;
+            std::string line;
+        };
+        std::vector<Started> started;
+        for (int i = 0; i < kBindsPerRound; ++i) {
+            const std::string key = "KEY_" + std::to_string(round) + "_" + std::to_string(i);
+            const std::string message = "m" + std::to_string(round) + std::to_string(i);
+            started.push_back({Start({program, "bind", key, message, "--config", cfg.string()}),
+                               "bind " + key + " \"say " + message + "\"\r\n"});
+        }
+        const std::string name = "Name" + std::to_string(round);
+        started.push_back(
+            {Start({program, "set-name", name, "--config", cfg.string()}), "seta name \"" + name + "\"\r\n"});
+
+        for (const auto& command : started) {
+            ASSERT_GT(command.pid, 0);
+            EXPECT_EQ(ExitStatus(command.pid), 0) << command.line;
+        }
+        for (std::size_t i = 0; i + 1 < started.size(); ++i) bound.push_back(started[i].line);
+
+        const std::string file = ReadBytes(cfg);
+        EXPECT_TRUE(file.starts_with("seta cl_run \"1\"\r\n" + started.back().line + "bind F5 \"say hi\"\r\n")) << file;
+        for (const auto& line : bound) EXPECT_NE(file.find(line), std::string::npos) << line;
+        const std::size_t lines = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n'));
+        EXPECT_EQ(lines, 3 + bound.size());
+    }
+}
+
+}  // namespace
+}  // namespace sof2
