@@ -93,29 +93,24 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
 
     const BindRequest request{key.bytes, *chat, std::move(text.bytes)};
-    bool agreed = false;
-    for (;;) {
-        BindOutcome outcome;
-        const auto status = EditFile(
-            configFile,
-            [&](LineBuffer lines) {
-                outcome = BindPass(std::move(lines), request, agreed);
-                return outcome.lines;
-            },
-            dialogs, access);
-        if (status == EditStatus::Declined) {
-            // Asked outside the edit, so that nobody waits on the lock for
-            // the player's answer; the edit then runs again, agreed.
+    BindOutcome outcome;
+    // The question is asked while the file's lock is held, as the lines it
+    // asks about are the ones to be written: a command started meanwhile
+    // waits for the answer (for a while), and the file is read only once.
+    const auto status = EditFile(
+        configFile,
+        [&](LineBuffer lines) -> std::optional<LineBuffer> {
+            outcome = BindPass(std::move(lines), request, true);
             for (std::size_t i = 0; i < outcome.bound; ++i)
-                if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?"))
-                    return Aborted(dialogs);
-            agreed = true;
-            continue;
-        }
-        if (status == EditStatus::Written)
-            for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
-        return;
-    }
+                if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
+                    Aborted(dialogs);
+                    return std::nullopt;
+                }
+            return std::move(outcome.lines);
+        },
+        dialogs, access);
+    if (status == EditStatus::Written)
+        for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
 }
 
 }  // namespace sof2

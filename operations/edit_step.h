@@ -12,9 +12,10 @@
 namespace sof2 {
 
 // The lines to write, made from the lines read; none to write nothing, the
-// pass having noted why. It may run more than once, on the file as another
-// program left it, so it asks nobody and changes nothing outside itself but
-// what it notes for its caller.
+// pass having noted or said why. It may run more than once, on the file as
+// another program left it, so it changes nothing outside itself but what it
+// notes for its caller. A pass that asks the user does so while the lock is
+// held: our other programs wait for the answer (for a while).
 using EditPass = std::function<std::optional<LineBuffer>(LineBuffer read)>;
 
 enum class EditStatus {
