@@ -15,9 +15,9 @@ struct CommandWord {
 };
 
 constexpr std::array kCommands = {
-    CommandWord{"set-name", Command::SetName, 1, "NAME"},
-    CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
-    CommandWord{"binds", Command::Binds, 0, ""},
+    CommandWord{"set-name", Command::SetName, 1, "NAME"}, CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
+    CommandWord{"unbind", Command::Unbind, 1, "KEY"},     CommandWord{"binds", Command::Binds, 0, ""},
+    CommandWord{"history", Command::History, 0, ""},      CommandWord{"restore", Command::Restore, 1, "N"},
     CommandWord{"where", Command::Where, 0, ""},
 };
 
@@ -106,10 +106,11 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
         return UsageError{"too many arguments for " + name + ": '" + line.operands[command->operands] + "'"};
     if (line.command == Command::Bind && line.operands[0].empty())
         return UsageError{"bind needs a KEY that is not empty"};
-    const bool writes = line.command == Command::SetName || line.command == Command::Bind;
+    const bool writes = line.command == Command::SetName || line.command == Command::Bind ||
+                        line.command == Command::Unbind || line.command == Command::Restore;
     if ((line.team || line.replace) && line.command != Command::Bind)
         return UsageError{std::string(line.team ? "--team" : "--replace") + " is for bind only"};
-    if (line.force && !writes) return UsageError{"--force is for set-name and bind only"};
+    if (line.force && !writes) return UsageError{"--force is for set-name, bind, unbind and restore only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
@@ -119,7 +120,10 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
 std::string UsageText() {
     return "usage: sof2name set-name NAME [--force]\n"
            "       sof2name bind KEY MESSAGE [--team] [--replace] [--force]\n"
+           "       sof2name unbind KEY [--force]\n"
            "       sof2name binds\n"
+           "       sof2name history\n"
+           "       sof2name restore N [--force]\n"
            "       sof2name where\n"
            "  with --prefix DIR or --config FILE; sof2name --help tells more\n";
 }
@@ -132,7 +136,11 @@ std::string HelpText() {
            "  bind KEY MESSAGE    bind MESSAGE to KEY as a global chat message\n"
            "    --team            ... as a team chat message\n"
            "    --replace         replace every line that binds KEY already, in its place\n"
+           "  unbind KEY          remove every line that binds KEY\n"
            "  binds               list the bound chat messages: the global ones, then the team ones\n"
+           "  history             list the changes kept, newest first: the number, a tab, the time,\n"
+           "                      a tab, and what the change was; the game's own changes too\n"
+           "  restore N           put the file back as it was before change N (itself a change)\n"
            "  where               list the installations found: the configuration folder, a tab,\n"
            "                      and the installation's line in the chooser; the one in use first\n"
            "\n"
@@ -148,8 +156,9 @@ std::string HelpText() {
            "when none was chosen, give --config or --prefix.\n"
            "\n"
            "Exit status: 0 done; 1 failed (could not read or write, the reason on standard error);\n"
-           "2 usage; 3 refused (the game is running and --force is not given, or KEY is bound\n"
-           "and --replace is not given). Nothing is written unless the status is 0.\n"
+           "2 usage; 3 refused (the game is running and --force is not given, KEY is bound\n"
+           "and --replace is not given, or unbind finds KEY bound nowhere). Nothing is written\n"
+           "unless the status is 0. Before each write the file as it was is kept in the history.\n"
            "\n"
            "Example, a launcher's pre-launch command:\n"
            "  sof2name set-name '^1Clan^7Player' && sof2name bind F5 'gg' --replace\n";

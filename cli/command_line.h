@@ -9,12 +9,12 @@
 
 namespace sof2 {
 
-enum class Command { SetName, Bind, Binds, Where, Help, Version };
+enum class Command { SetName, Bind, Unbind, Binds, History, Restore, Where, Help, Version };
 
 // A command line as given, its words UTF-8.
 struct CommandLine {
     Command command = Command::Help;
-    std::vector<std::string> operands;  // NAME; or KEY and MESSAGE
+    std::vector<std::string> operands;  // NAME; KEY and MESSAGE; KEY; or N
     std::optional<std::filesystem::path> prefix;
     std::optional<std::filesystem::path> config;
     bool force = false;

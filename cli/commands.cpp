@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -8,11 +9,13 @@
 
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
+#include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
 #include "operations/quoted_value.h"
+#include "platform/local_time.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
@@ -64,7 +67,10 @@ public:
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
         case Command::SetName: return SetName();
         case Command::Bind: return Bind();
+        case Command::Unbind: return Unbind();
         case Command::Binds: return Binds();
+        case Command::History: return History();
+        case Command::Restore: return Restore();
         case Command::Where: return Where();
         }
         return kUsage;
@@ -77,29 +83,28 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         NameLinePlace place = NameLinePlace::Replaced;
-        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<LineBuffer> {
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
             auto outcome = SetNamePass(std::move(lines), name.bytes);
             place = outcome.place;
-            return std::move(outcome.lines);
+            return Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt};
         });
         if (status == kDone) Print(out_, NameSetMessage(name.bytes, place));
         return status;
     }
 
     ExitStatus Bind() {
-        const std::string& typedKey = line_.operands[0];
-        const auto key = Utf8ToAnsiExact(typedKey);
-        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typedKey))
-            return Unwritable("'" + typedKey + "' is not a key: " + *why);
+        const auto key = KeyOf(line_.operands[0]);
+        if (!key) return kUsage;
         const auto message = ValueForQuotes(line_.operands[1], "message");
         if (!message.ok()) return Unwritable(message.refusal);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
-        const BindRequest request{key.bytes, line_.team ? Chat::Team : Chat::Global, message.bytes};
+        const BindRequest request{*key, line_.team ? Chat::Team : Chat::Global, message.bytes};
         BindOutcome outcome;
-        const auto status = Write(target, [&](LineBuffer lines) {
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
             outcome = BindPass(std::move(lines), request, line_.replace);
-            return outcome.lines;
+            if (!outcome.lines) return std::nullopt;
+            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
         });
         if (status == kDone)
             for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
@@ -108,6 +113,68 @@ private:
                  << (outcome.bound == 1 ? " line" : " lines")
                  << " of the file. Nothing was written; --replace replaces every line that binds it.\n";
         return status;
+    }
+
+    ExitStatus Unbind() {
+        const auto key = KeyOf(line_.operands[0]);
+        if (!key) return kUsage;
+        Target target;
+        if (const auto status = Locate(true, target); status != kDone) return status;
+        bool boundNowhere = false;
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
+            auto outcome = UnbindPass(std::move(lines), *key);
+            boundNowhere = !outcome.lines;
+            if (boundNowhere) return std::nullopt;
+            return Change{std::move(*outcome.lines), AnsiToUtf8(*key) + " unbound", std::nullopt};
+        });
+        if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
+        if (boundNowhere) err_ << line_.operands[0] << " is bound by no line of the file. Nothing was written.\n";
+        return status;
+    }
+
+    // The changes kept for the file, newest first.
+    ExitStatus History() {
+        Target target;
+        if (const auto status = Locate(false, target); status != kDone) return status;
+        ChangeHistory* history = host_.History();
+        if (!history) return NoHistory();
+        for (const auto& entry : history->Entries(target.configFile))
+            out_ << entry.number << '\t' << LocalTimeText(entry.time) << '\t' << entry.words << '\n';
+        return kDone;
+    }
+
+    ExitStatus Restore() {
+        const std::string& word = line_.operands[0];
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || number == 0)
+            return Unwritable("'" + word + "' is not the number of a change (sof2name history lists them)");
+        Target target;
+        if (const auto status = Locate(true, target); status != kDone) return status;
+        ChangeHistory* history = host_.History();
+        if (!history) return NoHistory();
+        auto version = history->VersionBefore(target.configFile, number);
+        if (!version) return Unwritable("the history holds no change " + word + " of this file");
+        const auto status = Write(target, [&](LineBuffer) -> std::optional<Change> {
+            return Change{{}, "restored as before change " + word, *version};
+        });
+        if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
+        return status;
+    }
+
+    ExitStatus NoHistory() {
+        err_ << "sof2name: no folder for the history of changes (HOME or XDG_STATE_HOME is not set)\n";
+        return kFailed;
+    }
+
+    // The key as the game's bytes; none (said why) where it is no key.
+    std::optional<std::string> KeyOf(const std::string& typed) {
+        const auto key = Utf8ToAnsiExact(typed);
+        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typed)) {
+            Unwritable("'" + typed + "' is not a key: " + *why);
+            return std::nullopt;
+        }
+        return key.bytes;
     }
 
     // What a config line cannot hold is a wrong argument, refused before
@@ -200,6 +267,7 @@ private:
         CommandDialogs files;
         EditOptions options;
         options.fileMustExist = line_.config.has_value();
+        options.history = host_.History();
         if (target.registry && target.backupFile && !BackupMade(*target.registry))
             options.written = [&](const LineBuffer& before) {
                 KeepFirstBackup(*target.registry, before, *target.backupFile, files, access);

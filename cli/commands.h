@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "launchers/game_places.h"
+#include "operations/change_history.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -19,7 +20,7 @@ enum ExitStatus : int {
     kDone = 0,
     kFailed = 1,   // could not read or write
     kUsage = 2,    // unknown command or option, a missing argument
-    kRefused = 3,  // the game runs without --force, the key is bound without --replace
+    kRefused = 3,  // the game runs without --force, the key is bound without --replace, or not at all for unbind
 };
 
 // What the commands reach of the system; tests give their own.
@@ -37,6 +38,9 @@ public:
     virtual bool GameRunning() = 0;
     // The files the commands read and write.
     virtual FileSystem& Files() = 0;
+    // Where the file as it was before each write is kept; none where no
+    // such folder can be had.
+    virtual ChangeHistory* History() = 0;
 };
 
 // Runs the command line's words (UTF-8, the program's name left out): the

@@ -14,9 +14,11 @@ public:
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
     FileSystem& Files() override { return SystemFiles(); }
+    ChangeHistory* History() override { return history_ ? &*history_ : nullptr; }
 
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
+    std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
 };
 
 }  // namespace

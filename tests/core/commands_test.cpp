@@ -51,6 +51,7 @@ public:
     Registry& User() override { return user; }
     bool GameRunning() override { return running; }
     FileSystem& Files() override { return SystemFiles(); }
+    ChangeHistory* History() override { return nullptr; }
 };
 
 // The game at C:\Games\SOF2 in a folder of the test's, on every system.
@@ -108,7 +109,7 @@ TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
         {{"binds", "x"}, "too many arguments for binds: 'x'"},
         {{"set-name", "a", "--team"}, "--team is for bind only"},
         {{"set-name", "a", "--replace"}, "--replace is for bind only"},
-        {{"binds", "--force"}, "--force is for set-name and bind only"},
+        {{"binds", "--force"}, "--force is for set-name, bind, unbind and restore only"},
         {{"set-name", "a", "--prefix"}, "--prefix needs a value"},
         {{"set-name", "a", "--config="}, "--config needs a file"},
         {{"set-name", "a", "--prefix", "p", "--config", "c"}, "--prefix and --config exclude each other"},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -34,15 +35,20 @@ pid_t Start(const std::vector<std::string>& words) {
     return pid;
 }
 
-int ExitStatus(pid_t pid) {
+// The exit status, or what ended the process otherwise.
+std::string Ending(pid_t pid) {
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    if (::waitpid(pid, &status, 0) != pid) return "not waited for";
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(WEXITSTATUS(status));
 }
 
 TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
     const TempFolder folder;
     const auto cfg = folder / "sof2mp.cfg";
+    // The history of changes, which every command keeps, stays in the test's folder.
+    const std::string stateFolder = (folder / "state").string();
+    const test::ScopedEnvironment state("XDG_STATE_HOME", stateFolder.c_str());
     const std::string settings = "seta cl_run \"1\"\r\nseta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
     WriteBytes(cfg, settings);
     const std::string program = SOF2_PROGRAM_PATH;
@@ -67,7 +73,7 @@ TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
 
         for (const auto& command : started) {
             ASSERT_GT(command.pid, 0);
-            EXPECT_EQ(ExitStatus(command.pid), 0) << command.line;
+            EXPECT_EQ(Ending(command.pid), "status 0") << command.line;
         }
         for (std::size_t i = 0; i + 1 < started.size(); ++i) bound.push_back(started[i].line);
 

@@ -35,6 +35,7 @@ public:
     Registry& User() override { return user; }
     bool GameRunning() override { return false; }
     FileSystem& Files() override { return files; }
+    ChangeHistory* History() override { return nullptr; }
 };
 
 struct Outcome {
