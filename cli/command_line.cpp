@@ -72,6 +72,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             version = true;
         } else if (word == "--force") {
             line.force = true;
+        } else if (word == "--when-game-quits") {
+            line.whenGameQuits = true;
         } else if (word == "--team") {
             line.team = true;
         } else if (word == "--replace") {
@@ -111,6 +113,9 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if ((line.team || line.replace) && line.command != Command::Bind)
         return UsageError{std::string(line.team ? "--team" : "--replace") + " is for bind only"};
     if (line.force && !writes) return UsageError{"--force is for set-name, bind, unbind and restore only"};
+    if (line.whenGameQuits && !writes)
+        return UsageError{"--when-game-quits is for set-name, bind, unbind and restore only"};
+    if (line.force && line.whenGameQuits) return UsageError{"--force and --when-game-quits exclude each other"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
@@ -118,12 +123,12 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
 }
 
 std::string UsageText() {
-    return "usage: sof2name set-name NAME [--force]\n"
-           "       sof2name bind KEY MESSAGE [--team] [--replace] [--force]\n"
-           "       sof2name unbind KEY [--force]\n"
+    return "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
+           "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
+           "       sof2name unbind KEY [--force | --when-game-quits]\n"
            "       sof2name binds\n"
            "       sof2name history\n"
-           "       sof2name restore N [--force]\n"
+           "       sof2name restore N [--force | --when-game-quits]\n"
            "       sof2name where\n"
            "  with --prefix DIR or --config FILE; sof2name --help tells more\n";
 }
@@ -147,7 +152,9 @@ std::string HelpText() {
            "Options:\n"
            "  --prefix DIR        look for the game in this Wine prefix only, as WINEPREFIX (Linux)\n"
            "  --config FILE       edit FILE, without looking for the game\n"
-           "  --force             write even while the game runs\n"
+           "  --force             write even while the game runs (it may write over the change)\n"
+           "  --when-game-quits   while the game runs, wait until it has quit and written its own\n"
+           "                      config, then write, and end with 0 once written\n"
            "  --help, --version   this text; the version\n"
            "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n"
            "\n"

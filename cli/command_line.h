@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> prefix;
     std::optional<std::filesystem::path> config;
     bool force = false;
+    bool whenGameQuits = false;
     bool team = false;
     bool replace = false;
 };

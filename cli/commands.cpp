@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
+#include "operations/game_quit.h"
 #include "operations/quoted_value.h"
 #include "platform/local_time.h"
 #include "startup/first_backup.h"
@@ -257,9 +258,13 @@ private:
     // windows' start does, under the same lock.
     ExitStatus Write(const Target& target, const EditPass& pass) {
         if (!line_.force && host_.GameRunning()) {
-            err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
-                    "may be lost. Nothing was written; --force writes all the same.\n";
-            return kRefused;
+            if (!line_.whenGameQuits) {
+                err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
+                        "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
+                        "writes once the game has quit.\n";
+                return kRefused;
+            }
+            WaitForTheGameToQuit(target.configFile);
         }
         // A command has nobody to ask whether to start again as administrator.
         NoElevation noElevation;
@@ -277,6 +282,17 @@ private:
         if (status == EditStatus::Declined) return kRefused;
         return status == EditStatus::Written ? kDone : kFailed;
     }
+
+    // Until the game has quit and its own last write of the file is done.
+    void WaitForTheGameToQuit(const std::filesystem::path& configFile) {
+        err_ << "SOF2 is running: the change waits until it has quit.\n" << std::flush;
+        host_.WaitForGameToQuit();
+        GameQuitWatch watch([this] { return host_.GameRunning(); },
+                            [&] { return host_.Files().Read(configFile).stamp; });
+        while (!watch.Quit(std::chrono::steady_clock::now())) host_.Pause(kLookAgain);
+    }
+
+    static constexpr std::chrono::milliseconds kLookAgain{250};
 
     const CommandLine& line_;
     CommandHost& host_;

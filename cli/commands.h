@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     // The player's registry, which keeps the installation chosen in the windows.
     virtual Registry& User() = 0;
     virtual bool GameRunning() = 0;
+    // Returns once the game's processes have ended.
+    virtual void WaitForGameToQuit() = 0;
+    // Waits a moment, as between two looks at the file.
+    virtual void Pause(std::chrono::milliseconds time) = 0;
     // The files the commands read and write.
     virtual FileSystem& Files() = 0;
     // Where the file as it was before each write is kept; none where no

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/system_host.h"
 
+#include <thread>
+
 #include "cli/use_prefix.h"
 #include "launchers/game_keys.h"
+#include "platform/processes.h"
 
 namespace sof2 {
 namespace {
@@ -13,6 +16,8 @@ public:
     bool UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
+    void WaitForGameToQuit() override { WaitForProgramToEnd(kGameProgram); }
+    void Pause(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
     FileSystem& Files() override { return SystemFiles(); }
     ChangeHistory* History() override { return history_ ? &*history_ : nullptr; }
 

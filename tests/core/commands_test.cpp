@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
@@ -50,6 +52,13 @@ public:
     }
     Registry& User() override { return user; }
     bool GameRunning() override { return running; }
+    // The game quits once waited for, and writes its own lines as it does.
+    void WaitForGameToQuit() override {
+        running = false;
+        if (quitting) quitting();
+    }
+    void Pause(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+    std::function<void()> quitting;
     FileSystem& Files() override { return SystemFiles(); }
     ChangeHistory* History() override { return nullptr; }
 };
@@ -90,7 +99,7 @@ protected:
     }
 };
 
-const char kUsageStart[] = "usage: sof2name set-name NAME [--force]\n";
+const char kUsageStart[] = "usage: sof2name set-name NAME [--force | --when-game-quits]\n";
 
 TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
     struct Case {
@@ -110,6 +119,8 @@ TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
         {{"set-name", "a", "--team"}, "--team is for bind only"},
         {{"set-name", "a", "--replace"}, "--replace is for bind only"},
         {{"binds", "--force"}, "--force is for set-name, bind, unbind and restore only"},
+        {{"where", "--when-game-quits"}, "--when-game-quits is for set-name, bind, unbind and restore only"},
+        {{"set-name", "x", "--force", "--when-game-quits"}, "--force and --when-game-quits exclude each other"},
         {{"set-name", "a", "--prefix"}, "--prefix needs a value"},
         {{"set-name", "a", "--config="}, "--config needs a file"},
         {{"set-name", "a", "--prefix", "p", "--config", "c"}, "--prefix and --config exclude each other"},
@@ -179,7 +190,8 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         // The options' words, not a question that nobody was asked.
         EXPECT_EQ(refused.err,
                   "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
-                  "may be lost. Nothing was written; --force writes all the same.\n");
+                  "may be lost. Nothing was written; --force writes all the same, --when-game-quits writes once the "
+                  "game has quit.\n");
         EXPECT_EQ(ReadBytes(configFile), old);
 
         auto forced = c.words;
@@ -187,6 +199,19 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         EXPECT_EQ(Run(forced).status, kDone);
         EXPECT_EQ(ReadBytes(configFile), c.written);
     }
+}
+
+// Started beside the game: the command waits until the game has quit and
+// written its own config, then passes over the file as the game left it.
+TEST_F(CommandsTest, WhenTheGameQuitsTheChangeIsWrittenOnTheGamesLastWrite) {
+    WriteBytes(configFile, "seta name \"Old\"\r\n");
+    host.running = true;
+    host.quitting = [&] { WriteBytes(configFile, "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"Old\"\r\n"); };
+    const auto outcome = Run({"set-name", "New", "--when-game-quits"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(outcome.out, "multiplayer name set to New\n");
+    EXPECT_EQ(outcome.err, "SOF2 is running: the change waits until it has quit.\n");
+    EXPECT_EQ(ReadBytes(configFile), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
 }
 
 TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {

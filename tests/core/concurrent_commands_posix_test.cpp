@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The program's commands started at the same moment on one file, as a
-// launcher's script, a clan's batch file and a terminal may: every command
-// that ends with 0 has its change in the file, and no other line is lost.
+// The program's commands as real processes: started at the same moment on
+// one file, as a launcher's script, a clan's batch file and a terminal may,
+// every command that ends with 0 has its change in the file and no other
+// line is lost; started beside the game, a change waits for it to quit.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/scoped_environment.h"
@@ -83,6 +87,34 @@ TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
         const std::size_t lines = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n'));
         EXPECT_EQ(lines, 3 + bound.size());
     }
+}
+
+// A process named as the game's, which rewrites the file with its own lines
+// as it quits, as the game does.
+TEST(ConcurrentCommands, AChangeThatWaitsForTheGameIsWrittenOnTheGamesLastWrite) {
+    const TempFolder folder;
+    const auto cfg = folder / "sof2mp.cfg";
+    const std::string stateFolder = (folder / "state").string();
+    const test::ScopedEnvironment state("XDG_STATE_HOME", stateFolder.c_str());
+    WriteBytes(cfg, "seta name \"Old\"\r\n");
+    const auto game = folder / "SoF2MP.exe";
+    WriteBytes(
+        game,
+        "#!/bin/sh\nsleep 3\nprintf 'unbindall\\r\\nbind F1 \"+attack\"\\r\\nseta name \"Old\"\\r\\n' > \"$1\"\n");
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+
+    const pid_t running = Start({game.string(), cfg.string()});
+    ASSERT_GT(running, 0);
+    const pid_t command = Start({SOF2_PROGRAM_PATH, "set-name", "New", "--when-game-quits", "--config", cfg.string()});
+    ASSERT_GT(command, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    int status = 0;
+    EXPECT_EQ(::waitpid(command, &status, WNOHANG), 0) << "ended while the game ran";
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
+
+    EXPECT_EQ(Ending(running), "status 0");
+    EXPECT_EQ(Ending(command), "status 0");
+    EXPECT_EQ(ReadBytes(cfg), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
     bool UsePrefix(const fs::path&) override { return false; }
     Registry& User() override { return user_; }
     bool GameRunning() override { return false; }
+    void WaitForGameToQuit() override {}
+    void Pause(std::chrono::milliseconds) override {}
     FileSystem& Files() override { return SystemFiles(); }
     ChangeHistory* History() override { return &history_; }
 

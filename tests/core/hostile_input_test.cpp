@@ -34,6 +34,8 @@ public:
     bool UsePrefix(const fs::path&) override { return false; }
     Registry& User() override { return user; }
     bool GameRunning() override { return false; }
+    void WaitForGameToQuit() override {}
+    void Pause(std::chrono::milliseconds) override {}
     FileSystem& Files() override { return files; }
     ChangeHistory* History() override { return nullptr; }
 };
