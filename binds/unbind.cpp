@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "binds/bind_line.h"
+#include "operations/edit_step.h"
 #include "text/ansi_lower.h"
+#include "text/code_page.h"
 
 namespace sof2 {
 
@@ -19,6 +21,35 @@ UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key) {
     });
     if (out.removed > 0) out.lines = std::move(lines);
     return out;
+}
+
+std::string UnbindWords(std::string_view key) { return AnsiToUtf8(std::string(key)) + " unbound"; }
+
+bool RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+                        Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
+                        ChangeHistory* history) {
+    const std::string shownKey = AnsiToUtf8(key);
+    if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + shownKey + "?\r\n\r\n" +
+                          "Every line of sof2mp.cfg that binds " + shownKey + " goes."))
+        return false;
+    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return false;
+    bool boundNowhere = false;
+    EditOptions options;
+    options.history = history;
+    const auto status = EditFile(
+        configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            auto outcome = UnbindPass(std::move(lines), key);
+            boundNowhere = !outcome.lines;
+            if (boundNowhere) return std::nullopt;
+            return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
+        },
+        dialogs, access, options);
+    if (boundNowhere)
+        dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
+                        ": the message was listed from a line that binds no key, or the file has changed since. "
+                        "Nothing was written.");
+    return status == EditStatus::Written;
 }
 
 }  // namespace sof2

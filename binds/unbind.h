@@ -2,9 +2,15 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "operations/change_history.h"
+#include "operations/dialogs.h"
+#include "operations/running_game.h"
+#include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -16,5 +22,15 @@ struct UnbindOutcome {
 
 // Every line that binds the key (BindsKey) goes; every other byte stays.
 UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key);
+
+// The change for the history, UTF-8: "F5 unbound".
+std::string UnbindWords(std::string_view key);
+
+// The viewer's remove: after a question that names the key and the message
+// (ANSI bytes, as the viewer lists them), the lines that bind the key go.
+// True when the file was changed.
+bool RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+                        Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
+                        ChangeHistory* history);
 
 }  // namespace sof2

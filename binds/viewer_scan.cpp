@@ -96,6 +96,14 @@ bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs
     });
 }
 
+ItemBind BindOfItem(std::string_view item) {
+    constexpr std::string_view kBind = " bind: ";
+    const std::size_t colon = item.find(": ");
+    const std::size_t bind = item.rfind(kBind);
+    if (colon == std::string_view::npos || bind == std::string_view::npos || bind < colon) return {};
+    return {item.substr(bind + kBind.size()), item.substr(colon + 2, bind - colon - 2)};
+}
+
 std::string GlobalCountCaption(std::size_t count) { return "global message: " + std::to_string(count); }
 
 std::string TeamCountCaption(std::size_t count) { return "team message: " + std::to_string(count); }

@@ -29,6 +29,14 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines);
 bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
                        FileSystem& files);
 
+// The key and the message an item names: the key after the item's last
+// " bind: " (a key cut there holds no blank), the message before it.
+struct ItemBind {
+    std::string_view key;
+    std::string_view message;
+};
+ItemBind BindOfItem(std::string_view item);
+
 // Texts above the two lists.
 std::string GlobalCountCaption(std::size_t count);
 std::string TeamCountCaption(std::size_t count);

@@ -126,7 +126,7 @@ private:
             auto outcome = UnbindPass(std::move(lines), *key);
             boundNowhere = !outcome.lines;
             if (boundNowhere) return std::nullopt;
-            return Change{std::move(*outcome.lines), AnsiToUtf8(*key) + " unbound", std::nullopt};
+            return Change{std::move(*outcome.lines), UnbindWords(*key), std::nullopt};
         });
         if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
         if (boundNowhere) err_ << line_.operands[0] << " is bound by no line of the file. Nothing was written.\n";

@@ -79,6 +79,7 @@ enum class Action {
     SetMpName,
     BindMessage,
     ViewBinds,
+    RemoveBind,
     Clear,
     Insert,
     Choose,

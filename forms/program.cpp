@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "binds/bind_message.h"
+#include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "forms/name_box.h"
 #include "forms/preview.h"
@@ -45,7 +46,12 @@ Control& LabelIn(FormLayout& layout, LabelPlace label) {
 }  // namespace
 
 Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
-    : shell_(shell), dialogs_(dialogs), gameRunning_(std::move(gameRunning)), access_(access), layouts_(AllLayouts()) {}
+    : shell_(shell),
+      dialogs_(dialogs),
+      gameRunning_(std::move(gameRunning)),
+      access_(access),
+      history_(SystemHistory(access.files)),
+      layouts_(AllLayouts()) {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
@@ -60,12 +66,15 @@ void Program::Run(WindowId window, const Control& control) {
         if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
     case Action::SetMpName:
-        if (const auto path = ConfigFile()) SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
-        return;
+        if (const auto path = ConfigFile())
+            SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History());
+        return Changed();
     case Action::BindMessage:
-        if (const auto path = ConfigFile()) BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
-        return;
+        if (const auto path = ConfigFile())
+            BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History());
+        return Changed();
     case Action::ViewBinds: return ViewBinds();
+    case Action::RemoveBind: return RemoveBind();
     case Action::Clear: return shell_.SetNameBoxText({});
     case Action::Insert:
         return shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
@@ -140,16 +149,40 @@ void Program::Exit() {
     shell_.EndProgram();
 }
 
+// The lists show the file as it is now, however often they are asked for.
 void Program::ViewBinds() {
     shell_.Show(WindowId::ViewBinds);
-    BoundMessages found;
-    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found, access_.files);
-    for (const auto item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(std::string(item)));
-    for (const auto item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(std::string(item)));
+    listed_ = {};
+    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, listed_, access_.files);
+    for (const MessageList list : {MessageList::Global, MessageList::Team}) {
+        shell_.ClearMessages(list);
+        for (const auto item : Listed(list)) shell_.AddMessage(list, AnsiToUtf8(std::string(item)));
+    }
     const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));
     const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
     for (const LabelPlace label : kGlobalCountCaption) SetCaption(label, global);
     for (const LabelPlace label : kTeamCountCaption) SetCaption(label, team);
+}
+
+void Program::Changed() {
+    if (shell_.IsShown(WindowId::ViewBinds)) ViewBinds();
+}
+
+// Each list's picked message goes, each after its own question.
+void Program::RemoveBind() {
+    bool picked = false;
+    bool removed = false;
+    for (const MessageList list : {MessageList::Global, MessageList::Team}) {
+        const auto row = shell_.PickedMessage(list);
+        if (!row || *row >= Listed(list).size()) continue;
+        picked = true;
+        const ItemBind bind = BindOfItem(Listed(list)[*row]);
+        if (const auto path = ConfigFile())
+            removed |= RemoveBoundMessage(*path, std::string(bind.key), std::string(bind.message), dialogs_,
+                                          gameRunning_, access_, History());
+    }
+    if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");
+    if (removed) Changed();
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

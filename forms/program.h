@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "binds/viewer_scan.h"
 #include "forms/control_names.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
 #include "launchers/game_places.h"
+#include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
@@ -27,7 +29,9 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 class Program {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
-    // about before they write; they read and write through access.
+    // about before they write; they read and write through access, and keep
+    // the file as it was before each write in the history in the program's
+    // own folder.
     Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
             FileAccess access = SystemFileAccess());
 
@@ -76,13 +80,22 @@ private:
 
     void Exit();
     void ViewBinds();
+    // The viewer lists the file anew where it is shown: after a change.
+    void Changed();
+    void RemoveBind();
+    const LineBuffer& Listed(MessageList list) const {
+        return list == MessageList::Global ? listed_.global : listed_.team;
+    }
+    ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
     std::optional<std::filesystem::path> ConfigFile();
 
     Shell& shell_;
     Dialogs& dialogs_;
     GameRunningCheck gameRunning_;
     FileAccess access_;
+    std::optional<ChangeHistory> history_;
     std::array<FormLayout, kWindowCount> layouts_;
+    BoundMessages listed_;  // what the viewer shows
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;
     bool notFound_ = false;

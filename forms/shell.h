@@ -46,8 +46,12 @@ public:
     virtual void SetChoices(const std::vector<std::string>& rows) = 0;
     virtual std::optional<std::size_t> SelectedChoice() const = 0;
 
+    // The viewer's lists: emptied and filled each time the file is listed,
+    // and the item picked in one, none where none is.
+    virtual void ClearMessages(MessageList list) = 0;
     virtual void AddMessage(MessageList list, const std::string& item) = 0;
     virtual std::size_t MessageCount(MessageList list) const = 0;
+    virtual std::optional<std::size_t> PickedMessage(MessageList list) const = 0;
 };
 
 }  // namespace sof2

@@ -227,6 +227,9 @@ FormLayout ViewBindsLayout() {
                 Area("Label5", {-15, -15, 6465, 390}, Trigger::Press, Action::Drag),
                 Button("Label2", "close", {5070, 2655, 915, 195}, kBlack, Action::Hide),
                 Label("Label1", "close", {5085, 2670, 915, 195}, kWhite, Align::Centred),
+                // Added: removes the message picked in either list.
+                Button("remove", "remove picked message", {150, 2655, 1800, 195}, kBlack, Action::RemoveBind),
+                Label("removeShadow", "remove picked message", {165, 2670, 1800, 195}, kWhite, Align::Centred),
                 Label("p3", team, {3240, 435, 1350, 195}, kBlack, Align::Left),
                 Label("p4", team, {3255, 450, 1350, 195}, kWhite, Align::Left),
                 Label("p1", global, {195, 435, 1710, 195}, kBlack, Align::Left),

@@ -100,6 +100,14 @@ std::optional<std::size_t> Win32Shell::SelectedChoice() const {
     return static_cast<std::size_t>(row);
 }
 
+void Win32Shell::ClearMessages(MessageList list) { SendMessageW(Box(MessageListBox(list)), LB_RESETCONTENT, 0, 0); }
+
+std::optional<std::size_t> Win32Shell::PickedMessage(MessageList list) const {
+    const LRESULT row = SendMessageW(Box(MessageListBox(list)), LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
 void Win32Shell::AddMessage(MessageList list, const std::string& item) {
     SendMessageW(Box(MessageListBox(list)), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
 }

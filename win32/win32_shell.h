@@ -42,7 +42,9 @@ public:
     void SetNameBoxText(const std::string& text) override;
     void SetChoices(const std::vector<std::string>& rows) override;
     std::optional<std::size_t> SelectedChoice() const override;
+    void ClearMessages(MessageList list) override;
     void AddMessage(MessageList list, const std::string& item) override;
+    std::optional<std::size_t> PickedMessage(MessageList list) const override;
     std::size_t MessageCount(MessageList list) const override;
 
 private:

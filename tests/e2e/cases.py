@@ -206,7 +206,9 @@ def refused_binds_leave_the_file(p):
 
 
 @case
-def viewer_opened_twice_lists_twice(p):
+def viewer_lists_the_file_each_time(p):
+    """However often the viewer is opened, a double click included, it shows
+    the file as it is: the same ink each time, more once the file holds more."""
     config = crlf_lines(b'bind F5 "say hi"', b'bind F6 "say_team go"', b'bind F7 "say bye"')
     p.install_game(config)
     p.start()
@@ -218,13 +220,19 @@ def viewer_opened_twice_lists_twice(p):
     p.wait_gone(VIEWBINDS, "the viewer")
     p.click(main, VIEW_ALL)
     viewer = p.wait_window(VIEWBINDS, "the viewer again")
-    second = settled_ink(p.desktop, viewer)
-    # Each list shows its items twice, so twice the text, give or take the
-    # focus frame of the current item.
+    p.double_click(main, VIEW_ALL)
+    again = settled_ink(p.desktop, viewer)
     for name in ("mes", "tmes"):
-        expect(first[name] > 0 and 1.9 < second[name] / first[name] < 2.1,
-               f"{name}: {first[name]} dark pixels at the first view, {second[name]} at the second")
+        expect(first[name] > 0 and 0.9 < again[name] / first[name] < 1.1,
+               f"{name}: {first[name]} dark pixels at the first view, {again[name]} after two more")
     expect_bytes(p.config_file, config)
+    # One more global message in the file: more ink in its list alone.
+    status, _, said = p.command("bind", "F8", "gg")
+    expect(status == 0, f"bind: {said}")
+    p.click(main, VIEW_ALL)
+    more = settled_ink(p.desktop, viewer)
+    expect(more["mes"] > again["mes"] * 1.2, f"mes: {again['mes']} dark pixels, then {more['mes']} with a fourth bind")
+    expect(0.9 < more["tmes"] / again["tmes"] < 1.1, f"tmes: {again['tmes']} dark pixels, then {more['tmes']}")
 
 
 @case

@@ -116,6 +116,10 @@ class Player:
         self.assert_running()
         self.desktop.click(window, *self._scaled(point))
 
+    def double_click(self, window, point):
+        self.assert_running()
+        self.desktop.double_click(window, *self._scaled(point))
+
     def drag(self, window, point, to):
         """Presses at a point of the window and lets go at a point of the screen."""
         self.assert_running()
