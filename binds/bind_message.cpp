@@ -84,7 +84,8 @@ std::string BindWords(const BindRequest& request, std::size_t replaced) {
 }
 
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history) {
+                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
+                 LaterWrites* later) {
     auto text = ValueForQuotes(message, "message");
     if (!text.ok()) return Refused(text.refusal, dialogs);
     const std::string typedKey = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
@@ -96,29 +97,32 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (!chat) return Aborted(dialogs);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
-
-    const BindRequest request{key.bytes, *chat, std::move(text.bytes)};
-    BindOutcome outcome;
-    // The question is asked while the file's lock is held, as the lines it
-    // asks about are the ones to be written: a command started meanwhile
-    // waits for the answer (for a while), and the file is read only once.
-    EditOptions options;
-    options.history = history;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            outcome = BindPass(std::move(lines), request, true);
-            for (std::size_t i = 0; i < outcome.bound; ++i)
-                if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
-                    Aborted(dialogs);
-                    return std::nullopt;
-                }
-            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
-        },
-        dialogs, access, options);
-    if (status == EditStatus::Written)
-        for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(
+        when, later, dialogs,
+        [configFile, request = BindRequest{key.bytes, *chat, std::move(text.bytes)}, &dialogs, access, history] {
+            BindOutcome outcome;
+            // The question is asked while the file's lock is held, as the
+            // lines it asks about are the ones to be written: a command
+            // started meanwhile waits for the answer (for a while), and
+            // the file is read only once.
+            EditOptions options;
+            options.history = history;
+            const auto status = EditFile(
+                configFile,
+                [&](LineBuffer lines) -> std::optional<Change> {
+                    outcome = BindPass(std::move(lines), request, true);
+                    for (std::size_t i = 0; i < outcome.bound; ++i)
+                        if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
+                            Aborted(dialogs);
+                            return std::nullopt;
+                        }
+                    return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
+                },
+                dialogs, access, options);
+            if (status == EditStatus::Written)
+                for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
+        });
 }
 
 }  // namespace sof2

@@ -55,8 +55,10 @@ std::string BindWords(const BindRequest& request, std::size_t replaced);
 // message (UTF-8) in configFile, asking once for each line that binds the
 // key already. What a bind line cannot hold is refused before anything is
 // asked of the file; with the game running, it first asks whether to write
-// anyway. Confirms only what was written.
+// anyway, or once the game has quit where later is given. Confirms only what
+// was written.
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr);
+                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
+                 LaterWrites* later = nullptr);
 
 }  // namespace sof2

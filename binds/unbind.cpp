@@ -25,31 +25,33 @@ UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key) {
 
 std::string UnbindWords(std::string_view key) { return AnsiToUtf8(std::string(key)) + " unbound"; }
 
-bool RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
                         Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
-                        ChangeHistory* history) {
+                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& removed) {
     const std::string shownKey = AnsiToUtf8(key);
     if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + shownKey + "?\r\n\r\n" +
                           "Every line of sof2mp.cfg that binds " + shownKey + " goes."))
-        return false;
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return false;
-    bool boundNowhere = false;
-    EditOptions options;
-    options.history = history;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            auto outcome = UnbindPass(std::move(lines), key);
-            boundNowhere = !outcome.lines;
-            if (boundNowhere) return std::nullopt;
-            return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
-        },
-        dialogs, access, options);
-    if (boundNowhere)
-        dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
-                        ": the message was listed from a line that binds no key, or the file has changed since. "
-                        "Nothing was written.");
-    return status == EditStatus::Written;
+        return;
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(when, later, dialogs, [configFile, key, shownKey, &dialogs, access, history, removed] {
+        bool boundNowhere = false;
+        EditOptions options;
+        options.history = history;
+        const auto status = EditFile(
+            configFile,
+            [&](LineBuffer lines) -> std::optional<Change> {
+                auto outcome = UnbindPass(std::move(lines), key);
+                boundNowhere = !outcome.lines;
+                if (boundNowhere) return std::nullopt;
+                return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
+            },
+            dialogs, access, options);
+        if (boundNowhere)
+            dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
+                            ": the message was listed from a line that binds no key, or the file has changed since. "
+                            "Nothing was written.");
+        if (status == EditStatus::Written && removed) removed();
+    });
 }
 
 }  // namespace sof2

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,10 @@ UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key);
 std::string UnbindWords(std::string_view key);
 
 // The viewer's remove: after a question that names the key and the message
-// (ANSI bytes, as the viewer lists them), the lines that bind the key go.
-// True when the file was changed.
-bool RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+// (ANSI bytes, as the viewer lists them), the lines that bind the key go, now
+// or once the game has quit; removed runs once they are gone.
+void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
                         Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
-                        ChangeHistory* history);
+                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& removed);
 
 }  // namespace sof2

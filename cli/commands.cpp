@@ -33,6 +33,9 @@ public:
     void Message(const std::string& text) override { said.push_back(text); }
     bool AskYesNo(const std::string&) override { return false; }
     std::string Prompt(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::size_t> Choose(const std::string&, const std::vector<std::string>&, std::size_t) override {
+        return std::nullopt;
+    }
 
     std::vector<std::string> said;
 };

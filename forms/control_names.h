@@ -41,6 +41,7 @@ inline constexpr LabelPlace kSplashStatus{WindowId::LoadUp, "stat"};
 using ShadedCaption = std::array<LabelPlace, 2>;
 inline constexpr ShadedCaption kGlobalCountCaption{{{WindowId::ViewBinds, "p1"}, {WindowId::ViewBinds, "p2"}}};
 inline constexpr ShadedCaption kTeamCountCaption{{{WindowId::ViewBinds, "p3"}, {WindowId::ViewBinds, "p4"}}};
+inline constexpr ShadedCaption kMainTitleStrip{{{WindowId::Main, "Label9"}, {WindowId::Main, "Label10"}}};
 inline constexpr ShadedCaption kPreviewHints{{{WindowId::Preview, "hints"}, {WindowId::Preview, "hintsWhite"}}};
 
 // The preview's two strips that show the name as the game draws it.

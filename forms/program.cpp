@@ -51,7 +51,9 @@ Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, F
       gameRunning_(std::move(gameRunning)),
       access_(access),
       history_(SystemHistory(access.files)),
-      layouts_(AllLayouts()) {}
+      layouts_(AllLayouts()),
+      waiting_([this]() -> Timer& { return shell_.GameWatchTimer(); }, gameRunning_,
+               [this] { return ConfigFileStamp(); }, [this](std::size_t waiting) { ShowWaiting(waiting); }) {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
@@ -67,11 +69,11 @@ void Program::Run(WindowId window, const Control& control) {
         return shell_.Drag(window);
     case Action::SetMpName:
         if (const auto path = ConfigFile())
-            SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History());
+            SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
         return Changed();
     case Action::BindMessage:
         if (const auto path = ConfigFile())
-            BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History());
+            BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
         return Changed();
     case Action::ViewBinds: return ViewBinds();
     case Action::RemoveBind: return RemoveBind();
@@ -143,6 +145,14 @@ void Program::SetCaption(LabelPlace label, const std::string& text) {
 }
 
 void Program::Exit() {
+    if (waiting_.size() > 0) {
+        const bool one = waiting_.size() == 1;
+        if (!dialogs_.AskYesNo(std::string(one ? "A change waits" : "Changes wait") +
+                               " for SOF2 to quit, to be written then. Quit all the same and drop " +
+                               (one ? "it" : "them") + "?"))
+            return;
+        waiting_.Drop();
+    }
     for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds),
                                            shell_.IsShown(WindowId::Preview)))
         SlideOut(window);
@@ -171,18 +181,30 @@ void Program::Changed() {
 // Each list's picked message goes, each after its own question.
 void Program::RemoveBind() {
     bool picked = false;
-    bool removed = false;
     for (const MessageList list : {MessageList::Global, MessageList::Team}) {
         const auto row = shell_.PickedMessage(list);
         if (!row || *row >= Listed(list).size()) continue;
         picked = true;
         const ItemBind bind = BindOfItem(Listed(list)[*row]);
         if (const auto path = ConfigFile())
-            removed |= RemoveBoundMessage(*path, std::string(bind.key), std::string(bind.message), dialogs_,
-                                          gameRunning_, access_, History());
+            RemoveBoundMessage(*path, std::string(bind.key), std::string(bind.message), dialogs_, gameRunning_, access_,
+                               History(), &waiting_, [this] { Changed(); });
     }
     if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");
-    if (removed) Changed();
+}
+
+std::optional<FileStamp> Program::ConfigFileStamp() {
+    const auto path = paths_(ConfigFileIn(configDir_));
+    if (!path) return std::nullopt;
+    return access_.files.Read(*path).stamp;
+}
+
+// Main's title strip says that changes wait; once they are written, the
+// viewer shows them.
+void Program::ShowWaiting(std::size_t waiting) {
+    const std::string strip = MainTitleStrip(waiting);
+    for (const LabelPlace label : kMainTitleStrip) SetCaption(label, strip);
+    if (waiting == 0) Changed();
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

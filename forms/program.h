@@ -11,6 +11,7 @@
 #include "forms/control_names.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
+#include "forms/waiting_changes.h"
 #include "launchers/game_places.h"
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
@@ -87,6 +88,8 @@ private:
         return list == MessageList::Global ? listed_.global : listed_.team;
     }
     ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
+    std::optional<FileStamp> ConfigFileStamp();
+    void ShowWaiting(std::size_t waiting);
     std::optional<std::filesystem::path> ConfigFile();
 
     Shell& shell_;
@@ -96,6 +99,7 @@ private:
     std::optional<ChangeHistory> history_;
     std::array<FormLayout, kWindowCount> layouts_;
     BoundMessages listed_;  // what the viewer shows
+    WaitingChanges waiting_;
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;
     bool notFound_ = false;

@@ -8,6 +8,7 @@
 
 #include "forms/control_names.h"
 #include "forms/layout.h"
+#include "forms/timer.h"
 
 namespace sof2 {
 
@@ -52,6 +53,9 @@ public:
     virtual void AddMessage(MessageList list, const std::string& item) = 0;
     virtual std::size_t MessageCount(MessageList list) const = 0;
     virtual std::optional<std::size_t> PickedMessage(MessageList list) const = 0;
+
+    // The timer that looks at the game while a change waits for it to quit.
+    virtual Timer& GameWatchTimer() = 0;
 };
 
 }  // namespace sof2

@@ -10,7 +10,17 @@
 
 namespace sof2 {
 
+constexpr int kMainStripColons = 56;
+
 std::string TitleStrip(int colons) { return "   " + std::string(static_cast<std::size_t>(colons), ':'); }
+
+std::string MainTitleStrip(std::size_t waiting) {
+    if (waiting == 0) return TitleStrip(kMainStripColons);
+    const std::string said =
+        "   " + std::to_string(waiting) + (waiting == 1 ? " change waits" : " changes wait") + " for SOF2 to quit ";
+    const std::size_t whole = TitleStrip(kMainStripColons).size();
+    return said + std::string(whole > said.size() ? whole - said.size() : 0, ':');
+}
 
 namespace {
 
@@ -189,8 +199,8 @@ FormLayout MainLayout() {
     };
     AddColourClickAreas(c);
     c.insert(c.end(), {
-                          Strip("Label9", 56, {1350, 15, 2655, 195}, kWindowText, true),
-                          Strip("Label10", 56, {1365, 30, 2670, 195}, kWhite, false),
+                          Strip("Label9", kMainStripColons, {1350, 15, 2655, 195}, kWindowText, true),
+                          Strip("Label10", kMainStripColons, {1365, 30, 2670, 195}, kWhite, false),
                           Label("Label8", "clear", {2370, 960, 810, 195}, kWhite, Align::Centred),
                           Label("Label6", "set mp name", {1470, 960, 810, 195}, kWhite, Align::Centred),
                           Label("p2", caption, {1500, 345, 1350, 195}, kWhite, Align::Left),

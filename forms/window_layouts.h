@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "forms/layout.h"
@@ -21,5 +22,9 @@ FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.
 std::string TitleStrip(int colons);
+
+// Main's strip, which says how many changes wait for the game to quit, in
+// front of as many colons as still fit.
+std::string MainTitleStrip(std::size_t waiting);
 
 }  // namespace sof2

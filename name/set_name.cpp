@@ -43,22 +43,25 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place) {
 }
 
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history) {
-    const auto value = ValueForQuotes(name, "name");
+               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
+               LaterWrites* later) {
+    auto value = ValueForQuotes(name, "name");
     if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
-    NameLinePlace place = NameLinePlace::Replaced;
-    EditOptions options;
-    options.history = history;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            auto outcome = SetNamePass(std::move(lines), value.bytes);
-            place = outcome.place;
-            return Change{std::move(outcome.lines), outcome.Words(value.bytes), std::nullopt};
-        },
-        dialogs, access, options);
-    if (status == EditStatus::Written) dialogs.Message(NameSetMessage(value.bytes, place));
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(when, later, dialogs, [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
+        NameLinePlace place = NameLinePlace::Replaced;
+        EditOptions options;
+        options.history = history;
+        const auto status = EditFile(
+            configFile,
+            [&](LineBuffer lines) -> std::optional<Change> {
+                auto outcome = SetNamePass(std::move(lines), bytes);
+                place = outcome.place;
+                return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
+            },
+            dialogs, access, options);
+        if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
+    });
 }
 
 }  // namespace sof2

@@ -39,8 +39,10 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place);
 // Writes name (UTF-8) into configFile as the name line and confirms it once
 // it is written. A name that the line cannot hold is refused before anything
 // else. With the game running, nothing happens unless the user says to
-// write anyway. The history, where given, keeps the file as it was.
+// write anyway, or, where later is given, whether to write once it has
+// quit. The history, where given, keeps the file as it was.
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr);
+               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
+               LaterWrites* later = nullptr);
 
 }  // namespace sof2

@@ -11,6 +11,7 @@
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "qt/form_window.h"
+#include "qt/qt_timer.h"
 
 namespace sof2 {
 
@@ -49,6 +50,7 @@ public:
     void AddMessage(MessageList list, const std::string& item) override;
     std::optional<std::size_t> PickedMessage(MessageList list) const override;
     std::size_t MessageCount(MessageList list) const override;
+    Timer& GameWatchTimer() override { return gameWatch_; }
 
 private:
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
@@ -58,6 +60,7 @@ private:
     }
     QListWidget* messages(MessageList list) const;
 
+    QtTimer gameWatch_;
     Program program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
 };

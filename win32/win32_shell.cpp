@@ -21,6 +21,7 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
             FormWindow::Events{[this, id](const Control& control) { program_.Run(id, control); },
                                [this, id] { program_.WindowMoved(id); }, [this] { program_.NameBoxChanged(); },
                                [this, id] { program_.CloseRequested(id); }});
+    gameWatch_ = std::make_unique<WindowTimer>(handle(WindowId::Main));
     program_.NameBoxChanged();
 }
 

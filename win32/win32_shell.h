@@ -10,6 +10,7 @@
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "win32/form_window.h"
+#include "win32/window_timer.h"
 
 namespace sof2 {
 
@@ -46,6 +47,7 @@ public:
     void AddMessage(MessageList list, const std::string& item) override;
     std::optional<std::size_t> PickedMessage(MessageList list) const override;
     std::size_t MessageCount(MessageList list) const override;
+    Timer& GameWatchTimer() override { return *gameWatch_; }
 
 private:
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
@@ -53,6 +55,7 @@ private:
 
     Program program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
+    std::unique_ptr<WindowTimer> gameWatch_;  // on main, which lives as long as the program
 };
 
 }  // namespace sof2

@@ -416,19 +416,19 @@ def running_game_asks_before_writing(p):
     config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
     main = start_with_name(p, config, "Bar")
     p.start_game()
-    # Yes and No answer only a question: a message box would stay open.
+    # Write now, when the game quits, or cancel: Escape cancels.
     p.click(main, SET_MP_NAME)
-    p.answer("n")
+    p.answer("Escape")
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, BIND_MESSAGE)
     p.answer("Return", text="F5")   # the key
     p.answer("Return", text="n")    # global
-    p.answer("n")                   # asked once the prompts are answered
+    p.answer("Escape")              # asked once the prompts are answered
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, SET_MP_NAME)
-    p.answer("y")
+    p.answer("alt+w")               # "Write now"
     p.answer("Return")              # confirmation
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
     # Without the game only the confirmation comes.
@@ -438,6 +438,29 @@ def running_game_asks_before_writing(p):
     p.answer("Return")
     p.expect_no_dialog()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    p.assert_running()
+
+
+@case
+@alone
+def change_waits_for_the_game_to_quit(p):
+    """A change made while the game runs waits for it, is shown waiting in
+    main's title strip, and goes into the file as the game leaves it."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    main = start_with_name(p, config, "Bar")
+    quit_lines = crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Foo"')
+    p.start_game(on_quit=quit_lines)
+    strip_before = settled_pixels(p.desktop, main)
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")              # the preferred answer: write when the game quits
+    p.answer("Return")              # the change waits
+    p.expect_no_dialog()
+    expect(settled_pixels(p.desktop, main) != strip_before, "main shows nothing of the waiting change")
+    time.sleep(3)
+    expect_bytes(p.config_file, config)
+    p.quit_game()
+    p.answer("Return", seconds=30)  # the confirmation, once written
+    expect_bytes(p.config_file, crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Bar"'))
     p.assert_running()
 
 

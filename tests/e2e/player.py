@@ -151,9 +151,9 @@ class Player:
             return
         raise AssertionError(f"an unexpected dialog {window} came up")
 
-    def answer(self, *keys, text=None):
+    def answer(self, *keys, text=None, seconds=10):
         """Answers the next dialog: text typed over its default, then the keys."""
-        window = self.dialog()
+        window = self.dialog(seconds)
         self.desktop.activate(window)
         if text is not None:
             self.desktop.keys("ctrl+a")
@@ -216,12 +216,28 @@ class QtPlayer(Player):
         """Puts the game's registry key and folder into the prefix, as its installer would."""
         install_game_in(self.prefix, config_bytes)
 
-    def start_game(self):
-        """A process named as the game's multiplayer program, as a running game shows."""
+    def start_game(self, on_quit=None):
+        """A process named as the game's multiplayer program, as a running
+        game shows; given on_quit, it writes those bytes over the config file
+        when it is asked to quit (quit_game), as the game does."""
         fake = os.path.join(self.root, "SoF2MP.exe")
-        os.symlink(shutil.which("sleep"), fake)
-        self.game = subprocess.Popen([fake, "600"], env=self._environment())
+        if on_quit is None:
+            os.symlink(shutil.which("sleep"), fake)
+            arguments = ["600"]
+        else:
+            lines = os.path.join(self.root, "game-quit-lines")
+            write_bytes(lines, on_quit)
+            write_bytes(fake, b'#!/bin/sh\ntrap \'cat "$1" > "$2"; exit 0\' TERM\nwhile :; do sleep 0.1; done\n')
+            os.chmod(fake, 0o755)
+            arguments = [lines, self.config_file]
+        self.game = subprocess.Popen([fake, *arguments], env=self._environment())
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe")
+
+    def quit_game(self):
+        """The game quits as a player quits it: it writes its config, then ends."""
+        self.game.terminate()
+        self.game.wait(timeout=30)
+        self.game = None
 
     def stop_game(self):
         self.game.kill()

@@ -7,6 +7,7 @@
 
 #include "forms/program.h"
 #include "forms/shell.h"
+#include "support/fake_timer.h"
 
 namespace sof2::test {
 
@@ -84,6 +85,8 @@ public:
         return list == MessageList::Global ? pickedGlobal : pickedTeam;
     }
     std::optional<std::size_t> pickedGlobal, pickedTeam;
+    Timer& GameWatchTimer() override { return gameWatch; }
+    FakeTimer gameWatch;
     std::size_t MessageCount(MessageList list) const override {
         return (list == MessageList::Global ? global : team).size();
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 namespace sof2::test {
 
 // Answers from a script and keeps a transcript: "message: ...",
-// "ask: ...", "prompt: ... [default]". Running out of answers is a test error.
+// "ask: ...", "prompt: ... [default]", "choose: ... [a|b|c]". Running out of
+// answers is a test error.
 class ScriptedDialogs : public Dialogs {
 public:
     std::vector<std::string> transcript;
     std::deque<bool> yesNoAnswers;
     std::deque<std::string> promptAnswers;
+    std::deque<std::optional<std::size_t>> choices;
 
     void Message(const std::string& text) override { transcript.push_back("message: " + text); }
 
@@ -25,6 +29,17 @@ public:
         if (yesNoAnswers.empty()) throw std::logic_error("unexpected question: " + text);
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
+                                      std::size_t) override {
+        std::string listed;
+        for (const auto& answer : answers) listed += (listed.empty() ? "" : "|") + answer;
+        transcript.push_back("choose: " + text + " [" + listed + "]");
+        if (choices.empty()) throw std::logic_error("unexpected choice: " + text);
+        const auto answer = choices.front();
+        choices.pop_front();
         return answer;
     }
 
