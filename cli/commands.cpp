@@ -8,11 +8,14 @@
 
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
+#include "binds/message_rules.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
+#include "name/name_hints.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
 #include "operations/quoted_value.h"
+#include "platform/files.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
@@ -60,7 +63,7 @@ public:
 
     ExitStatus Run() {
         switch (line_.command) {
-        case Command::Help: out_ << HelpText(); return kDone;
+        case Command::Help: out_ << HelpText(host_.System()); return kDone;
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
         case Command::SetName: return SetName();
         case Command::Bind: return Bind();
@@ -82,7 +85,9 @@ private:
             place = outcome.place;
             return std::move(outcome.lines);
         });
-        if (status == kDone) Print(out_, NameSetMessage(name.bytes, place));
+        if (status != kDone) return status;
+        Print(out_, NameSetMessage(name.bytes, place));
+        for (const auto& hint : CheckName(name.bytes).hints) Warn(hint.text);
         return status;
     }
 
@@ -101,14 +106,19 @@ private:
             outcome = BindPass(std::move(lines), request, line_.replace);
             return outcome.lines;
         });
-        if (status == kDone)
+        if (status == kDone) {
             for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
+            for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
+        }
         if (status == kRefused && outcome.bound > 0 && !outcome.lines)
             err_ << AnsiToUtf8(request.key) << " is bound already, by " << outcome.bound
                  << (outcome.bound == 1 ? " line" : " lines")
                  << " of the file. Nothing was written; --replace replaces every line that binds it.\n";
         return status;
     }
+
+    // What the preview would hint at: the command is done all the same.
+    void Warn(const std::string& hint) { err_ << "sof2name: warning: " << AnsiToUtf8(hint) << '\n'; }
 
     // What a config line cannot hold is a wrong argument, refused before
     // anything is looked for.
@@ -168,8 +178,8 @@ private:
         const auto [found, inUse] = FindGame();
         if (found.empty()) return NotLocated();
         if (!inUse && writes) {
-            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE or "
-                    "--prefix DIR. Found:\n";
+            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give "
+                 << InstallationOptions(host_.System()) << ". Found:\n";
             for (const auto& installation : found) err_ << ListedLine(installation) << '\n';
             return kUsage;
         }
@@ -178,7 +188,7 @@ private:
         const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);
         if (!configFile) {
-            Print(err_, NotOnThisSystem(text));
+            Print(err_, NotOnThisSystem(text) + "\r\n\r\n--config FILE edits a file given directly.");
             return kFailed;
         }
         target = {*configFile, game.place.registry, paths(BackupFileIn(game.record.configDir))};
@@ -198,14 +208,20 @@ private:
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
         CommandDialogs files;
+        CommandDialogs backup;
         EditOptions options;
         options.fileMustExist = line_.config.has_value();
         if (target.registry && target.backupFile && !BackupMade(*target.registry))
             options.written = [&](const LineBuffer& before) {
-                KeepFirstBackup(*target.registry, before, *target.backupFile, files, access);
+                KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
             };
         const auto status = EditFile(target.configFile, pass, files, access, options);
         PrintAll(err_, files.said);
+        // At start the windows say this before any change; here it comes after one.
+        if (!backup.said.empty())
+            err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
+                    "change keeps, was not:\n";
+        PrintAll(err_, backup.said);
         if (status == EditStatus::Declined) return kRefused;
         return status == EditStatus::Written ? kDone : kFailed;
     }
@@ -216,21 +232,34 @@ private:
     std::ostream& err_;
 };
 
+// What a command printed must reach its output: a script that reads an empty
+// list takes it for "no binds". A command that writes the file has done its
+// job once its change is there, whether its confirmation is read or not.
+ExitStatus Delivered(ExitStatus status, Command command, std::ostream& out, std::ostream& err) {
+    if (out.flush()) return status;
+    if (command == Command::SetName || command == Command::Bind) {
+        if (status == kDone) err << "sof2name: warning: standard output could not be written; the change is made\n";
+        return status;
+    }
+    err << "sof2name: standard output could not be written\n";
+    return status == kDone ? kFailed : status;
+}
+
 }  // namespace
 
 ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
                           std::ostream& err) {
-    const auto parsed = ParseCommandLine(words);
+    const auto parsed = ParseCommandLine(words, host.System());
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "sof2name: " << error->what << '\n' << UsageText();
+        err << "sof2name: " << error->what << '\n' << UsageText(host.System());
         return kUsage;
     }
     const auto& line = std::get<CommandLine>(parsed);
-    if (line.prefix && !host.UsePrefix(*line.prefix)) {
-        err << "sof2name: --prefix is for Wine prefixes, and there are none here\n" << UsageText();
-        return kUsage;
+    if (const auto why = line.prefix ? host.UsePrefix(*line.prefix) : std::nullopt) {
+        err << "sof2name: --prefix " << DisplayPath(*line.prefix) << ": " << *why << '\n';
+        return kFailed;
     }
-    return Commands(line, host, out, err).Run();
+    return Delivered(Commands(line, host, out, err).Run(), line.command, out, err);
 }
 
 }  // namespace sof2

@@ -456,7 +456,8 @@ def command_line_writes_as_the_windows_do(p):
     # The first write kept the file as it was.
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     run(3, "bind", "F5", "gg", "--team", out="",
-        err="This key is already bound to another function, unbind and continue?\naborted bind\n")
+        err="F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line "
+            "that binds it.\n")
     expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
     run(0, "bind", "F5", "gg", "--team", "--replace", out="team message: 'gg' was bound to F5\n")
     run(0, "bind", "F6", "go go", out="global message: 'go go' was bound to F6\n")
