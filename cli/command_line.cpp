@@ -53,7 +53,7 @@ struct SystemWords {
     std::string_view places;        // usage's last line
     std::string_view prefixLine;    // --prefix in the options, if there are Wine prefixes
     std::string_view twoDashes;     // how a shell passes "--"
-    std::string_view valueOptions;  // the options that take a value
+    std::string_view valueOptions;  // how the options that take a value are given
     std::string_view choose;        // the options that pick one installation
     std::string_view examples;
 };
@@ -64,7 +64,7 @@ SystemWords WordsFor(CommandSystem system) {
                 "",
                 "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n"
                 "                      (in PowerShell quoted, '--', which it may drop otherwise)\n",
-                "--config is given once",
+                "--config is given once; a FILE that begins with \"-\" is joined with \"=\": --config=-my.cfg.\n",
                 "--config FILE",
                 "Examples: in cmd or a batch file, a name in double quotes, as cmd drops a ^ outside them\n"
                 "(in a batch file, write % as %%):\n"
@@ -74,7 +74,8 @@ SystemWords WordsFor(CommandSystem system) {
     return {"  with --prefix DIR or --config FILE; sof2name --help tells more\n",
             "  --prefix DIR        look for the game in this Wine prefix only, as WINEPREFIX\n",
             "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n",
-            "--prefix and --config are given once each",
+            "--prefix and --config are given once each; a value that begins with \"-\" is joined\n"
+            "with \"=\": --config=-my.cfg.\n",
             "--config FILE or --prefix DIR",
             "Example, a launcher's pre-launch command, the name in single quotes:\n"
             "  sof2name set-name '^1Clan^7Player' && sof2name bind F5 gg --replace\n"};
@@ -184,8 +185,6 @@ std::string HelpText(CommandSystem system) {
            "  --force             write even while the game runs\n"
            "  --help, --version   this text; the version\n" +
            std::string(words.twoDashes) + "\n" + std::string(words.valueOptions) +
-           "; a value that\n"
-           "begins with \"-\" is joined with \"=\", as --config=-my.cfg.\n"
            "\n"
            "NAME and MESSAGE take the game's colour codes (^1 ... ^7) as they are typed. What the\n"
            "server or the game will change in them, as the preview says, is a warning on standard\n"
