@@ -9,13 +9,16 @@
 
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
+#include "binds/message_rules.h"
 #include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
+#include "name/name_hints.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
 #include "operations/game_quit.h"
 #include "operations/quoted_value.h"
+#include "platform/files.h"
 #include "platform/local_time.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
@@ -67,7 +70,7 @@ public:
 
     ExitStatus Run() {
         switch (line_.command) {
-        case Command::Help: out_ << HelpText(); return kDone;
+        case Command::Help: out_ << HelpText(host_.System()); return kDone;
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
         case Command::SetName: return SetName();
         case Command::Bind: return Bind();
@@ -92,7 +95,9 @@ private:
             place = outcome.place;
             return Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt};
         });
-        if (status == kDone) Print(out_, NameSetMessage(name.bytes, place));
+        if (status != kDone) return status;
+        Print(out_, NameSetMessage(name.bytes, place));
+        for (const auto& hint : CheckName(name.bytes).hints) Warn(hint.text);
         return status;
     }
 
@@ -110,8 +115,10 @@ private:
             if (!outcome.lines) return std::nullopt;
             return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
         });
-        if (status == kDone)
+        if (status == kDone) {
             for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
+            for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
+        }
         if (status == kRefused && outcome.bound > 0 && !outcome.lines)
             err_ << AnsiToUtf8(request.key) << " is bound already, by " << outcome.bound
                  << (outcome.bound == 1 ? " line" : " lines")
@@ -181,6 +188,9 @@ private:
         return key.bytes;
     }
 
+    // What the preview would hint at: the command is done all the same.
+    void Warn(const std::string& hint) { err_ << "sof2name: warning: " << AnsiToUtf8(hint) << '\n'; }
+
     // What a config line cannot hold is a wrong argument, refused before
     // anything is looked for.
     ExitStatus Unwritable(const std::string& why) {
@@ -239,8 +249,8 @@ private:
         const auto [found, inUse] = FindGame();
         if (found.empty()) return NotLocated();
         if (!inUse && writes) {
-            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE or "
-                    "--prefix DIR. Found:\n";
+            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give "
+                 << InstallationOptions(host_.System()) << ". Found:\n";
             for (const auto& installation : found) err_ << ListedLine(installation) << '\n';
             return kUsage;
         }
@@ -249,7 +259,7 @@ private:
         const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);
         if (!configFile) {
-            Print(err_, NotOnThisSystem(text));
+            Print(err_, NotOnThisSystem(text) + "\r\n\r\n--config FILE edits a file given directly.");
             return kFailed;
         }
         target = {*configFile, game.place.registry, paths(BackupFileIn(game.record.configDir))};
@@ -273,15 +283,21 @@ private:
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
         CommandDialogs files;
+        CommandDialogs backup;
         EditOptions options;
         options.fileMustExist = line_.config.has_value();
         options.history = host_.History();
         if (target.registry && target.backupFile && !BackupMade(*target.registry))
             options.written = [&](const LineBuffer& before) {
-                KeepFirstBackup(*target.registry, before, *target.backupFile, files, access);
+                KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
             };
         const auto status = EditFile(target.configFile, pass, files, access, options);
         PrintAll(err_, files.said);
+        // At start the windows say this before any change; here it comes after one.
+        if (!backup.said.empty())
+            err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
+                    "change keeps, was not:\n";
+        PrintAll(err_, backup.said);
         if (status == EditStatus::Declined) return kRefused;
         return status == EditStatus::Written ? kDone : kFailed;
     }
@@ -303,21 +319,34 @@ private:
     std::ostream& err_;
 };
 
+// What a command printed must reach its output: a script that reads an empty
+// list takes it for "no binds". A command that writes the file has done its
+// job once its change is there, whether its confirmation is read or not.
+ExitStatus Delivered(ExitStatus status, Command command, std::ostream& out, std::ostream& err) {
+    if (out.flush()) return status;
+    if (command == Command::SetName || command == Command::Bind) {
+        if (status == kDone) err << "sof2name: warning: standard output could not be written; the change is made\n";
+        return status;
+    }
+    err << "sof2name: standard output could not be written\n";
+    return status == kDone ? kFailed : status;
+}
+
 }  // namespace
 
 ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
                           std::ostream& err) {
-    const auto parsed = ParseCommandLine(words);
+    const auto parsed = ParseCommandLine(words, host.System());
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "sof2name: " << error->what << '\n' << UsageText();
+        err << "sof2name: " << error->what << '\n' << UsageText(host.System());
         return kUsage;
     }
     const auto& line = std::get<CommandLine>(parsed);
-    if (line.prefix && !host.UsePrefix(*line.prefix)) {
-        err << "sof2name: --prefix is for Wine prefixes, and there are none here\n" << UsageText();
-        return kUsage;
+    if (const auto why = line.prefix ? host.UsePrefix(*line.prefix) : std::nullopt) {
+        err << "sof2name: --prefix " << DisplayPath(*line.prefix) << ": " << *why << '\n';
+        return kFailed;
     }
-    return Commands(line, host, out, err).Run();
+    return Delivered(Commands(line, host, out, err).Run(), line.command, out, err);
 }
 
 }  // namespace sof2

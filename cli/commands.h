@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "launchers/game_places.h"
 #include "operations/change_history.h"
 #include "operations/running_game.h"
@@ -29,11 +31,13 @@ class CommandHost {
 public:
     virtual ~CommandHost() = default;
 
+    // The system, which sets the options there are and the help's quoting.
+    virtual CommandSystem System() = 0;
     // The places that may hold the game, looked for now.
     virtual std::unique_ptr<GamePlaces> Places() = 0;
-    // From now on the places are this prefix alone; false where there are no
-    // Wine prefixes.
-    virtual bool UsePrefix(const std::filesystem::path& prefix) = 0;
+    // From now on the places are this prefix alone (a system with Wine
+    // prefixes); why it cannot be, or none once it is.
+    virtual std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) = 0;
     // The player's registry, which keeps the installation chosen in the windows.
     virtual Registry& User() = 0;
     virtual bool GameRunning() = 0;
@@ -49,8 +53,10 @@ public:
 };
 
 // Runs the command line's words (UTF-8, the program's name left out): the
-// same passes and words as the windows, printed instead of shown. Nothing is
-// written unless the result is kDone.
+// same passes and words as the windows, printed instead of shown, and the
+// preview's hints as warnings. Nothing is written unless the result is
+// kDone. A command that only prints fails where out cannot be written; one
+// that writes the file is done once its change is there, printed or not.
 ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
                           std::ostream& err);
 

@@ -12,8 +12,9 @@ namespace {
 
 class SystemCommandHost : public CommandHost {
 public:
+    CommandSystem System() override { return ThisCommandSystem(); }
     std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles()); }
-    bool UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
+    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
     void WaitForGameToQuit() override { WaitForProgramToEnd(kGameProgram); }

@@ -16,6 +16,7 @@
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/test_command_host.h"
 
 namespace sof2 {
 namespace {
@@ -24,21 +25,10 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-class HistoryHost : public CommandHost {
+// The command line on the system's files, with the test's history.
+class HistoryHost : public test::TestCommandHost {
 public:
-    explicit HistoryHost(ChangeHistory& history) : history_(history) {}
-    std::unique_ptr<GamePlaces> Places() override { return std::make_unique<test::FixedPlaces>(); }
-    bool UsePrefix(const fs::path&) override { return false; }
-    Registry& User() override { return user_; }
-    bool GameRunning() override { return false; }
-    void WaitForGameToQuit() override {}
-    void Pause(std::chrono::milliseconds) override {}
-    FileSystem& Files() override { return SystemFiles(); }
-    ChangeHistory* History() override { return &history_; }
-
-private:
-    ChangeHistory& history_;
-    test::MemoryRegistry user_;
+    explicit HistoryHost(ChangeHistory& kept) { history = &kept; }
 };
 
 class HistoryTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "support/memory_files.h"
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
+#include "support/test_command_host.h"
 
 namespace sof2 {
 namespace {
@@ -25,19 +26,11 @@ namespace fs = std::filesystem;
 const fs::path kFile = fs::path("game") / "sof2mp.cfg";
 const std::string kShown = DisplayPath(kFile);
 
-class MemoryHost : public CommandHost {
+// The command line on files in memory.
+class MemoryHost : public test::TestCommandHost {
 public:
+    MemoryHost() { TestCommandHost::files = &files; }
     test::MemoryFiles files;
-    test::MemoryRegistry user;
-
-    std::unique_ptr<GamePlaces> Places() override { return std::make_unique<test::FixedPlaces>(); }
-    bool UsePrefix(const fs::path&) override { return false; }
-    Registry& User() override { return user; }
-    bool GameRunning() override { return false; }
-    void WaitForGameToQuit() override {}
-    void Pause(std::chrono::milliseconds) override {}
-    FileSystem& Files() override { return files; }
-    ChangeHistory* History() override { return nullptr; }
 };
 
 struct Outcome {

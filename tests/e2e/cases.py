@@ -487,8 +487,8 @@ def command_line_writes_as_the_windows_do(p):
     # The first write kept the file as it was.
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     run(3, "bind", "F5", "gg", "--team", out="",
-        err="F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line that "
-            "binds it.\n")
+        err="F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line "
+            "that binds it.\n")
     expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
     run(0, "bind", "F5", "gg", "--team", "--replace", out="team message: 'gg' was bound to F5\n")
     run(0, "bind", "F6", "go go", out="global message: 'go go' was bound to F6\n")
@@ -499,12 +499,21 @@ def command_line_writes_as_the_windows_do(p):
     expect(status == 0 and printed.startswith(INSTALL_PATH + "\\base\\mp\tRetail edition \u2014 "), f"where printed {printed!r}")
 
     p.start_game()
-    run(3, "set-name", "Bar", out="", err="SOF2 is running:")
+    run(3, "set-name", "Bar", out="", err="SOF2 is running: it rewrites sof2mp.cfg")
     expect_bytes(p.config_file, written)
     run(0, "set-name", "Bar", "--force", out="multiplayer name set to Bar\n")
     p.stop_game()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say_team gg"', b'bind F6 "say go go"'))
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+
+    # The help's example as its system's shell takes it: bash for the Linux
+    # program; cmd, from a batch file, for the Windows one, which keeps the
+    # carets inside the double quotes.
+    _, help_text, _ = p.command("--help")
+    example = next(line.strip() for line in help_text.splitlines() if line.startswith("  sof2name set-name"))
+    expect(p.shell(example) == 0, f"the help's example failed: {example}")
+    expect_bytes(p.config_file,
+                 crlf_lines(b'seta name "^1Clan^7Player"', b'bind F5 "say gg"', b'bind F6 "say go go"'))
 
 
 @wine_case

@@ -282,6 +282,14 @@ class QtPlayer(Player):
                               capture_output=True, timeout=60)
         return done.returncode, done.stdout.decode(), done.stderr.decode()
 
+    def shell(self, line):
+        """A line run by bash as a launcher's script runs it, with the program
+        on PATH as sof2name and the prefix as WINEPREFIX: its status."""
+        env = {k: v for k, v in self._environment().items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["PATH"] = os.path.dirname(self.program) + os.pathsep + env.get("PATH", os.defpath)
+        return subprocess.run(["bash", "-c", line], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=60).returncode
+
     def own_windows(self):
         return self.desktop.visible_windows(pid=self.process.pid)
 

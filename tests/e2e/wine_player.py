@@ -25,6 +25,11 @@ def copy_prefix(template, prefix):
             shutil.copy2(os.path.join(template, name), path)
 
 
+def windows_path(path):
+    """A Unix path as wine's drive Z: names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 class WinePlayer(Player):
     def __init__(self, program, name, template_prefix, idle_program=None):
         if not os.path.isfile(os.path.join(template_prefix, "system.reg")):
@@ -52,6 +57,16 @@ class WinePlayer(Player):
                               timeout=120)
         return (done.returncode, done.stdout.decode().replace("\r\n", "\n"),
                 done.stderr.decode().replace("\r\n", "\n"))
+
+    def shell(self, line):
+        """A line run by cmd from a batch file, with the program's folder on
+        PATH, where sof2name is sof2name.com: its status."""
+        batch = os.path.join(self.root, "example.bat")
+        with open(batch, "wb") as f:
+            f.write(b"@echo off\r\n" + line.encode() + b"\r\n")
+        env = dict(self.env, WINEPATH=windows_path(os.path.dirname(self.program)))
+        return subprocess.run(["wine", "cmd", "/c", windows_path(batch)], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120).returncode
 
     def set_locale(self, locale):
         """The Unix locale wine starts the program in, which sets Windows'
