@@ -67,5 +67,6 @@ void Require(bool succeeded) {
 void FailingDialogs::Message(const std::string& text) { Stop(text); }
 bool FailingDialogs::AskYesNo(const std::string& text) { Stop(text); }
 std::string FailingDialogs::Prompt(const std::string& text, const std::string&) { Stop(text); }
+std::optional<std::filesystem::path> FailingDialogs::ChooseFolder(const std::string& text) { Stop(text); }
 
 }  // namespace sof2::bench

@@ -76,6 +76,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             line.team = true;
         } else if (word == "--replace") {
             line.replace = true;
+        } else if (word == "--tsv") {
+            line.tsv = true;
         } else if (auto prefix = ValueOf("--prefix", words, i, missing)) {
             if (prefix->empty()) return UsageError{"--prefix needs a folder"};
             line.prefix = std::filesystem::path(std::u8string(prefix->begin(), prefix->end()));
@@ -110,6 +112,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if ((line.team || line.replace) && line.command != Command::Bind)
         return UsageError{std::string(line.team ? "--team" : "--replace") + " is for bind only"};
     if (line.force && !writes) return UsageError{"--force is for set-name and bind only"};
+    if (line.tsv && line.command != Command::Binds) return UsageError{"--tsv is for binds only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
@@ -119,7 +122,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
 std::string UsageText() {
     return "usage: sof2name set-name NAME [--force]\n"
            "       sof2name bind KEY MESSAGE [--team] [--replace] [--force]\n"
-           "       sof2name binds\n"
+           "       sof2name binds [--tsv]\n"
            "       sof2name where\n"
            "  with --prefix DIR or --config FILE; sof2name --help tells more\n";
 }
@@ -133,8 +136,12 @@ std::string HelpText() {
            "    --team            ... as a team chat message\n"
            "    --replace         replace every line that binds KEY already, in its place\n"
            "  binds               list the bound chat messages: the global ones, then the team ones\n"
-           "  where               list the installations found: the configuration folder, a tab,\n"
-           "                      and the installation's line in the chooser; the one in use first\n"
+           "    --tsv             ... one a line as: global or team, a tab, the key, a tab, the message\n"
+           "  where               list the installations found, the one in use first, one a line of\n"
+           "                      tab-separated fields: the configuration folder as this system names\n"
+           "                      it (the folder to cd into), as Windows names it (C:\\...\\base\\mp),\n"
+           "                      the launcher, and the installation's line in the chooser; when none\n"
+           "                      is found, where it looked, on standard error\n"
            "\n"
            "Options:\n"
            "  --prefix DIR        look for the game in this Wine prefix only, as WINEPREFIX (Linux)\n"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sof2 {
@@ -20,6 +22,9 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // A text prompt; empty text when the user cancels or closes it.
     virtual std::string Prompt(const std::string& text, const std::string& defaultAnswer) = 0;
+    // The system's dialog for choosing a folder, text the label of its name
+    // field; none when the user cancels or closes it.
+    virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& text) = 0;
 };
 
 }  // namespace sof2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_dialogs.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -32,6 +33,16 @@ std::string QtDialogs::Prompt(const std::string& text, const std::string& defaul
     dialog.setTextValue(FromUtf8(defaultAnswer));
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseFolder(const std::string& text) {
+    QFileDialog dialog(parent_, kTitle);
+    dialog.setFileMode(QFileDialog::Directory);
+    // Files show as well, so that the player sees sof2mp.cfg where it lies.
+    dialog.setOption(QFileDialog::ShowDirsOnly, false);
+    dialog.setLabelText(QFileDialog::FileName, FromUtf8(text));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
 }  // namespace sof2

@@ -15,6 +15,7 @@ public:
     void Message(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     std::string Prompt(const std::string& text, const std::string& defaultAnswer) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::string& text) override;
 
 private:
     QWidget* parent_;

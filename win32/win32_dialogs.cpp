@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/wide_text.h"
+#include "win32/folder_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/window_text.h"
 
@@ -91,6 +92,11 @@ std::string Win32Dialogs::Prompt(const std::string& text, const std::string& def
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(SOF2_PROMPT_DIALOG), nullptr,
                                            PromptProcedure, reinterpret_cast<LPARAM>(&state));
     return result == IDOK ? WideToUtf8(state.answer) : std::string();
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::ChooseFolder(const std::string& text) {
+    const ProgramWindowsDisabled othersDisabled;
+    return ShowFolderDialog(Utf8ToWide(kDialogTitle), Utf8ToWide(text));
 }
 
 }  // namespace sof2

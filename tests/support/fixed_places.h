@@ -21,7 +21,9 @@ public:
     explicit FixedPlaces(std::vector<GamePlace> found) : places(std::move(found)) {}
 
     std::vector<GamePlace> places;
+    SearchReport searched{"looked in the test's places", {"the test's places"}};
     std::vector<GamePlace> Current() override { return places; }
+    SearchReport Searched() const override { return searched; }
 };
 
 }  // namespace sof2::test
