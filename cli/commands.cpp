@@ -171,9 +171,8 @@ private:
     }
 
     ExitStatus NotLocated(const FoundGame& game) {
-        const SearchReport searched = game.places->Searched();
-        err_ << "SOF2 could not be located: " << searched.summary << ":\n";
-        for (const auto& place : searched.places) err_ << "  " << place << '\n';
+        err_ << "SOF2 could not be located: " << game.places->SearchSummary() << ":\n";
+        for (const auto& place : game.places->SearchedPlaces()) err_ << "  " << place << '\n';
         return kFailed;
     }
 

@@ -27,14 +27,6 @@ struct GamePlace {
     NativePathMapper toNative;
 };
 
-// Where a search looked, for the player (UTF-8).
-struct SearchReport {
-    // A few words for the splash, e.g. "looked in 83 Wine prefixes".
-    std::string summary;
-    // One line a folder, list or key looked at.
-    std::vector<std::string> places;
-};
-
 class GamePlaces {
 public:
     virtual ~GamePlaces() = default;
@@ -45,8 +37,11 @@ public:
     // a file or a folder again only where its stamp has changed.
     virtual std::vector<GamePlace> Current() = 0;
 
-    // Where the last Current() looked.
-    virtual SearchReport Searched() const = 0;
+    // Where the last Current() looked, for the player (UTF-8): a few words
+    // for the splash, which shows them on every tick while it waits, e.g.
+    // "looked in 83 Wine prefixes"; and a line for each folder, list or key.
+    virtual std::string SearchSummary() const = 0;
+    virtual std::vector<std::string> SearchedPlaces() const = 0;
 };
 
 // This system's places. On Windows, its registry. On Linux, the prefix of

@@ -18,11 +18,13 @@ public:
         return places;
     }
 
-    SearchReport Searched() const override {
-        SearchReport report{"looked in the registry", {}};
-        for (const auto& key : GameKeys()) report.places.push_back("HKEY_LOCAL_MACHINE\\" + key);
-        if (const auto pointed = pointed_.Described()) report.places.push_back(*pointed);
-        return report;
+    std::string SearchSummary() const override { return "looked in the registry"; }
+
+    std::vector<std::string> SearchedPlaces() const override {
+        std::vector<std::string> lines;
+        for (const auto& key : GameKeys()) lines.push_back("HKEY_LOCAL_MACHINE\\" + key);
+        if (const auto pointed = pointed_.Described()) lines.push_back(*pointed);
+        return lines;
     }
 
 private:

@@ -145,20 +145,22 @@ public:
         return places;
     }
 
-    SearchReport Searched() const override {
-        SearchReport report;
+    std::string SearchSummary() const override {
         std::size_t prefixes = 0;
         for (const auto& searched : order_)
             if (searched->IsPrefix()) ++prefixes;
-        report.summary = "looked in " + std::to_string(prefixes) + (prefixes == 1 ? " Wine prefix" : " Wine prefixes");
+        return "looked in " + std::to_string(prefixes) + (prefixes == 1 ? " Wine prefix" : " Wine prefixes");
+    }
+
+    std::vector<std::string> SearchedPlaces() const override {
+        std::vector<std::string> lines;
+        for (const auto& source : sources_) source->Describe(lines);
         // Steam's folder under its two names is one folder.
-        for (const auto& source : sources_) source->Describe(report.places);
         std::vector<std::string> once;
-        for (auto& line : report.places)
+        for (auto& line : lines)
             if (std::find(once.begin(), once.end(), line) == once.end()) once.push_back(std::move(line));
-        report.places = std::move(once);
-        if (const auto pointed = pointed_.Described()) report.places.push_back(*pointed);
-        return report;
+        if (const auto pointed = pointed_.Described()) once.push_back(*pointed);
+        return once;
     }
 
 private:

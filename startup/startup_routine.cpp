@@ -52,7 +52,7 @@ void StartupRoutine::Run() {
 
 void StartupRoutine::WaitForTheGame(const std::string& status) {
     view_.SetStatus(status);
-    view_.SetNotFound(places_.Searched().summary);
+    view_.SetNotFound(places_.SearchSummary());
 }
 
 // One installation is used without a question; among several, the one chosen

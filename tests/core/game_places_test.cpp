@@ -323,12 +323,11 @@ TEST(GamePlaces, APrefixReachedTwiceCountsOnce) {
     const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
     EXPECT_EQ(h.Found(*places), (std::vector<std::string>{wine, steam, library}));
     // Each folder is also said once where the search looked.
-    const auto searched = places->Searched();
-    EXPECT_EQ(searched.summary, "looked in 3 Wine prefixes");
-    EXPECT_EQ(std::count(searched.places.begin(), searched.places.end(),
-                         "~/.local/share/Steam/steamapps/compatdata (Steam): 1 prefix"),
-              1)
-        << ::testing::PrintToString(searched.places);
+    EXPECT_EQ(places->SearchSummary(), "looked in 3 Wine prefixes");
+    const auto searched = places->SearchedPlaces();
+    EXPECT_EQ(
+        std::count(searched.begin(), searched.end(), "~/.local/share/Steam/steamapps/compatdata (Steam): 1 prefix"), 1)
+        << ::testing::PrintToString(searched);
 }
 
 TEST(GamePlaces, SaysWhereItLooked) {
@@ -338,8 +337,7 @@ TEST(GamePlaces, SaysWhereItLooked) {
     InHeroicList(fs::path(".config") / "heroic" / "gog_store" / "installed.json", "Heroic")(h, "SOF2", false);
     const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
     places->Current();
-    const auto searched = places->Searched();
-    EXPECT_EQ(searched.summary, "looked in 4 Wine prefixes") << "~/.wine and Lutris's a, b and Heroic";
+    EXPECT_EQ(places->SearchSummary(), "looked in 4 Wine prefixes") << "~/.wine and Lutris's a, b and Heroic";
     const std::vector<std::string> expected = {
         "~/.wine (Wine)",
         "~/Games (Lutris): 3 folders",
@@ -353,7 +351,7 @@ TEST(GamePlaces, SaysWhereItLooked) {
         "~/.local/share/Steam/steamapps/compatdata (Steam): 0 prefixes",
         "~/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata (Steam (Flatpak)): 0 prefixes",
     };
-    EXPECT_EQ(searched.places, expected);
+    EXPECT_EQ(places->SearchedPlaces(), expected);
 }
 
 TEST(GamePlaces, TheFolderThePlayerPointedAtComesLast) {
@@ -371,7 +369,7 @@ TEST(GamePlaces, TheFolderThePlayerPointedAtComesLast) {
     EXPECT_EQ(RowText(found[1]), "MP TEST release" + (kDash + std::string("chosen")) + kDash + "~/elsewhere/SOF2");
     EXPECT_EQ(found[1].record.configDir, configDir);
     EXPECT_EQ(found[1].place.toNative(ConfigFileIn(configDir)), game / "demo" / "mp" / "sof2mp.cfg");
-    EXPECT_EQ(places->Searched().places.back(), "the folder chosen: " + configDir);
+    EXPECT_EQ(places->SearchedPlaces().back(), "the folder chosen: " + configDir);
 
     // It keeps its own backup record, apart from the prefixes' and the player's.
     found[1].place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");

@@ -21,9 +21,9 @@ public:
     explicit FixedPlaces(std::vector<GamePlace> found) : places(std::move(found)) {}
 
     std::vector<GamePlace> places;
-    SearchReport searched{"looked in the test's places", {"the test's places"}};
     std::vector<GamePlace> Current() override { return places; }
-    SearchReport Searched() const override { return searched; }
+    std::string SearchSummary() const override { return "looked in the test's places"; }
+    std::vector<std::string> SearchedPlaces() const override { return {"the test's places"}; }
 };
 
 }  // namespace sof2::test
