@@ -58,8 +58,8 @@ struct Library {
     double megabytes = 0;
 };
 
-// The 200 prefixes' files are written once; a smaller library links the
-// first of them and the game's file, so both share the same bytes.
+// The 200 prefixes' files are written once; a smaller library links some of
+// them, of every size, and the game's file, so both share the same bytes.
 const Library& LibraryOf(std::size_t prefixes) {
     static std::map<std::size_t, Library> libraries;
     static std::vector<fs::path> pool;
@@ -79,7 +79,7 @@ const Library& LibraryOf(std::size_t prefixes) {
     fs::remove_all(library.home);
     for (std::size_t i = 0; i < prefixes; ++i) {
         // The game's prefix last in name order, and so searched last.
-        const fs::path& source = i + 1 == prefixes ? pool.back() : pool[i];
+        const fs::path& source = i + 1 == prefixes ? pool.back() : pool[i * kLargestLibrary / prefixes];
         const fs::path prefix = steam / "steamapps" / "compatdata" / std::to_string(1000000 + i) / "pfx";
         fs::create_directories(prefix / "drive_c");
         fs::create_hard_link(source, prefix / "system.reg");
