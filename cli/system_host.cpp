@@ -9,14 +9,19 @@ namespace {
 
 class SystemCommandHost : public CommandHost {
 public:
-    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles()); }
-    bool UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
+    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles(), pointed_); }
+    // The prefix named is the one place searched.
+    bool UsePrefix(const std::filesystem::path& prefix) override {
+        pointed_ = PointedFolder::LeftOut;
+        return UseWinePrefix(prefix);
+    }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
     FileSystem& Files() override { return SystemFiles(); }
 
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
+    PointedFolder pointed_ = PointedFolder::Counts;
 };
 
 }  // namespace

@@ -53,7 +53,11 @@ public:
 // player's own values (kPointedGameValue). Files are read through files;
 // folders are listed, prefixes' registry files read, and stamps taken, on
 // the system.
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files);
+// A command given one prefix (--prefix) searches it alone: the folder the
+// player pointed at is left out there.
+enum class PointedFolder { Counts, LeftOut };
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
+                                                 PointedFolder pointed = PointedFolder::Counts);
 
 // The player's own values, kept beside the backup record: under
 // HKEY_CURRENT_USER on Windows, in the program's own file apart from any

@@ -36,7 +36,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&, FileSystem&) {
+// Windows has no prefixes to name: the pointed folder always counts.
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&, FileSystem&, PointedFolder) {
     return std::make_unique<WindowsGamePlaces>();
 }
 

@@ -123,8 +123,9 @@ PointedGame::OwnRecord FolderRecordIn(std::shared_ptr<CachedRegFile> ownFile) {
 class LauncherSearch : public GamePlaces {
 public:
     LauncherSearch(FileSystem& files, std::vector<std::unique_ptr<LauncherSource>> sources,
-                   const std::vector<std::string>& gameKeys)
+                   const std::vector<std::string>& gameKeys, PointedFolder pointed)
         : sources_(std::move(sources)),
+          withPointed_(pointed == PointedFolder::Counts),
           gameKeys_(InBothViews(gameKeys)),
           ownFile_(std::make_shared<CachedRegFile>(files, OwnRecordFile())),
           pointed_(UserRegistryIn(ownFile_), FolderRecordIn(ownFile_), ToNativePathThroughZ) {
@@ -141,6 +142,7 @@ public:
         std::vector<GamePlace> places;
         for (const auto& searched : order_)
             if (searched->HoldsTheGame()) places.push_back(searched->place());
+        if (!withPointed_) return places;
         if (const auto& pointed = pointed_.Current()) places.push_back(*pointed);
         return places;
     }
@@ -159,7 +161,7 @@ public:
         std::vector<std::string> once;
         for (auto& line : lines)
             if (std::find(once.begin(), once.end(), line) == once.end()) once.push_back(std::move(line));
-        if (const auto pointed = pointed_.Described()) once.push_back(*pointed);
+        if (const auto pointed = pointed_.Described(); pointed && withPointed_) once.push_back(*pointed);
         return once;
     }
 
@@ -186,6 +188,7 @@ private:
     }
 
     std::vector<std::unique_ptr<LauncherSource>> sources_;
+    bool withPointed_;
     KeySet gameKeys_;
     // One buffer for every prefix's file, in turn.
     std::shared_ptr<RegKeyReader> reader_;
@@ -210,13 +213,14 @@ std::optional<std::filesystem::path> SystemNativePath(const std::string& windows
     return ToNativePathIn(*prefix, windowsText);
 }
 
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files) {
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
+                                                 PointedFolder pointed) {
     std::vector<std::unique_ptr<LauncherSource>> sources;
     if (const auto prefix = WinePrefixVariable())
         sources.push_back(OnePrefix("Wine", *prefix));
     else if (const auto home = HomeFolder())
         sources = LauncherSources(files, *home);
-    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys);
+    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys, pointed);
 }
 
 }  // namespace sof2

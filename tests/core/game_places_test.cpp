@@ -370,6 +370,9 @@ TEST(GamePlaces, TheFolderThePlayerPointedAtComesLast) {
     EXPECT_EQ(found[1].record.configDir, configDir);
     EXPECT_EQ(found[1].place.toNative(ConfigFileIn(configDir)), game / "demo" / "mp" / "sof2mp.cfg");
     EXPECT_EQ(places->SearchedPlaces().back(), "the folder chosen: " + configDir);
+    EXPECT_EQ(h.Found(*MakeSystemGamePlaces(GameKeys(), SystemFiles(), PointedFolder::LeftOut)),
+              std::vector<std::string>{lutris})
+        << "a command given one prefix searches it alone";
 
     // It keeps its own backup record, apart from the prefixes' and the player's.
     found[1].place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
