@@ -496,8 +496,12 @@ def command_line_writes_as_the_windows_do(p):
     written = crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say_team gg"', b'bind F6 "say go go"')
     expect_bytes(p.config_file, written)
     run(0, "binds", out="global: go go bind: F6\nteam: gg bind: F5\n", err="")
+    # For scripts: the folder to cd into, as Windows names it, the launcher, the chooser's line.
     status, printed, _ = p.command("where")
-    expect(status == 0 and printed.startswith(INSTALL_PATH + "\\base\\mp\tRetail edition \u2014 "), f"where printed {printed!r}")
+    fields = printed.rstrip("\n").split("\t")
+    expect(status == 0 and len(fields) == 4 and fields[1] == INSTALL_PATH + "\\base\\mp"
+           and fields[3].startswith("Retail edition \u2014 "), f"where printed {printed!r}")
+    expect(os.path.samefile(p.native_path(fields[0]), p.config_dir), f"where's folder {fields[0]!r} is not ConfigDir")
 
     p.start_game()
     run(3, "set-name", "Bar", out="", err="SOF2 is running.")

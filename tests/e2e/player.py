@@ -212,6 +212,10 @@ class QtPlayer(Player):
         """Puts the game's registry key and folder into the prefix, as its installer would."""
         install_game_in(self.prefix, config_bytes)
 
+    def native_path(self, path):
+        """A path the program printed, as this system names it."""
+        return path
+
     def game_found_nowhere(self, config_bytes):
         """The game's folder on another disk, in no prefix and no registry:
         the path a player types into the dialog, and its sof2mp.cfg."""

@@ -82,6 +82,12 @@ class WinePlayer(Player):
         if code != 0:
             raise RuntimeError(f"reg add failed: {out}")
 
+    def native_path(self, path):
+        """A path on drive C: that the program printed, as Linux names it."""
+        if not path.upper().startswith("C:\\"):
+            raise AssertionError(f"not on drive C: {path!r}")
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
+
     def game_found_nowhere(self, config_bytes):
         """The game's folder on drive C:, in no registry: the path a player
         types into the dialog, and its sof2mp.cfg."""
