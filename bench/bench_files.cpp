@@ -71,5 +71,6 @@ std::optional<std::size_t> FailingDialogs::Choose(const std::string& text, const
                                                   std::size_t) {
     Stop(text);
 }
+std::optional<std::filesystem::path> FailingDialogs::ChooseFolder(const std::string& text) { Stop(text); }
 
 }  // namespace sof2::bench

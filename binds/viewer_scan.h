@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "operations/dialogs.h"
 #include "platform/file_system.h"
@@ -18,6 +19,14 @@ struct BoundMessages {
     LineBuffer global;
     LineBuffer team;
 };
+
+// An item taken apart: the key and the message it was joined from. A key is
+// cut at a space, so the last " bind: " is the one the item was joined at.
+struct ItemParts {
+    std::string_view message;
+    std::string_view key;
+};
+ItemParts SplitItem(std::string_view item);
 
 // Every "say" in a line yields an item cut at fixed places, as the program's
 // own bind lines are laid out; other lines yield whatever the cuts give.

@@ -116,6 +116,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             line.team = true;
         } else if (word == "--replace") {
             line.replace = true;
+        } else if (word == "--tsv") {
+            line.tsv = true;
         } else if (TakeValue("--prefix", words, i, value)) {
             if (system == CommandSystem::Windows)
                 return UsageError{"--prefix is for Wine prefixes, and there are none here"};
@@ -156,6 +158,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if (line.whenGameQuits && !writes)
         return UsageError{"--when-game-quits is for set-name, bind, unbind and restore only"};
     if (line.force && line.whenGameQuits) return UsageError{"--force and --when-game-quits exclude each other"};
+    if (line.tsv && line.command != Command::Binds) return UsageError{"--tsv is for binds only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
@@ -166,7 +169,7 @@ std::string UsageText(CommandSystem system) {
     return "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
            "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
            "       sof2name unbind KEY [--force | --when-game-quits]\n"
-           "       sof2name binds\n"
+           "       sof2name binds [--tsv]\n"
            "       sof2name history\n"
            "       sof2name restore N [--force | --when-game-quits]\n"
            "       sof2name where\n" +
@@ -186,11 +189,15 @@ std::string HelpText(CommandSystem system) {
            "    --replace         replace every line that binds KEY already, in its place\n"
            "  unbind KEY          remove every line that binds KEY\n"
            "  binds               list the bound chat messages: the global ones, then the team ones\n"
+           "    --tsv             ... one a line as: global or team, a tab, the key, a tab, the message\n"
            "  history             list the changes kept, newest first: the number, a tab, the time,\n"
            "                      a tab, and what the change was; the game's own changes too\n"
            "  restore N           put the file back as it was before change N (itself a change)\n"
-           "  where               list the installations found: the configuration folder, a tab,\n"
-           "                      and the installation's line in the chooser; the one in use first\n"
+           "  where               list the installations found, the one in use first, one a line of\n"
+           "                      tab-separated fields: the configuration folder as this system names\n"
+           "                      it (the folder to cd into), as Windows names it (C:\\...\\base\\mp),\n"
+           "                      the launcher, and the installation's line in the chooser; when none\n"
+           "                      is found, where it looked, on standard error\n"
            "\n"
            "Options:\n" +
            std::string(words.prefixLine) +

@@ -26,6 +26,7 @@ struct CommandLine {
     bool whenGameQuits = false;
     bool team = false;
     bool replace = false;
+    bool tsv = false;  // binds: tab-separated, for scripts
 };
 
 // What is wrong with a command line, in a line of its own.

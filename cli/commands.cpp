@@ -39,6 +39,7 @@ public:
     std::optional<std::size_t> Choose(const std::string&, const std::vector<std::string>&, std::size_t) override {
         return std::nullopt;
     }
+    std::optional<std::filesystem::path> ChooseFolder(const std::string&) override { return std::nullopt; }
 
     std::vector<std::string> said;
 };
@@ -198,7 +199,8 @@ private:
         return kUsage;
     }
 
-    // The viewer's items, as it lists them: the global ones, then the team ones.
+    // The viewer's items, as it lists them: the global ones, then the team
+    // ones; with --tsv each as its kind, key and message.
     ExitStatus Binds() {
         Target target;
         if (const auto status = Locate(false, target); status != kDone) return status;
@@ -208,34 +210,50 @@ private:
             PrintAll(err_, files.said);
             return kFailed;
         }
-        for (const auto item : lists.global) out_ << AnsiToUtf8(std::string(item)) << '\n';
-        for (const auto item : lists.team) out_ << AnsiToUtf8(std::string(item)) << '\n';
+        PrintItems("global", lists.global);
+        PrintItems("team", lists.team);
         return kDone;
+    }
+
+    void PrintItems(const char* kind, const LineBuffer& items) {
+        for (const auto item : items) {
+            if (!line_.tsv) {
+                out_ << AnsiToUtf8(std::string(item)) << '\n';
+                continue;
+            }
+            // The message last: a tab in it splits nothing more.
+            const auto [message, key] = SplitItem(item);
+            out_ << kind << '\t' << AnsiToUtf8(std::string(key)) << '\t' << AnsiToUtf8(std::string(message)) << '\n';
+        }
     }
 
     ExitStatus Where() {
         const FoundGame game = FindGame();
-        if (game.found.empty()) return NotLocated();
-        if (game.inUse) out_ << ListedLine(game.found[*game.inUse]) << '\n';
+        if (game.found.empty()) return NotLocated(game);
+        if (game.inUse) out_ << ListedLine(game.found[*game.inUse], host_.Files()) << '\n';
         for (std::size_t i = 0; i < game.found.size(); ++i)
-            if (i != game.inUse) out_ << ListedLine(game.found[i]) << '\n';
+            if (i != game.inUse) out_ << ListedLine(game.found[i], host_.Files()) << '\n';
         return kDone;
     }
 
-    // Every installation found now, and the one to use without asking.
+    // Every installation found now, the one to use without asking, and the
+    // places that were looked at.
     struct FoundGame {
+        std::unique_ptr<GamePlaces> places;
         std::vector<Installation> found;
         std::optional<std::size_t> inUse;
     };
 
     FoundGame FindGame() {
-        FoundGame game{FindInstallations(*host_.Places()), std::nullopt};
+        FoundGame game{host_.Places(), {}, std::nullopt};
+        game.found = FindInstallations(*game.places);
         game.inUse = InstallationInUse(host_.User(), game.found);
         return game;
     }
 
-    ExitStatus NotLocated() {
-        err_ << "SOF2 could not be located\n";
+    ExitStatus NotLocated(const FoundGame& game) {
+        err_ << "SOF2 could not be located: " << game.places->SearchSummary() << ":\n";
+        for (const auto& place : game.places->SearchedPlaces()) err_ << "  " << place << '\n';
         return kFailed;
     }
 
@@ -246,15 +264,15 @@ private:
             target.configFile = *line_.config;
             return kDone;
         }
-        const auto [found, inUse] = FindGame();
-        if (found.empty()) return NotLocated();
-        if (!inUse && writes) {
+        const FoundGame found = FindGame();
+        if (found.found.empty()) return NotLocated(found);
+        if (!found.inUse && writes) {
             err_ << "SOF2 is installed more than once, and none was chosen in the windows: give "
                  << InstallationOptions(host_.System()) << ". Found:\n";
-            for (const auto& installation : found) err_ << ListedLine(installation) << '\n';
+            for (const auto& installation : found.found) err_ << ListedLine(installation, host_.Files()) << '\n';
             return kUsage;
         }
-        const Installation& game = found[inUse.value_or(0)];
+        const Installation& game = found.found[found.inUse.value_or(0)];
         const NativePathMapper paths = GamePaths(game, host_.Files());
         const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);

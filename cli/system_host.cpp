@@ -13,8 +13,12 @@ namespace {
 class SystemCommandHost : public CommandHost {
 public:
     CommandSystem System() override { return ThisCommandSystem(); }
-    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles()); }
-    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
+    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles(), pointed_); }
+    // The prefix named is the one place searched.
+    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override {
+        pointed_ = PointedFolder::LeftOut;
+        return UseWinePrefix(prefix);
+    }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
     void WaitForGameToQuit() override { WaitForProgramToEnd(kGameProgram); }
@@ -25,6 +29,7 @@ public:
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
     std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
+    PointedFolder pointed_ = PointedFolder::Counts;
 };
 
 }  // namespace

@@ -36,6 +36,10 @@ constexpr BoxPlace MessageListBox(MessageList list) {
 }
 
 inline constexpr LabelPlace kSplashStatus{WindowId::LoadUp, "stat"};
+// Shown while the game is not found: where the splash looked, and its offer
+// to choose the game's folder.
+inline constexpr LabelPlace kSplashSearched{WindowId::LoadUp, "looked"};
+inline constexpr LabelPlace kSplashChooseFolder{WindowId::LoadUp, "choose"};
 
 // A caption on black is drawn twice: in its ink, and offset in white.
 using ShadedCaption = std::array<LabelPlace, 2>;

@@ -76,6 +76,7 @@ enum class Action {
     Hide,
     Exit,
     SplashPressed,
+    ChooseGameFolder,
     SetMpName,
     BindMessage,
     ViewBinds,

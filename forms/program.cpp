@@ -67,6 +67,10 @@ void Program::Run(WindowId window, const Control& control) {
     case Action::SplashPressed:
         if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
+    case Action::ChooseGameFolder:
+        if (!notFound_) return shell_.Drag(window);
+        gameFolderAsked_ = true;
+        return;
     case Action::SetMpName:
         if (const auto path = ConfigFile())
             SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binds/viewer_scan.h"
@@ -75,6 +76,9 @@ public:
     // instead of moving the splash.
     void SetNotFound() { notFound_ = true; }
     bool notFound() const { return notFound_; }
+    // Whether the player pressed the splash's offer to choose the game's
+    // folder since the last call.
+    bool TakeGameFolderAsked() { return std::exchange(gameFolderAsked_, false); }
 
 private:
     static std::size_t Index(WindowId window) { return static_cast<std::size_t>(window); }
@@ -103,6 +107,7 @@ private:
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;
     bool notFound_ = false;
+    bool gameFolderAsked_ = false;
     bool mainLoaded_ = false;
     bool choosing_ = false;
     std::optional<std::size_t> choice_;

@@ -62,6 +62,13 @@ Control Button(std::string name, std::string text, TwipsRect rect, Colour ink, A
     return c;
 }
 
+// A label whose action runs on any press.
+Control Press(Control label, Action action) {
+    label.trigger = Trigger::Press;
+    label.action = action;
+    return label;
+}
+
 // A title strip that drags its window on a press.
 Control Strip(std::string name, int colons, TwipsRect rect, Colour ink, bool drags) {
     Control c = Label(std::move(name), TitleStrip(colons), rect, ink, Align::Left);
@@ -172,6 +179,11 @@ FormLayout LoadUpLayout() {
             kButtonFace,
             {
                 Label("stat", "status: searching for SOF2", {60, 615, 2340, 195}, kWhite, Align::Centred),
+                // Without text until the game is not found; in the bands
+                // that the picture leaves free, below its words and below
+                // its swatches, and pressed as the picture is until then.
+                Press(Label("choose", "", {60, 1110, 2340, 180}, kWhite, Align::Centred), Action::ChooseGameFolder),
+                Press(Label("looked", "", {60, 1455, 2340, 165}, kWhite, Align::Centred), Action::SplashPressed),
                 Picture("Image1", "splash", {0, -15, 2460, 1635}, Trigger::Press, Action::SplashPressed),
             }};
 }

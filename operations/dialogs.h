@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // An answer may mark its access key with "&".
     virtual std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
                                               std::size_t preferred) = 0;
+    // The system's dialog for choosing a folder, text the label of its name
+    // field; none when the user cancels or closes it.
+    virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& text) = 0;
 };
 
 }  // namespace sof2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_dialogs.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,16 @@ std::optional<std::size_t> QtDialogs::Choose(const std::string& text, const std:
             return i;
         }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseFolder(const std::string& text) {
+    QFileDialog dialog(parent_, kTitle);
+    dialog.setFileMode(QFileDialog::Directory);
+    // Files show as well, so that the player sees sof2mp.cfg where it lies.
+    dialog.setOption(QFileDialog::ShowDirsOnly, false);
+    dialog.setLabelText(QFileDialog::FileName, FromUtf8(text));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
 }  // namespace sof2

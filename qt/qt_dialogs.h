@@ -17,6 +17,7 @@ public:
     std::string Prompt(const std::string& text, const std::string& defaultAnswer) override;
     std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
                                       std::size_t preferred) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::string& text) override;
 
 private:
     QWidget* parent_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text/wide_text.h"
+#include "win32/folder_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/window_text.h"
 
@@ -154,6 +155,11 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
     if (index < 0 || static_cast<std::size_t>(index) >= answers.size()) return std::nullopt;
     if (static_cast<std::size_t>(index) + 1 == answers.size() && answers.back() == "Cancel") return std::nullopt;
     return static_cast<std::size_t>(index);
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::ChooseFolder(const std::string& text) {
+    const ProgramWindowsDisabled othersDisabled;
+    return ShowFolderDialog(Utf8ToWide(kDialogTitle), Utf8ToWide(text));
 }
 
 }  // namespace sof2

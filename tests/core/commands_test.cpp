@@ -11,6 +11,7 @@
 #include "forms/program.h"
 #include "launchers/game_keys.h"
 #include "platform/files.h"
+#include "platform/resolved_path.h"
 #include "startup/installations.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
@@ -130,6 +131,8 @@ TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
         {{"binds", "--config=c", "--config", "c"}, "--config is given twice"},
         {{"set-name", "a", "--prefix", "p", "--config", "c"}, "--prefix and --config exclude each other"},
         {{"where", "--config", "c"}, "where looks for the game: --config is not for it"},
+        {{"where", "--tsv"}, "--tsv is for binds only"},
+        {{"set-name", "a", "--tsv"}, "--tsv is for binds only"},
     };
     WriteBytes(configFile, "seta name \"Old\"\r\n");
     for (const auto& c : cases) {
@@ -148,7 +151,7 @@ TEST_F(CommandsTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, kDone);
     EXPECT_TRUE(help.out.starts_with("usage: sof2name [COMMAND [ARGUMENTS] [OPTIONS]]\n"));
     for (const char* word : {"set-name NAME", "bind KEY MESSAGE", "--team", "--replace", "binds", "where",
-                             "--prefix DIR", "--config FILE", "--force", "Exit status"})
+                             "--prefix DIR", "--config FILE", "--force", "--tsv", "Exit status"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(help.err, "");
 
@@ -444,6 +447,35 @@ TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
     EXPECT_EQ(outcome.status, kDone);
     EXPECT_EQ(outcome.out, viewer);
     EXPECT_EQ(outcome.err, "");
+
+    // For scripts: the same items, each as its kind, key and message.
+    const auto tsv = Run({"binds", "--tsv"});
+    EXPECT_EQ(tsv.status, kDone);
+    std::string joinedAgain;
+    std::istringstream lines(tsv.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto tab = line.find('\t');
+        const auto secondTab = line.find('\t', tab + 1);
+        ASSERT_NE(secondTab, std::string::npos) << line;
+        joinedAgain += line.substr(0, tab) + ": " + line.substr(secondTab + 1) +
+                       " bind: " + line.substr(tab + 1, secondTab - tab - 1) + '\n';
+    }
+    EXPECT_EQ(joinedAgain, viewer);
+}
+
+TEST_F(CommandsTest, BindsForScriptsTellsKeyAndMessageApart) {
+    WriteBytes(configFile,
+               "bind F5 \"say a bind: b\"\r\n"
+               "bind F6 \"say_team x\ty\"\r\n"
+               "bind KP_* \"say ^1caf\xE9\"\r\n");
+    const auto outcome = Run({"binds", "--tsv"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(outcome.out,
+              "global\tF5\ta bind: b\n"
+              "global\tKP_*\t^1caf\xC3\xA9\n"
+              "team\tF6\tx\ty\n");
+    EXPECT_EQ(Run({"binds"}).out,
+              "global: a bind: b bind: F5\nglobal: ^1caf\xC3\xA9 bind: KP_*\nteam: x\ty bind: F6\n");
 }
 
 TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {
@@ -489,7 +521,8 @@ TEST_F(CommandsTest, NoGameGivesOneAndConfigNeedsNone) {
     for (const auto& words : {std::vector<std::string>{"set-name", "New"}, {"binds"}, {"where"}}) {
         const auto outcome = Run(words);
         EXPECT_EQ(outcome.status, kFailed) << words[0];
-        EXPECT_EQ(outcome.err, "SOF2 could not be located\n") << words[0];
+        EXPECT_EQ(outcome.err, "SOF2 could not be located: looked in the test's places:\n  the test's places\n")
+            << words[0];
     }
     const fs::path elsewhere = folder / "given.cfg";
     WriteBytes(elsewhere, "seta name \"Old\"\r\n");
@@ -546,7 +579,7 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
         "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE. Found:\n"))
         << askedOnWindows.err;
     host.system = CommandSystem::Linux;
-    EXPECT_NE(asked.err.find("C:\\Games\\SOF2\\base\\mp\tGOG edition"), std::string::npos) << asked.err;
+    EXPECT_NE(asked.err.find("\tC:\\Games\\SOF2\\base\\mp\tLutris\tGOG edition"), std::string::npos) << asked.err;
     EXPECT_EQ(ReadBytes(configFile), first);
     EXPECT_EQ(ReadBytes(otherFile), "seta name \"B\"\r\nbind F5 \"say second\"\r\n");
     // A read takes the first found.
@@ -562,9 +595,14 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
     EXPECT_EQ(Run({"binds"}).out, "global: second bind: F5\n");
     const auto chosenFirst = Run({"where"});
     EXPECT_EQ(chosenFirst.status, kDone);
-    EXPECT_TRUE(chosenFirst.out.starts_with("C:\\Games\\SOF2\\base\\mp\tGOG edition \xE2\x80\x94 Lutris \xE2\x80\x94 "))
+    // First the folder to cd into, then as Windows names it, the launcher and the row.
+    const std::string otherFolder = DisplayPath(ResolvedPath(otherFile.parent_path()));
+    EXPECT_TRUE(chosenFirst.out.starts_with(otherFolder +
+                                            "\tC:\\Games\\SOF2\\base\\mp\tLutris\tGOG edition \xE2\x80\x94 Lutris "
+                                            "\xE2\x80\x94 "))
         << chosenFirst.out;
-    EXPECT_NE(chosenFirst.out.find("\nC:\\Games\\SOF2\\base\\mp\tRetail edition \xE2\x80\x94 Wine \xE2\x80\x94 "),
+    EXPECT_NE(chosenFirst.out.find('\n' + DisplayPath(ResolvedPath(mp)) +
+                                   "\tC:\\Games\\SOF2\\base\\mp\tWine\tRetail edition \xE2\x80\x94 Wine \xE2\x80\x94 "),
               std::string::npos)
         << chosenFirst.out;
 }
@@ -593,7 +631,7 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
               "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
               "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
               "       sof2name unbind KEY [--force | --when-game-quits]\n"
-              "       sof2name binds\n"
+              "       sof2name binds [--tsv]\n"
               "       sof2name history\n"
               "       sof2name restore N [--force | --when-game-quits]\n"
               "       sof2name where\n"

@@ -31,6 +31,7 @@ VIEW_ALL = point("view_all")
 NAME_BOX = point("name_box")
 EXIT = point("exit")
 SPLASH_PICTURE = point("splash_picture")
+SPLASH_CHOOSE_FOLDER = point("splash_choose_folder")
 VIEWER_CLOSE = point("viewer_close")
 VIEWER_BAND = point("viewer_band")
 PREVIEW_CLOSE = point("preview_close")
@@ -153,6 +154,38 @@ def game_installed_while_the_splash_waits(p):
     expect_bytes(p.backup_file, config)
     p.click(main, EXIT)
     expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+@case
+def game_folder_chosen_on_the_splash(p):
+    """Nothing found: the player points the program at the game's folder
+    with the system's dialog, and it is used from then on."""
+    config = crlf_lines(b'seta name "Chosen"')
+    typed, config_file = p.game_found_nowhere(config)
+    p.start()
+    splash = p.wait_window(SPLASH, "the splash")
+    time.sleep(1)               # the first look, which finds nothing
+    expect(not p.windows(MAIN), "main shown without a game")
+    p.click(splash, SPLASH_CHOOSE_FOLDER)
+    p.answer("Return", text=typed)
+    main = p.wait_main()
+    expect_bytes(config_file + "_old", config)
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Picked")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(config_file, crlf_lines(b'seta name "Picked"'))
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+    # The next start finds it as if installed: no question, no dialog.
+    p.start()
+    main = p.wait_main()
+    p.expect_no_dialog(1)
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    expect_bytes(config_file + "_old", config)
 
 
 @case
@@ -495,8 +528,12 @@ def command_line_writes_as_the_windows_do(p):
     written = crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say_team gg"', b'bind F6 "say go go"')
     expect_bytes(p.config_file, written)
     run(0, "binds", out="global: go go bind: F6\nteam: gg bind: F5\n", err="")
+    # For scripts: the folder to cd into, as Windows names it, the launcher, the chooser's line.
     status, printed, _ = p.command("where")
-    expect(status == 0 and printed.startswith(INSTALL_PATH + "\\base\\mp\tRetail edition \u2014 "), f"where printed {printed!r}")
+    fields = printed.rstrip("\n").split("\t")
+    expect(status == 0 and len(fields) == 4 and fields[1] == INSTALL_PATH + "\\base\\mp"
+           and fields[3].startswith("Retail edition \u2014 "), f"where printed {printed!r}")
+    expect(os.path.samefile(p.native_path(fields[0]), p.config_dir), f"where's folder {fields[0]!r} is not ConfigDir")
 
     p.start_game()
     run(3, "set-name", "Bar", out="", err="SOF2 is running: it rewrites sof2mp.cfg")

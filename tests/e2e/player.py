@@ -216,6 +216,19 @@ class QtPlayer(Player):
         """Puts the game's registry key and folder into the prefix, as its installer would."""
         install_game_in(self.prefix, config_bytes)
 
+    def native_path(self, path):
+        """A path the program printed, as this system names it."""
+        return path
+
+    def game_found_nowhere(self, config_bytes):
+        """The game's folder on another disk, in no prefix and no registry:
+        the path a player types into the dialog, and its sof2mp.cfg."""
+        folder = os.path.join(self.root, "disk", "SOF2")
+        config_file = os.path.join(folder, "base", "mp", "sof2mp.cfg")
+        os.makedirs(os.path.dirname(config_file))
+        write_bytes(config_file, config_bytes)
+        return folder, config_file
+
     def start_game(self, on_quit=None):
         """A process named as the game's multiplayer program, as a running
         game shows; given on_quit, it writes those bytes over the config file

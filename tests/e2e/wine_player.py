@@ -8,7 +8,7 @@ import shutil
 import subprocess
 
 from desktop import wait_for
-from player import INSTALL_PATH, Player, process_name
+from player import INSTALL_PATH, Player, process_name, write_bytes
 
 GAME_KEY = "HKLM\\Software\\Activision\\Soldier of Fortune II - Double Helix"
 RECORD_KEY = "HKLM\\SOFTWARE\\Quorvane"
@@ -96,6 +96,20 @@ class WinePlayer(Player):
                               "/reg:32")
         if code != 0:
             raise RuntimeError(f"reg add failed: {out}")
+
+    def native_path(self, path):
+        """A path on drive C: that the program printed, as Linux names it."""
+        if not path.upper().startswith("C:\\"):
+            raise AssertionError(f"not on drive C: {path!r}")
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
+
+    def game_found_nowhere(self, config_bytes):
+        """The game's folder on drive C:, in no registry: the path a player
+        types into the dialog, and its sof2mp.cfg."""
+        config_file = os.path.join(self.prefix, "drive_c", "Elsewhere", "SOF2", "base", "mp", "sof2mp.cfg")
+        os.makedirs(os.path.dirname(config_file))
+        write_bytes(config_file, config_bytes)
+        return "C:\\Elsewhere\\SOF2", config_file
 
     def record_state(self):
         """The backup record's value, None when there is none."""

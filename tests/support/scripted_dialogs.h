@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,14 +14,15 @@
 namespace sof2::test {
 
 // Answers from a script and keeps a transcript: "message: ...",
-// "ask: ...", "prompt: ... [default]", "choose: ... [a|b|c]". Running out of
-// answers is a test error.
+// "ask: ...", "prompt: ... [default]", "choose: ... [a|b|c]", "choose
+// folder: ...". Running out of answers is a test error.
 class ScriptedDialogs : public Dialogs {
 public:
     std::vector<std::string> transcript;
     std::deque<bool> yesNoAnswers;
     std::deque<std::string> promptAnswers;
     std::deque<std::optional<std::size_t>> choices;
+    std::deque<std::optional<std::filesystem::path>> folderAnswers;
 
     void Message(const std::string& text) override { transcript.push_back("message: " + text); }
 
@@ -48,6 +50,14 @@ public:
         if (promptAnswers.empty()) throw std::logic_error("unexpected prompt: " + text);
         std::string answer = promptAnswers.front();
         promptAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::filesystem::path> ChooseFolder(const std::string& text) override {
+        transcript.push_back("choose folder: " + text);
+        if (folderAnswers.empty()) throw std::logic_error("unexpected choice of a folder: " + text);
+        auto answer = folderAnswers.front();
+        folderAnswers.pop_front();
         return answer;
     }
 };
