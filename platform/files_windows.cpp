@@ -216,7 +216,8 @@ std::map<std::wstring, Leftover> LeftoversOf(const std::filesystem::path& file) 
 // starts once the temporary file is whole and flushed: where a backup lies
 // beside its temporary file, the replace had begun and the temporary file is
 // the new content; a backup alone is the old. A temporary file alone was a
-// save that never began its replace. The latest such save wins.
+// save that never began its replace: the file was missing before it, and
+// what it wrote may be cut short. The latest save wins.
 std::optional<std::pair<std::filesystem::path, bool>> ContentToPutBack(
     const std::map<std::wstring, Leftover>& leftovers) {
     const Leftover* chosen = nullptr;
@@ -451,8 +452,8 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
 
 // Under the lock no save of ours is under way, so whatever of ours lies
 // beside the file was left by one that was cut short: a missing file is put
-// back first, then the rest is cleared. Only beside a file that is there:
-// where it is missing, what lies beside it may be all that is left of it.
+// back first, then the rest is cleared; all of it stays where the file could
+// not be put back, or where it cannot be told whether the file is there.
 LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) {
     // A path under a file names no file and has no lock; its read says why.
     if (UnderAFile(calls_, file)) return {};
@@ -461,17 +462,18 @@ LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) {
     if (out.status != LockOutcome::Status::Taken) return out;
     const auto leftovers = LeftoversOf(target);
     if (Missing(calls_, target)) {
-        const auto content = ContentToPutBack(leftovers);
-        if (!content) return out;
-        out.restoredFrom = content->first;
-        out.restoredNew = content->second;
-        if (!PutBack(calls_, content->first, target)) {
-            out.status = LockOutcome::Status::NotRestored;
-            out.reason = Reason(GetLastError());
-            return out;
+        if (const auto content = ContentToPutBack(leftovers)) {
+            out.restoredFrom = content->first;
+            out.restoredNew = content->second;
+            if (!PutBack(calls_, content->first, target)) {
+                out.status = LockOutcome::Status::NotRestored;
+                out.reason = Reason(GetLastError());
+                return out;
+            }
         }
+    } else if (!Present(calls_, target)) {
+        return out;
     }
-    if (!Present(calls_, target)) return out;
     for (const auto& [tag, left] : leftovers)
         for (const auto& path : {left.temp, left.backup})
             if (!path.empty() && Present(calls_, path)) Remove(calls_, path);

@@ -14,9 +14,11 @@
 #include "operations/edit_step.h"
 #include "operations/file_reports.h"
 #include "platform/windows_files.h"
+#include "startup/first_backup.h"
 #include "support/game_running.h"
 #include "support/joined_lines.h"
 #include "support/memory_files.h"
+#include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -239,6 +241,24 @@ TEST(WindowsSaveSteps, LeftoversOfAKilledSaveAreClearedUnderTheLockOnly) {
     EXPECT_EQ(test::ReadBytes(cfg), bytes);
 }
 
+// The first-run backup is written under its own lock, where what a copy of
+// it cut short left is cleared.
+TEST(WindowsSaveSteps, AFirstBackupCutShortIsClearedByTheNext) {
+    const test::TempFolder folder;
+    const auto backup = folder / "sof2mp.cfg_old";
+    test::WriteBytes(folder / "sof2mp.cfg_old.0123abcd.tmp", "seta na");
+    test::MemoryRegistry registry;
+    test::FakeElevation elevation;
+    test::ScriptedDialogs dialogs;
+    WindowsFiles files;
+
+    KeepFirstBackup(registry, LineBuffer{"seta name \"Old\""}, backup, dialogs, {files, elevation});
+    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(BackupMade(registry));
+    EXPECT_EQ(test::ReadBytes(backup), "seta name \"Old\"\r\n");
+    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg_old"});
+}
+
 // A save stopped dead at one of its steps, as a killed process stops:
 // nothing after that step runs, and its handles close.
 struct Killed {};
@@ -317,7 +337,8 @@ const CutShort kCutShort[] = {
          };
      },
      &kNew, nullptr, "sof2mp.cfg"},
-    // What it left may be part of a file that never was: no file is made of it.
+    // A temporary file alone never began its replace: it may be part of a
+    // file that never was, and no file is made of it.
     {"before the new file it made was moved in", false,
      [](Win32FileCalls& calls) {
          calls.moveFile = [](const wchar_t* from, const wchar_t* to, DWORD flags) -> BOOL {
@@ -370,13 +391,8 @@ TEST(WindowsSaveSteps, AFileThatASaveCutShortLeftMissingIsPutBackFirst) {
         }
         std::set<std::string> names;
         for (const auto& name : NamesIn(folder.path())) names.insert(Lower(name));
-        if (c.after) {
-            EXPECT_EQ(test::ReadBytes(cfg), *c.after);
-            EXPECT_EQ(names, std::set<std::string>{"sof2mp.cfg"});
-        } else {
-            EXPECT_EQ(names.size(), 1u);
-            EXPECT_TRUE(names.begin()->ends_with(".tmp")) << "kept until a file stands beside it";
-        }
+        EXPECT_EQ(test::ReadBytes(cfg), c.after ? *c.after : "");
+        EXPECT_EQ(names, c.after ? std::set<std::string>{"sof2mp.cfg"} : std::set<std::string>{});
     }
 }
 
