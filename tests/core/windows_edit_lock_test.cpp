@@ -7,22 +7,11 @@
 
 #include "line_store_fixture.h"
 #include "platform/windows_files.h"
+#include "support/counted_waits.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {
 namespace {
-
-// The system's calls, with the waits counted, not slept.
-struct CountedCalls {
-    Win32FileCalls calls = SystemWin32FileCalls();
-    DWORD waited = 0;
-
-    CountedCalls() {
-        calls.sleep = [this](DWORD milliseconds) { waited += milliseconds; };
-    }
-    CountedCalls(const CountedCalls&) = delete;
-    CountedCalls& operator=(const CountedCalls&) = delete;
-};
 
 // Another of our edits holds the lock: it is waited for, about 10 seconds,
 // then said busy; once it ends, the lock is free and its file gone.
@@ -33,7 +22,7 @@ TEST(WindowsEditLock, AnotherEditIsWaitedFor) {
     auto held = first.LockForEdit(cfg);
     ASSERT_EQ(held.status, LockOutcome::Status::Taken);
 
-    CountedCalls counted;
+    test::CountedWaits counted;
     WindowsFiles second(counted.calls);
     const auto busy = second.LockForEdit(cfg);
     EXPECT_EQ(busy.status, LockOutcome::Status::Busy);
@@ -65,7 +54,7 @@ TEST(WindowsEditLock, OnlyAFolderThatRefusesTheLockFileGoesWithout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const test::TempFolder folder;
-        CountedCalls counted;
+        test::CountedWaits counted;
         const auto real = SystemWin32FileCalls();
         int denials = c.denials;
         counted.calls.createFile = [&](const wchar_t* path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {

@@ -15,6 +15,7 @@
 #include "operations/file_reports.h"
 #include "platform/windows_files.h"
 #include "startup/first_backup.h"
+#include "support/counted_waits.h"
 #include "support/game_running.h"
 #include "support/joined_lines.h"
 #include "support/memory_files.h"
@@ -37,17 +38,7 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-// The system's own calls, with the waits between tries counted, not slept.
-struct CountedWaits {
-    Win32FileCalls calls = SystemWin32FileCalls();
-    DWORD waited = 0;
-
-    CountedWaits() {
-        calls.sleep = [this](DWORD milliseconds) { waited += milliseconds; };
-    }
-    CountedWaits(const CountedWaits&) = delete;
-    CountedWaits& operator=(const CountedWaits&) = delete;
-};
+using test::CountedWaits;
 
 // The system's own calls, but for one step of a save, which fails with the
 // error every time. A replace that fails half-way leaves the files as
@@ -277,6 +268,14 @@ const Win32FileCalls kReal = SystemWin32FileCalls();
 
 bool Ends(const wchar_t* path, const wchar_t* suffix) { return std::wstring(path).ends_with(suffix); }
 
+// ReplaceFileW has moved the old file to the backup name, and goes no further.
+void KillBetweenTheRenames(Win32FileCalls& calls) {
+    calls.replaceFile = [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) -> BOOL {
+        kReal.moveFile(replaced, backup, 0);
+        throw Killed{};
+    };
+}
+
 struct CutShort {
     const char* when;
     bool fileBefore;  // sof2mp.cfg held kOld before the save, else it was missing
@@ -301,22 +300,9 @@ const CutShort kCutShort[] = {
          calls.replaceFile = [](const wchar_t*, const wchar_t*, const wchar_t*) -> BOOL { throw Killed{}; };
      },
      &kOld, nullptr, "sof2mp.cfg"},
-    {"between the replace's two renames", true,
-     [](Win32FileCalls& calls) {
-         calls.replaceFile = [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) -> BOOL {
-             kReal.moveFile(replaced, backup, 0);
-             throw Killed{};
-         };
-     },
-     &kNew, ".tmp", "sof2mp.cfg"},
-    {"between the renames, the next edit naming the file in capitals", true,
-     [](Win32FileCalls& calls) {
-         calls.replaceFile = [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) -> BOOL {
-             kReal.moveFile(replaced, backup, 0);
-             throw Killed{};
-         };
-     },
-     &kNew, ".tmp", "SOF2MP.CFG"},
+    {"between the replace's two renames", true, KillBetweenTheRenames, &kNew, ".tmp", "sof2mp.cfg"},
+    {"between the renames, the next edit naming the file in capitals", true, KillBetweenTheRenames, &kNew, ".tmp",
+     "SOF2MP.CFG"},
     {"after a replace that failed half-way, while its new file was moved in", true,
      [](Win32FileCalls& calls) {
          calls.replaceFile = [](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) {
