@@ -258,31 +258,65 @@ public:
         return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
     }
 
-    ReplaceOutcome MoveIntoPlace() const {
-        if (Move(calls_, temp_, target_, MOVEFILE_REPLACE_EXISTING)) return Done();
+    // Where there was no file to replace.
+    ReplaceOutcome MoveIntoPlace(const FileAsRead* unchangedSince) const {
+        std::optional<ReplaceOutcome> ended;
+        if (TriedWhileAsRead(unchangedSince, ended, [&] {
+                return calls_.moveFile(temp_.c_str(), target_.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+            }))
+            return ended ? *ended : Done();
         return Abandon(GetLastError());
-    }
-
-    // Another program wrote the file while ours was written: ours goes.
-    ReplaceOutcome Unwritten() const {
-        Remove(calls_, temp_);
-        return {ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
     }
 
     // The old file goes to the backup name first, so that its whereabouts
     // are known at every step of the replace.
-    ReplaceOutcome ReplaceTarget() const {
-        if (Retrying(calls_, [&] { return calls_.replaceFile(target_.c_str(), temp_.c_str(), backup_.c_str()); }))
-            return Done();
+    ReplaceOutcome ReplaceTarget(const FileAsRead* unchangedSince) const {
+        std::optional<ReplaceOutcome> ended;
+        if (TriedWhileAsRead(unchangedSince, ended,
+                             [&] { return calls_.replaceFile(target_.c_str(), temp_.c_str(), backup_.c_str()) != 0; }))
+            return ended ? *ended : Done();
         return Recover(GetLastError());
     }
 
+private:
     ReplaceOutcome Abandon(DWORD error) const {
         Remove(calls_, temp_);
         return Failure(error, false, kind_, folder_);
     }
 
-private:
+    // Runs step as Retrying does, but with unchangedSince looks at the file
+    // before each try, as late as can be: the game writes the file without
+    // our lock, and a file it holds open while it writes is one that a try
+    // waits out. A file no longer as read ends the tries, the save's outcome
+    // in ended.
+    template <class Step>
+    bool TriedWhileAsRead(const FileAsRead* unchangedSince, std::optional<ReplaceOutcome>& ended, Step step) const {
+        return Retrying(calls_, [&] {
+            ended = Changed(unchangedSince);
+            return ended.has_value() || step();
+        });
+    }
+
+    // None while the file is as the edit read it; else what ends the save:
+    // ours goes, as another program wrote the file, or as the file that is
+    // there could not be looked at (a held file is not a missing one).
+    std::optional<ReplaceOutcome> Changed(const FileAsRead* unchangedSince) const {
+        if (!unchangedSince) return std::nullopt;
+        std::optional<FileStamp> now;
+        if (!StampAt(calls_, target_, now)) return Abandon(GetLastError());
+        if (now == unchangedSince->stamp) return std::nullopt;
+        // A try that failed after all had put ours in place.
+        if (IsOurs(now)) return Done();
+        Remove(calls_, temp_);
+        return ReplaceOutcome{ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
+    }
+
+    // Whether the file so stamped is the temporary file that was written.
+    bool IsOurs(const std::optional<FileStamp>& stamp) const {
+        return stamp && written_ && SameFile(*stamp, *written_);
+    }
+
     ReplaceOutcome Done() const {
         if (Present(calls_, backup_)) Remove(calls_, backup_);
         return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
@@ -303,12 +337,6 @@ private:
         return true;
     }
 
-    // Whether the file in place is the temporary file that was written.
-    bool BecameTheFile() const {
-        std::optional<FileStamp> now;
-        return written_ && StampAt(calls_, target_, now) && now && SameFile(*now, *written_);
-    }
-
     // The temporary file went without becoming the file (something else
     // cleared it): nothing was written, whatever the replace said.
     ReplaceOutcome Lost(DWORD error) const {
@@ -326,7 +354,8 @@ private:
     ReplaceOutcome Recover(DWORD error) const {
         if (Present(calls_, target_)) {
             if (Present(calls_, temp_)) return Abandon(error);
-            return BecameTheFile() ? Done() : Lost(error);
+            std::optional<FileStamp> now;
+            return StampAt(calls_, target_, now) && IsOurs(now) ? Done() : Lost(error);
         }
         if (Present(calls_, temp_)) {
             if (Move(calls_, temp_, target_, 0)) return Done();
@@ -441,13 +470,7 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
     // for its replace.
     Save save(calls_, target, kind);
     if (auto written = save.Write(parts); written.status != ReplaceStatus::Replaced) return written;
-    if (unchangedSince) {
-        // Looked at as late as can be: the game writes the file without our lock.
-        std::optional<FileStamp> now;
-        if (!StampAt(calls_, target, now)) return save.Abandon(GetLastError());
-        if (now != unchangedSince->stamp) return save.Unwritten();
-    }
-    return exists ? save.ReplaceTarget() : save.MoveIntoPlace();
+    return exists ? save.ReplaceTarget(unchangedSince) : save.MoveIntoPlace(unchangedSince);
 }
 
 // Under the lock no save of ours is under way, so whatever of ours lies

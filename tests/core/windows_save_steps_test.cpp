@@ -506,20 +506,24 @@ TEST(WindowsSaveSteps, AFileHeldWithoutDeleteSharingIsWaitedOut) {
 }
 
 // Another program (the game) writes the file between an edit's read and its
-// replace, without our lock: its change is kept and ours made on top of it.
-// Where the file it made cannot even be looked at, it is not taken for a
-// missing one, and nothing of ours takes its place.
+// replace, without our lock, or while the replace waits out its hold on the
+// file: its change is kept and ours made on top of it. Where the file it
+// made cannot even be looked at, it is not taken for a missing one, and
+// nothing of ours takes its place.
 TEST(WindowsSaveSteps, AWriteByAnotherProgramMeanwhileIsKept) {
     const std::string theirs = "seta cl_x \"1\"\r\n";
     const struct {
         const char* what;
         bool fileBefore;
-        bool looksRefused;  // once written, the file refuses an open for its stamp
+        bool whileReplacing;  // written during the replace's first try, which its hold fails; else before it
+        bool looksRefused;    // once written, the file refuses an open for its stamp
         std::string after;
         const char* said;
     } cases[] = {
-        {"the game rewrites the file", true, false, kNew + theirs, "message: multiplayer name set to New"},
-        {"the game makes the file and holds it", false, true, theirs,
+        {"the game rewrites the file", true, false, false, kNew + theirs, "message: multiplayer name set to New"},
+        {"the game rewrites the file, holding it from the replace", true, true, false, kNew + theirs,
+         "message: multiplayer name set to New"},
+        {"the game makes the file and holds it", false, false, true, theirs,
          "message: error: could not write the file\r\n\r\n"},
     };
     for (const auto& c : cases) {
@@ -536,11 +540,19 @@ TEST(WindowsSaveSteps, AWriteByAnotherProgramMeanwhileIsKept) {
             }
             return kReal.createFile(path, access, share, disposition, flags);
         };
+        const auto write = [&] {
+            test::WriteBytes(cfg, c.fileBefore ? kOld + theirs : theirs);
+            written = true;
+        };
         // Our temporary file is flushed after the read and before the replace.
         steps.calls.flushFileBuffers = [&](HANDLE file) {
-            if (!written) test::WriteBytes(cfg, c.fileBefore ? kOld + theirs : theirs);
-            written = true;
+            if (!written && !c.whileReplacing) write();
             return kReal.flushFileBuffers(file);
+        };
+        steps.calls.replaceFile = [&](const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+            if (written || !c.whileReplacing) return kReal.replaceFile(replaced, replacement, backup);
+            write();
+            return Fail(ERROR_SHARING_VIOLATION);
         };
         WindowsFiles files(steps.calls);
         test::FakeElevation elevation;

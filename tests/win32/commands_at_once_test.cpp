@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "support/held_file.h"
 #include "support/temp_folder.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
 namespace {
 
-// sof2name.com, built beside this test.
+// sof2name.com, in its build folder (SOF2_CONSOLE_FOLDER, from this test's).
 std::filesystem::path ConsoleProgram() {
     std::wstring self(MAX_PATH, L'\0');
     self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
-    return std::filesystem::path(self).parent_path() / L"sof2name.com";
+    return (std::filesystem::path(self).parent_path() / SOF2_CONSOLE_FOLDER / L"sof2name.com").lexically_normal();
 }
 
 // One sof2name.com, made ready but held until Start, so that a round starts
@@ -130,6 +131,25 @@ TEST(CommandsAtOnce, NoCommandLosesAnother) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (!entry.path().filename().string().starts_with("out")) left.insert(entry.path().filename().string());
     EXPECT_EQ(left, std::set<std::string>{"sof2mp.cfg"}) << "no lock, temporary or backup file is left";
+}
+
+// The game writes the file while a command waits to replace it, holding it
+// so that the replace waits: the command reads the file again and makes its
+// change on top, and the game's line is kept.
+TEST(CommandsAtOnce, AWriteByAnotherProgramWhileACommandWaitsIsKept) {
+    const test::TempFolder folder;
+    const auto cfg = folder / "sof2mp.cfg";
+    test::WriteBytes(cfg, "seta name \"Player\"\r\nbind F5 \"say hi\"\r\n");
+    test::HeldFile game(cfg, 1500, test::HeldFile::Sharing::Read, L"seta cl_game 1");
+    ASSERT_TRUE(game.holding());
+    const Command bind(L"bind F6 gg --config \"" + cfg.wstring() + L"\"", folder / "out");
+    ASSERT_TRUE(bind.made());
+    bind.Start();
+
+    EXPECT_EQ(bind.Status(), 0u) << bind.Printed();
+    game.Ended();
+    EXPECT_EQ(LinesOf(test::ReadBytes(cfg)), (std::multiset<std::string>{"seta name \"Player\"", "bind F5 \"say hi\"",
+                                                                         "seta cl_game 1", "bind F6 \"say gg\""}));
 }
 
 }  // namespace
