@@ -32,6 +32,16 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
                         taken.reason + ")\r\n\r\nNothing was changed.");
         return std::nullopt;
     }
+    if (taken.status == LockOutcome::Status::NotRestored) {
+        dialogs.Message(
+            Header(writing, file) +
+            "The file is missing: a save was cut short before it was done, and what it left could not be "
+            "put back (" +
+            taken.reason + "). " +
+            (taken.restoredNew ? "The content that save was writing" : "The content the file had before that save") +
+            " is in\r\n\r\n" + DisplayPath(taken.restoredFrom) + "\r\n\r\nNothing was changed.");
+        return std::nullopt;
+    }
     if (!taken.restoredFrom.empty())
         dialogs.Message(
             "The file\r\n\r\n" + DisplayPath(file) +
