@@ -262,7 +262,11 @@ private:
     ExitStatus Locate(bool writes, Target& target) {
         if (line_.config) {
             target.configFile = *line_.config;
-            return kDone;
+            // A file named on purpose that is not there is a mistyped name:
+            // a write says so as it reads, a list says so here.
+            if (writes || host_.Files().Inspect(target.configFile) != PathKind::Missing) return kDone;
+            Print(err_, NoSuchFile(target.configFile));
+            return kFailed;
         }
         const FoundGame found = FindGame();
         if (found.found.empty()) return NotLocated(found);

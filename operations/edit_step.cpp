@@ -51,10 +51,6 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
     return std::move(taken.lock);
 }
 
-void ReportMissing(const std::filesystem::path& file, Dialogs& dialogs) {
-    dialogs.Message(Header(false, file) + "There is no such file.\r\n\r\nNothing was changed.");
-}
-
 // A buffer not changed since it was read holds the file's bytes as they were.
 std::string BytesOf(const LineBuffer& read) {
     std::string bytes;
@@ -73,7 +69,7 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
         const auto loaded = LoadLines(read, file, access.files);
         if (!ReportLoad(loaded, file, dialogs)) return EditStatus::Failed;
         if (loaded.status == LoadOutcome::Status::Missing && options.fileMustExist) {
-            ReportMissing(file, dialogs);
+            dialogs.Message(NoSuchFile(file));
             return EditStatus::Failed;
         }
         // The lines read are kept only where the hook or the history wants them.
@@ -98,6 +94,10 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
                     "Another program (the game?) kept changing the file while it was being written. Try again in a "
                     "moment.\r\n\r\nThe file was left as it was.");
     return EditStatus::Failed;
+}
+
+std::string NoSuchFile(const std::filesystem::path& file) {
+    return Header(false, file) + "There is no such file.\r\n\r\nNothing was changed.";
 }
 
 bool ReadLocked(const std::filesystem::path& file, Dialogs& dialogs, FileSystem& files,

@@ -52,6 +52,9 @@ struct EditOptions {
 EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
                     const EditOptions& options = {});
 
+// What is said of a file named on purpose that is not there.
+std::string NoSuchFile(const std::filesystem::path& file);
+
 // Reads the file's lines under its edit lock, so that no save of ours is
 // seen half-done, and hands them to use while the lock is held. A missing
 // file gives no lines. False when they could not be read (the user has been

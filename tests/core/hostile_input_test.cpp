@@ -155,6 +155,13 @@ TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatIt
          "",
          "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
          std::nullopt},
+        {"and for a list, never an empty one",
+         {"binds"},
+         std::nullopt,
+         kFailed,
+         "",
+         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
