@@ -106,8 +106,6 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
             // lines it asks about are the ones to be written: a command
             // started meanwhile waits for the answer (for a while), and
             // the file is read only once.
-            EditOptions options;
-            options.history = history;
             const auto status = EditFile(
                 configFile,
                 [&](LineBuffer lines) -> std::optional<Change> {
@@ -119,7 +117,7 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
                         }
                     return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
                 },
-                dialogs, access, options);
+                dialogs, access, WithHistory(history));
             if (status == EditStatus::Written)
                 for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
         });

@@ -35,8 +35,6 @@ void RemoveBoundMessage(const std::filesystem::path& configFile, const std::stri
     const auto when = WhenToWrite(gameRunning, dialogs, later);
     WriteAt(when, later, dialogs, [configFile, key, shownKey, &dialogs, access, history, removed] {
         bool boundNowhere = false;
-        EditOptions options;
-        options.history = history;
         const auto status = EditFile(
             configFile,
             [&](LineBuffer lines) -> std::optional<Change> {
@@ -45,7 +43,7 @@ void RemoveBoundMessage(const std::filesystem::path& configFile, const std::stri
                 if (boundNowhere) return std::nullopt;
                 return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
             },
-            dialogs, access, options);
+            dialogs, access, WithHistory(history));
         if (boundNowhere)
             dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
                             ": the message was listed from a line that binds no key, or the file has changed since. "

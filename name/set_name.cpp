@@ -50,8 +50,6 @@ void SetMpName(const std::filesystem::path& configFile, const std::string& name,
     const auto when = WhenToWrite(gameRunning, dialogs, later);
     WriteAt(when, later, dialogs, [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
         NameLinePlace place = NameLinePlace::Replaced;
-        EditOptions options;
-        options.history = history;
         const auto status = EditFile(
             configFile,
             [&](LineBuffer lines) -> std::optional<Change> {
@@ -59,7 +57,7 @@ void SetMpName(const std::filesystem::path& configFile, const std::string& name,
                 place = outcome.place;
                 return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
             },
-            dialogs, access, options);
+            dialogs, access, WithHistory(history));
         if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
     });
 }

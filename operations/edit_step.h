@@ -45,6 +45,13 @@ struct EditOptions {
     ChangeHistory* history = nullptr;
 };
 
+// The options of an edit whose old file the history keeps.
+inline EditOptions WithHistory(ChangeHistory* history) {
+    EditOptions options;
+    options.history = history;
+    return options;
+}
+
 // The one way any writer changes a config file: take the edit lock, read,
 // pass, keep the file as it was in the history, write, but only if the file
 // is still as read; where another program (the game) wrote it meanwhile, read

@@ -33,11 +33,7 @@ namespace fs = std::filesystem;
 
 constexpr char kConfigDir[] = "C:\\Games\\SOF2\\base\\mp";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CommandOutcome;
 
 using TestHost = test::TestCommandHost;
 
@@ -69,12 +65,7 @@ protected:
                 }};
     }
 
-    Outcome Run(std::vector<std::string> words) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunCommandLine(words, host, out, err);
-        return {status, out.str(), err.str()};
-    }
+    Outcome Run(const std::vector<std::string>& words) { return test::RunCommand(host, words); }
 
     // The command with an output that cannot be written: only standard
     // error is seen.

@@ -39,19 +39,7 @@ protected:
     ChangeHistory history{SystemFiles(), folder / "state", [this] { return clock++; }};
     HistoryHost host{history};
 
-    struct Outcome {
-        int status;
-        std::string out;
-        std::string err;
-    };
-    Outcome Command(std::vector<std::string> words) {
-        words.push_back("--config");
-        words.push_back(cfg.string());
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunCommandLine(words, host, out, err);
-        return {status, out.str(), err.str()};
-    }
+    test::CommandOutcome Command(const std::vector<std::string>& words) { return test::RunOnFile(host, words, cfg); }
     void SetNameInTheWindows(const std::string& name) {
         test::ScriptedDialogs dialogs;
         SetMpName(cfg, name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);

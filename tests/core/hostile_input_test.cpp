@@ -33,19 +33,8 @@ public:
     test::MemoryFiles files;
 };
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunOnFile(MemoryHost& host, std::vector<std::string> words) {
-    words.push_back("--config");
-    words.push_back(kFile.string());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(words, host, out, err);
-    return {status, out.str(), err.str()};
+test::CommandOutcome RunOnFile(MemoryHost& host, const std::vector<std::string>& words) {
+    return test::RunOnFile(host, words, kFile);
 }
 
 constexpr char kOld[] = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";

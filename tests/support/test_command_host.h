@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,5 +49,26 @@ public:
     FileSystem& Files() override { return *files; }
     ChangeHistory* History() override { return history; }
 };
+
+// What a command line ended with: its status and what it printed.
+struct CommandOutcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline CommandOutcome RunCommand(CommandHost& host, const std::vector<std::string>& words) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(words, host, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The same, on the file given.
+inline CommandOutcome RunOnFile(CommandHost& host, std::vector<std::string> words, const std::filesystem::path& file) {
+    words.push_back("--config");
+    words.push_back(file.string());
+    return RunCommand(host, words);
+}
 
 }  // namespace sof2::test
