@@ -46,11 +46,15 @@ Control& LabelIn(FormLayout& layout, LabelPlace label) {
 }  // namespace
 
 Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
+    : Program(shell, dialogs, std::move(gameRunning), access, SystemHistory(access.files)) {}
+
+Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+                 std::optional<ChangeHistory> history)
     : shell_(shell),
       dialogs_(dialogs),
       gameRunning_(std::move(gameRunning)),
       access_(access),
-      history_(SystemHistory(access.files)),
+      history_(std::move(history)),
       layouts_(AllLayouts()),
       waiting_([this]() -> Timer& { return shell_.GameWatchTimer(); }, gameRunning_,
                [this] { return ConfigFileStamp(); }, [this](std::size_t waiting) { ShowWaiting(waiting); }) {}

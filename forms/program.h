@@ -36,6 +36,9 @@ public:
     // own folder.
     Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
             FileAccess access = SystemFileAccess());
+    // The same with a history of the caller's, such as one in a test's folder.
+    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+            std::optional<ChangeHistory> history);
 
     const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
 

@@ -11,7 +11,6 @@
 #include "support/caption.h"
 #include "support/memory_files.h"
 #include "support/recording_shell.h"
-#include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -30,14 +29,13 @@ const std::string kAsked =
 class WaitingChangesTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
-    const std::string stateFolder = (folder / "state").string();
-    test::ScopedEnvironment state{"XDG_STATE_HOME", stateFolder.c_str()};
     test::MemoryFiles files;
     test::FakeElevation elevation;
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
     bool running = true;
-    Program program{shell, dialogs, [this] { return running; }, FileAccess{files, elevation}};
+    Program program{shell, dialogs, [this] { return running; }, FileAccess{files, elevation},
+                    ChangeHistory(files, folder / "state", [] { return std::int64_t{0}; })};
 
     void SetUp() override {
         shell.program = &program;
