@@ -132,14 +132,27 @@ class WinePlayer(Player):
     def start(self):
         self._run(["wine", self.program], self.env)
 
-    def start_game(self):
+    def start_game(self, on_quit=None):
         """A Windows program named as the game's multiplayer program, in this
-        prefix, as a running game shows itself to the program."""
+        prefix, as a running game shows itself to the program; given on_quit,
+        it writes those bytes over the config file when asked to quit."""
         fake = os.path.join(self.root, "SoF2MP.exe")
         shutil.copy(self.idle_program, fake)
-        self.game = subprocess.Popen(["wine", fake], env=self.env, stdin=subprocess.DEVNULL,
+        arguments = []
+        if on_quit is not None:
+            lines = os.path.join(self.root, "game-quit-lines")
+            write_bytes(lines, on_quit)
+            self.quit_flag = os.path.join(self.root, "game-quit")
+            arguments = [windows_path(path) for path in (lines, self.config_file, self.quit_flag)]
+        self.game = subprocess.Popen(["wine", fake, *arguments], env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe", 30)
+
+    def quit_game(self):
+        """The game quits as a player quits it: it writes its config, then ends."""
+        write_bytes(self.quit_flag, b"")
+        self.game.wait(timeout=30)
+        self.game = None
 
     def stop_game(self):
         self.game.kill()
