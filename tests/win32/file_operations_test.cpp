@@ -65,7 +65,7 @@ TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
 }
 
-TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
+TEST_F(Win32FileOperationsTest, BindThenViewTwiceListsTheFileOnce) {
     test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
     SetWindowTextW(Box(kNameBox), L"gg");
     dialogs.promptAnswers = {"f5", "y"};
@@ -80,14 +80,12 @@ TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
     windows.Hide(WindowId::ViewBinds);
     Click(main(), kViewAll);
     EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))),
-              (std::vector<std::wstring>{L"global: hi bind: F5", L"global: hi bind: F5"}));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))),
-              (std::vector<std::wstring>{L"team: go bind: F6", L"team: go bind: F6"}));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))), (std::vector<std::wstring>{L"global: hi bind: F5"}));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))), (std::vector<std::wstring>{L"team: go bind: F6"}));
     for (const LabelPlace label : kGlobalCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 2");
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 1");
     for (const LabelPlace label : kTeamCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 2");
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 1");
 }
 
 // A bind to a file that cannot be replaced now (another program holds it,
