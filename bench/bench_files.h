@@ -37,6 +37,9 @@ public:
     void Message(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     std::string Prompt(const std::string& text, const std::string& defaultAnswer) override;
+    std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
+                                      std::size_t preferred) override;
+    std::optional<std::filesystem::path> ChooseFolder(const std::string& text) override;
 };
 
 }  // namespace sof2::bench

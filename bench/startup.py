@@ -3,7 +3,7 @@
 """Start-up time, processor share and footprint of the program on a private X
 display, beside a minimal Qt Widgets window measured the same way.
 
-startup.py --program PATH --minimal PATH [--runs N] [--poll SECONDS]
+startup.py --program PATH --minimal PATH [--runs N] [--poll SECONDS] [--libraries 1,80]
 
 The program is watched from outside: its windows are polled with xdotool.
 Start-up time is from process start to main shown, less the pauses (one
@@ -21,7 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from player import MAIN, SPLASH, Player, read_bytes  # noqa: E402
+from player import MAIN, SPLASH, SYSTEM_REG, QtPlayer, install_game_in, read_bytes  # noqa: E402
 
 SETTLE_SECONDS = 1.0
 CLOCK_TICK = os.sysconf("SC_CLK_TCK")
@@ -141,6 +141,54 @@ def fill_launcher_home(home, system_reg):
     return len(prefixes)
 
 
+def sized_system_reg(size, seed):
+    """A 64-bit prefix's system.reg of about size bytes, as Wine writes it."""
+    out = [b"WINE REGISTRY Version 2", b";; All keys relative to \\\\Machine", b"", b"#arch=win64"]
+    total, n = 0, seed * 100000
+    while total < size:
+        key = (b"\n[Software\\\\Classes\\\\CLSID\\\\{%08d-0000-0000-C000-000000000046}\\\\InprocServer32] 1700000000\n"
+               b"#time=1d9a0b0c0d0e0f0\n@=\"C:\\\\windows\\\\system32\\\\ole32.dll\"\n\"ThreadingModel\"=\"Both\"" % n)
+        out.append(key)
+        total += len(key)
+        n += 1
+    return b"\n".join(out) + b"\n"
+
+
+def fill_proton_library(home, prefixes, config):
+    """A Steam library of that many Proton prefixes, each system.reg of 1.5 to
+    4 MB, the game in the last one searched; ~/.steam/steam a link to it."""
+    steam = os.path.join(home, ".local", "share", "Steam")
+    total = 0
+    for i in range(prefixes):
+        prefix = os.path.join(steam, "steamapps", "compatdata", str(1000000 + i), "pfx")
+        size = 4_000_000 if i + 1 == prefixes else 1_500_000 + 2_500_000 * i // max(prefixes, 1)
+        if i + 1 == prefixes:
+            install_game_in(prefix, config)
+        else:
+            os.makedirs(os.path.join(prefix, "drive_c"), exist_ok=True)
+        reg = sized_system_reg(size, i)
+        if i + 1 == prefixes:
+            reg += SYSTEM_REG[SYSTEM_REG.index(b"\n[Software"):]
+        with open(os.path.join(prefix, "system.reg"), "wb") as f:
+            f.write(reg)
+        total += len(reg)
+    os.makedirs(os.path.join(home, ".steam"), exist_ok=True)
+    os.symlink(steam, os.path.join(home, ".steam", "steam"))
+    return total
+
+
+def library_starts(program, prefixes, runs, poll):
+    """Later starts of the program searching a Steam library of that many
+    prefixes, after a first start that made the backup."""
+    player = QtPlayer(program, f"library{prefixes}")
+    try:
+        size = fill_proton_library(player.home, prefixes, read_bytes(DEMO_CONFIG))
+        run_program(player, poll, pauses=2.0, search_launchers=True)
+        return size, [run_program(player, poll, pauses=1.0, search_launchers=True) for _ in range(runs)]
+    finally:
+        player.close(keep=False)
+
+
 def watch_idle(player, seconds, settle=2.0, launchers=False):
     """Processor share of the splash waiting for a game that is not there: in
     the one prefix of $WINEPREFIX, or searching the launchers' prefixes."""
@@ -161,9 +209,9 @@ def watch_idle(player, seconds, settle=2.0, launchers=False):
         player.process.wait()
 
 
-def run_program(player, poll, pauses):
+def run_program(player, poll, pauses, search_launchers=False):
     started = time.monotonic()
-    player.start()
+    player.start(search_launchers=search_launchers)
     try:
         seen = watch_start(player.desktop, player.process, started, poll)
     finally:
@@ -182,11 +230,25 @@ def main():
     parser.add_argument("--poll", type=float, default=0.005)
     parser.add_argument("--idle", type=float, default=10.0,
                         help="seconds to watch the splash wait without a game (0: skip)")
+    parser.add_argument("--libraries", default="",
+                        help="Steam libraries to start on, by their count of prefixes, e.g. 1,80 (then nothing else)")
     args = parser.parse_args()
+
+    if args.libraries:
+        for prefixes in (int(count) for count in args.libraries.split(",")):
+            size, runs = library_starts(os.path.abspath(args.program), prefixes, args.runs, args.poll)
+            mains = [r["main"] * 1000 for r in runs]
+            startups = [r["startup"] * 1000 for r in runs]
+            cpus = [r["cpu"] * 1000 for r in runs]
+            print(f"{prefixes} Proton prefixes ({size / 1e6:.0f} MB), {args.runs} later starts: main at median "
+                  f"{statistics.median(mains):.0f} ms (max {max(mains):.0f}), start-up less pause and slide "
+                  f"{statistics.median(startups):.0f} ms (max {max(startups):.0f}), processor "
+                  f"{statistics.median(cpus):.0f} ms")
+        return
 
     if args.idle > 0:
         for launchers, searched in ((False, "$WINEPREFIX"), (True, "29 launcher prefixes and 10 Heroic games")):
-            idle = Player(os.path.abspath(args.program), "idle")
+            idle = QtPlayer(os.path.abspath(args.program), "idle")
             try:
                 shares = [watch_idle(idle, args.idle, launchers=launchers) for _ in range(3)]
             finally:
@@ -195,7 +257,7 @@ def main():
                   + ", ".join(f"{s * 100:.1f} %" for s in shares)
                   + f" (median {statistics.median(shares) * 100:.1f} %)")
 
-    player = Player(os.path.abspath(args.program), "startup")
+    player = QtPlayer(os.path.abspath(args.program), "startup")
     try:
         player.install_game(read_bytes(DEMO_CONFIG))
         first = run_program(player, args.poll, pauses=2.0)

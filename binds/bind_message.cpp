@@ -77,8 +77,15 @@ std::string BoundConfirmation(const BindRequest& request) {
                       request.message + "' was bound to " + request.key);
 }
 
+std::string BindWords(const BindRequest& request, std::size_t replaced) {
+    const std::string bind = "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
+                             (request.chat == Chat::Team ? "team" : "global") + ")";
+    return replaced == 0 ? bind + " added" : bind + ", " + AnsiToUtf8(request.key) + " replaced";
+}
+
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access) {
+                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
+                 LaterWrites* later) {
     auto text = ValueForQuotes(message, "message");
     if (!text.ok()) return Refused(text.refusal, dialogs);
     const std::string typedKey = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
@@ -90,32 +97,30 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (!chat) return Aborted(dialogs);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
-
-    const BindRequest request{key.bytes, *chat, std::move(text.bytes)};
-    bool agreed = false;
-    for (;;) {
-        BindOutcome outcome;
-        const auto status = EditFile(
-            configFile,
-            [&](LineBuffer lines) {
-                outcome = BindPass(std::move(lines), request, agreed);
-                return outcome.lines;
-            },
-            dialogs, access);
-        if (status == EditStatus::Declined) {
-            // Asked outside the edit, so that nobody waits on the lock for
-            // the player's answer; the edit then runs again, agreed.
-            for (std::size_t i = 0; i < outcome.bound; ++i)
-                if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?"))
-                    return Aborted(dialogs);
-            agreed = true;
-            continue;
-        }
-        if (status == EditStatus::Written)
-            for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
-        return;
-    }
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(
+        when, later, dialogs,
+        [configFile, request = BindRequest{key.bytes, *chat, std::move(text.bytes)}, &dialogs, access, history] {
+            BindOutcome outcome;
+            // The question is asked while the file's lock is held, as the
+            // lines it asks about are the ones to be written: a command
+            // started meanwhile waits for the answer (for a while), and
+            // the file is read only once.
+            const auto status = EditFile(
+                configFile,
+                [&](LineBuffer lines) -> std::optional<Change> {
+                    outcome = BindPass(std::move(lines), request, true);
+                    for (std::size_t i = 0; i < outcome.bound; ++i)
+                        if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
+                            Aborted(dialogs);
+                            return std::nullopt;
+                        }
+                    return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
+                },
+                dialogs, access, WithHistory(history));
+            if (status == EditStatus::Written)
+                for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
+        });
 }
 
 }  // namespace sof2

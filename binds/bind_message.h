@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
@@ -46,12 +47,18 @@ BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceA
 // The confirmation of one bind line written, UTF-8.
 std::string BoundConfirmation(const BindRequest& request);
 
+// The change for the history, UTF-8: "bind F5 'gg' (global) added", or
+// "... F5 replaced" where lines bound the key.
+std::string BindWords(const BindRequest& request, std::size_t replaced);
+
 // Asks for the key and whether the message is for the team only, then binds
 // message (UTF-8) in configFile, asking once for each line that binds the
 // key already. What a bind line cannot hold is refused before anything is
 // asked of the file; with the game running, it first asks whether to write
-// anyway. Confirms only what was written.
+// anyway, or once the game has quit where later is given. Confirms only what
+// was written.
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access);
+                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
+                 LaterWrites* later = nullptr);
 
 }  // namespace sof2

@@ -16,6 +16,9 @@ constexpr std::size_t kGlobalMessageStart = 4;
 constexpr std::size_t kTeamMessageStart = 9;
 
 constexpr std::string_view kSay = "say";
+constexpr std::string_view kBind = " bind: ";
+constexpr std::string_view kGlobalWord = "global: ";
+constexpr std::string_view kTeamWord = "team: ";
 
 std::string_view From(std::string_view text, std::size_t start) {
     return start < text.size() ? text.substr(start) : std::string_view();
@@ -59,12 +62,11 @@ void AddItems(std::string_view line, Carried& carried, BoundMessages& found) {
     const std::string_view text = WithoutQuotes(remainder, room);
     const bool team = text.find("team") != std::string_view::npos;
     const std::string_view message = From(text, team ? kTeamMessageStart : kGlobalMessageStart);
-    constexpr std::string_view kBind = " bind: ";
     if (team) {
-        found.team.PushJoined({"team: ", message, kBind, key});
+        found.team.PushJoined({kTeamWord, message, kBind, key});
         return;
     }
-    found.global.PushJoined({"global: ", message, kBind, key});
+    found.global.PushJoined({kGlobalWord, message, kBind, key});
     for (std::size_t hits = CountOf(line, kSay); hits > 1; --hits) found.global.push_back(found.global.back());
 }
 
@@ -80,6 +82,16 @@ void AppendItems(LineBuffer& list, LineBuffer&& found) {
 
 }  // namespace
 
+ItemParts SplitItem(std::string_view item) {
+    if (item.starts_with(kGlobalWord))
+        item.remove_prefix(kGlobalWord.size());
+    else if (item.starts_with(kTeamWord))
+        item.remove_prefix(kTeamWord.size());
+    const std::size_t bind = item.rfind(kBind);
+    if (bind == std::string_view::npos) return {item, {}};
+    return {item.substr(0, bind), item.substr(bind + kBind.size())};
+}
+
 BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     BoundMessages found;
     Carried carried;
@@ -94,6 +106,14 @@ bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs
         AppendItems(lists.global, std::move(found.global));
         AppendItems(lists.team, std::move(found.team));
     });
+}
+
+ItemBind BindOfItem(std::string_view item) {
+    constexpr std::string_view kBind = " bind: ";
+    const std::size_t colon = item.find(": ");
+    const std::size_t bind = item.rfind(kBind);
+    if (colon == std::string_view::npos || bind == std::string_view::npos || bind < colon) return {};
+    return {item.substr(bind + kBind.size()), item.substr(colon + 2, bind - colon - 2)};
 }
 
 std::string GlobalCountCaption(std::size_t count) { return "global message: " + std::to_string(count); }

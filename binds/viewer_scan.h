@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "operations/dialogs.h"
 #include "platform/file_system.h"
@@ -19,6 +20,14 @@ struct BoundMessages {
     LineBuffer team;
 };
 
+// An item taken apart: the key and the message it was joined from. A key is
+// cut at a space, so the last " bind: " is the one the item was joined at.
+struct ItemParts {
+    std::string_view message;
+    std::string_view key;
+};
+ItemParts SplitItem(std::string_view item);
+
 // Every "say" in a line yields an item cut at fixed places, as the program's
 // own bind lines are laid out; other lines yield whatever the cuts give.
 BoundMessages ScanBoundMessages(const LineBuffer& lines);
@@ -28,6 +37,14 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines);
 // result is false.
 bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
                        FileSystem& files);
+
+// The key and the message an item names: the key after the item's last
+// " bind: " (a key cut there holds no blank), the message before it.
+struct ItemBind {
+    std::string_view key;
+    std::string_view message;
+};
+ItemBind BindOfItem(std::string_view item);
 
 // Texts above the two lists.
 std::string GlobalCountCaption(std::size_t count);

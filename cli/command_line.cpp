@@ -15,9 +15,9 @@ struct CommandWord {
 };
 
 constexpr std::array kCommands = {
-    CommandWord{"set-name", Command::SetName, 1, "NAME"},
-    CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
-    CommandWord{"binds", Command::Binds, 0, ""},
+    CommandWord{"set-name", Command::SetName, 1, "NAME"}, CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
+    CommandWord{"unbind", Command::Unbind, 1, "KEY"},     CommandWord{"binds", Command::Binds, 0, ""},
+    CommandWord{"history", Command::History, 0, ""},      CommandWord{"restore", Command::Restore, 1, "N"},
     CommandWord{"where", Command::Where, 0, ""},
 };
 
@@ -27,25 +27,63 @@ const CommandWord* FindCommand(std::string_view word) {
     return nullptr;
 }
 
-// An option that takes a value, as "--prefix DIR" or "--prefix=DIR".
-std::optional<std::string> ValueOf(std::string_view option, const std::vector<std::string>& words, std::size_t& i,
-                                   bool& missing) {
+bool IsOption(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
+
+// Whether the word at i is option, which takes a value: "--prefix DIR" or
+// "--prefix=DIR". The value is left empty where it is missing or is another
+// option, so that "--prefix --force" never takes "--force" for a folder.
+bool TakeValue(std::string_view option, const std::vector<std::string>& words, std::size_t& i, std::string& value) {
     const std::string_view word = words[i];
     if (word == option) {
-        if (i + 1 >= words.size()) {
-            missing = true;
-            return std::nullopt;
-        }
-        return words[++i];
+        value.clear();
+        if (i + 1 < words.size() && !IsOption(words[i + 1])) value = words[++i];
+        return true;
     }
-    if (word.size() > option.size() && word.starts_with(option) && word[option.size()] == '=')
-        return std::string(word.substr(option.size() + 1));
-    return std::nullopt;
+    if (word.size() > option.size() && word.starts_with(option) && word[option.size()] == '=') {
+        value = word.substr(option.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+std::filesystem::path PathOf(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+// Help's lines that differ between the systems.
+struct SystemWords {
+    std::string_view places;        // usage's last line
+    std::string_view prefixLine;    // --prefix in the options, if there are Wine prefixes
+    std::string_view twoDashes;     // how a shell passes "--"
+    std::string_view valueOptions;  // how the options that take a value are given
+    std::string_view choose;        // the options that pick one installation
+    std::string_view examples;
+};
+
+SystemWords WordsFor(CommandSystem system) {
+    if (system == CommandSystem::Windows)
+        return {"  with --config FILE; sof2name --help tells more\n",
+                "",
+                "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n"
+                "                      (in PowerShell quoted, '--', which it may drop otherwise)\n",
+                "--config is given once; a FILE that begins with \"-\" is joined with \"=\": --config=-my.cfg.\n",
+                "--config FILE",
+                "Examples: in cmd or a batch file, a name in double quotes, as cmd drops a ^ outside them\n"
+                "(in a batch file, write % as %%):\n"
+                "  sof2name set-name \"^1Clan^7Player\" && sof2name bind F5 gg --replace\n"
+                "in PowerShell, in single quotes, and the second command only when the first is done:\n"
+                "  sof2name set-name '^1Clan^7Player'; if ($?) { sof2name bind F5 gg --replace }\n"};
+    return {"  with --prefix DIR or --config FILE; sof2name --help tells more\n",
+            "  --prefix DIR        look for the game in this Wine prefix only, as WINEPREFIX\n",
+            "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n",
+            "--prefix and --config are given once each; a value that begins with \"-\" is joined\n"
+            "with \"=\": --config=-my.cfg.\n",
+            "--config FILE or --prefix DIR",
+            "Example, a launcher's pre-launch command, the name in single quotes:\n"
+            "  sof2name set-name '^1Clan^7Player' && sof2name bind F5 gg --replace\n"};
 }
 
 }  // namespace
 
-std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::string>& words) {
+std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::string>& words, CommandSystem system) {
     CommandLine line;
     const CommandWord* command = nullptr;
     bool help = false;
@@ -53,7 +91,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        const bool option = !optionsEnded && word.size() > 1 && word[0] == '-';
+        const bool option = !optionsEnded && IsOption(word);
         if (!option) {
             if (command) {
                 line.operands.push_back(word);
@@ -63,7 +101,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             if (!command) return UsageError{"unknown command '" + word + "'"};
             continue;
         }
-        bool missing = false;
+        std::string value;
         if (word == "--") {
             optionsEnded = true;
         } else if (word == "--help" || word == "-h") {
@@ -72,18 +110,24 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             version = true;
         } else if (word == "--force") {
             line.force = true;
+        } else if (word == "--when-game-quits") {
+            line.whenGameQuits = true;
         } else if (word == "--team") {
             line.team = true;
         } else if (word == "--replace") {
             line.replace = true;
-        } else if (auto prefix = ValueOf("--prefix", words, i, missing)) {
-            if (prefix->empty()) return UsageError{"--prefix needs a folder"};
-            line.prefix = std::filesystem::path(std::u8string(prefix->begin(), prefix->end()));
-        } else if (auto config = ValueOf("--config", words, i, missing)) {
-            if (config->empty()) return UsageError{"--config needs a file"};
-            line.config = std::filesystem::path(std::u8string(config->begin(), config->end()));
-        } else if (missing) {
-            return UsageError{word + " needs a value"};
+        } else if (word == "--tsv") {
+            line.tsv = true;
+        } else if (TakeValue("--prefix", words, i, value)) {
+            if (system == CommandSystem::Windows)
+                return UsageError{"--prefix is for Wine prefixes, and there are none here"};
+            if (value.empty()) return UsageError{"--prefix needs a folder"};
+            if (line.prefix) return UsageError{"--prefix is given twice"};
+            line.prefix = PathOf(value);
+        } else if (TakeValue("--config", words, i, value)) {
+            if (value.empty()) return UsageError{"--config needs a file"};
+            if (line.config) return UsageError{"--config is given twice"};
+            line.config = PathOf(value);
         } else {
             return UsageError{"unknown option '" + word + "'"};
         }
@@ -106,25 +150,36 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
         return UsageError{"too many arguments for " + name + ": '" + line.operands[command->operands] + "'"};
     if (line.command == Command::Bind && line.operands[0].empty())
         return UsageError{"bind needs a KEY that is not empty"};
-    const bool writes = line.command == Command::SetName || line.command == Command::Bind;
+    const bool writes = line.command == Command::SetName || line.command == Command::Bind ||
+                        line.command == Command::Unbind || line.command == Command::Restore;
     if ((line.team || line.replace) && line.command != Command::Bind)
         return UsageError{std::string(line.team ? "--team" : "--replace") + " is for bind only"};
-    if (line.force && !writes) return UsageError{"--force is for set-name and bind only"};
+    if (line.force && !writes) return UsageError{"--force is for set-name, bind, unbind and restore only"};
+    if (line.whenGameQuits && !writes)
+        return UsageError{"--when-game-quits is for set-name, bind, unbind and restore only"};
+    if (line.force && line.whenGameQuits) return UsageError{"--force and --when-game-quits exclude each other"};
+    if (line.tsv && line.command != Command::Binds) return UsageError{"--tsv is for binds only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
     return line;
 }
 
-std::string UsageText() {
-    return "usage: sof2name set-name NAME [--force]\n"
-           "       sof2name bind KEY MESSAGE [--team] [--replace] [--force]\n"
-           "       sof2name binds\n"
-           "       sof2name where\n"
-           "  with --prefix DIR or --config FILE; sof2name --help tells more\n";
+std::string UsageText(CommandSystem system) {
+    return "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
+           "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
+           "       sof2name unbind KEY [--force | --when-game-quits]\n"
+           "       sof2name binds [--tsv]\n"
+           "       sof2name history\n"
+           "       sof2name restore N [--force | --when-game-quits]\n"
+           "       sof2name where\n" +
+           std::string(WordsFor(system).places);
 }
 
-std::string HelpText() {
+std::string_view InstallationOptions(CommandSystem system) { return WordsFor(system).choose; }
+
+std::string HelpText(CommandSystem system) {
+    const SystemWords words = WordsFor(system);
     return "usage: sof2name [COMMAND [ARGUMENTS] [OPTIONS]]\n"
            "\n"
            "Without a command, sof2name opens its windows. Commands:\n"
@@ -132,27 +187,43 @@ std::string HelpText() {
            "  bind KEY MESSAGE    bind MESSAGE to KEY as a global chat message\n"
            "    --team            ... as a team chat message\n"
            "    --replace         replace every line that binds KEY already, in its place\n"
+           "  unbind KEY          remove every line that binds KEY\n"
            "  binds               list the bound chat messages: the global ones, then the team ones\n"
-           "  where               list the installations found: the configuration folder, a tab,\n"
-           "                      and the installation's line in the chooser; the one in use first\n"
+           "    --tsv             ... one a line as: global or team, a tab, the key, a tab, the message\n"
+           "  history             list the changes kept, newest first: the number, a tab, the time,\n"
+           "                      a tab, and what the change was; the game's own changes too\n"
+           "  restore N           put the file back as it was before change N (itself a change)\n"
+           "  where               list the installations found, the one in use first, one a line of\n"
+           "                      tab-separated fields: the configuration folder as this system names\n"
+           "                      it (the folder to cd into), as Windows names it (C:\\...\\base\\mp),\n"
+           "                      the launcher, and the installation's line in the chooser; when none\n"
+           "                      is found, where it looked, on standard error\n"
            "\n"
-           "Options:\n"
-           "  --prefix DIR        look for the game in this Wine prefix only, as WINEPREFIX (Linux)\n"
+           "Options:\n" +
+           std::string(words.prefixLine) +
            "  --config FILE       edit FILE, without looking for the game\n"
-           "  --force             write even while the game runs\n"
-           "  --help, --version   this text; the version\n"
-           "  --                  the words after it are no options, e.g. a name that begins with \"-\"\n"
+           "  --force             write even while the game runs (it may write over the change)\n"
+           "  --when-game-quits   while the game runs, wait until it has quit and written its own\n"
+           "                      config, then write, and end with 0 once written\n"
+           "  --help, --version   this text; the version\n" +
+           std::string(words.twoDashes) + "\n" + std::string(words.valueOptions) +
            "\n"
-           "NAME and MESSAGE take the game's colour codes (^1 ... ^7) as they are typed.\n"
+           "NAME and MESSAGE take the game's colour codes (^1 ... ^7) as they are typed. What the\n"
+           "server or the game will change in them, as the preview says, is a warning on standard\n"
+           "error (\"sof2name: warning: ...\"): the command is still done.\n"
            "With several installations, set-name and bind use the one chosen in the windows;\n"
-           "when none was chosen, give --config or --prefix.\n"
+           "when none was chosen, give " +
+           std::string(words.choose) +
+           ".\n"
            "\n"
-           "Exit status: 0 done; 1 failed (could not read or write, the reason on standard error);\n"
-           "2 usage; 3 refused (the game is running and --force is not given, or KEY is bound\n"
-           "and --replace is not given). Nothing is written unless the status is 0.\n"
-           "\n"
-           "Example, a launcher's pre-launch command:\n"
-           "  sof2name set-name '^1Clan^7Player' && sof2name bind F5 'gg' --replace\n";
+           "Exit status: 0 done; 1 failed (the game was not found, the file could not be read or\n"
+           "written, or what binds, history, where, --help or --version print could not be\n"
+           "written; the reason on standard error); 2 usage; 3 refused (the game is running and\n"
+           "neither --force nor --when-game-quits is given, KEY is bound and --replace is not\n"
+           "given, or unbind finds KEY bound nowhere). Nothing is written unless the status is 0.\n"
+           "Before each write the file as it was is kept in the history.\n"
+           "\n" +
+           std::string(words.examples);
 }
 
 }  // namespace sof2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -8,11 +9,17 @@
 
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
+#include "binds/message_rules.h"
+#include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
+#include "name/name_hints.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
+#include "operations/game_quit.h"
 #include "operations/quoted_value.h"
+#include "platform/files.h"
+#include "platform/local_time.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
@@ -29,6 +36,10 @@ public:
     void Message(const std::string& text) override { said.push_back(text); }
     bool AskYesNo(const std::string&) override { return false; }
     std::string Prompt(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::size_t> Choose(const std::string&, const std::vector<std::string>&, std::size_t) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> ChooseFolder(const std::string&) override { return std::nullopt; }
 
     std::vector<std::string> said;
 };
@@ -60,11 +71,14 @@ public:
 
     ExitStatus Run() {
         switch (line_.command) {
-        case Command::Help: out_ << HelpText(); return kDone;
+        case Command::Help: out_ << HelpText(host_.System()); return kDone;
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
         case Command::SetName: return SetName();
         case Command::Bind: return Bind();
+        case Command::Unbind: return Unbind();
         case Command::Binds: return Binds();
+        case Command::History: return History();
+        case Command::Restore: return Restore();
         case Command::Where: return Where();
         }
         return kUsage;
@@ -77,38 +91,106 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         NameLinePlace place = NameLinePlace::Replaced;
-        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<LineBuffer> {
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
             auto outcome = SetNamePass(std::move(lines), name.bytes);
             place = outcome.place;
-            return std::move(outcome.lines);
+            return Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt};
         });
-        if (status == kDone) Print(out_, NameSetMessage(name.bytes, place));
+        if (status != kDone) return status;
+        Print(out_, NameSetMessage(name.bytes, place));
+        for (const auto& hint : CheckName(name.bytes).hints) Warn(hint.text);
         return status;
     }
 
     ExitStatus Bind() {
-        const std::string& typedKey = line_.operands[0];
-        const auto key = Utf8ToAnsiExact(typedKey);
-        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typedKey))
-            return Unwritable("'" + typedKey + "' is not a key: " + *why);
+        const auto key = KeyOf(line_.operands[0]);
+        if (!key) return kUsage;
         const auto message = ValueForQuotes(line_.operands[1], "message");
         if (!message.ok()) return Unwritable(message.refusal);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
-        const BindRequest request{key.bytes, line_.team ? Chat::Team : Chat::Global, message.bytes};
+        const BindRequest request{*key, line_.team ? Chat::Team : Chat::Global, message.bytes};
         BindOutcome outcome;
-        const auto status = Write(target, [&](LineBuffer lines) {
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
             outcome = BindPass(std::move(lines), request, line_.replace);
-            return outcome.lines;
+            if (!outcome.lines) return std::nullopt;
+            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
         });
-        if (status == kDone)
+        if (status == kDone) {
             for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
+            for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
+        }
         if (status == kRefused && outcome.bound > 0 && !outcome.lines)
             err_ << AnsiToUtf8(request.key) << " is bound already, by " << outcome.bound
                  << (outcome.bound == 1 ? " line" : " lines")
                  << " of the file. Nothing was written; --replace replaces every line that binds it.\n";
         return status;
     }
+
+    ExitStatus Unbind() {
+        const auto key = KeyOf(line_.operands[0]);
+        if (!key) return kUsage;
+        Target target;
+        if (const auto status = Locate(true, target); status != kDone) return status;
+        bool boundNowhere = false;
+        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
+            auto outcome = UnbindPass(std::move(lines), *key);
+            boundNowhere = !outcome.lines;
+            if (boundNowhere) return std::nullopt;
+            return Change{std::move(*outcome.lines), UnbindWords(*key), std::nullopt};
+        });
+        if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
+        if (boundNowhere) err_ << line_.operands[0] << " is bound by no line of the file. Nothing was written.\n";
+        return status;
+    }
+
+    // The changes kept for the file, newest first.
+    ExitStatus History() {
+        Target target;
+        if (const auto status = Locate(false, target); status != kDone) return status;
+        ChangeHistory* history = host_.History();
+        if (!history) return NoHistory();
+        for (const auto& entry : history->Entries(target.configFile))
+            out_ << entry.number << '\t' << LocalTimeText(entry.time) << '\t' << entry.words << '\n';
+        return kDone;
+    }
+
+    ExitStatus Restore() {
+        const std::string& word = line_.operands[0];
+        std::uint64_t number = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || number == 0)
+            return Unwritable("'" + word + "' is not the number of a change (sof2name history lists them)");
+        Target target;
+        if (const auto status = Locate(true, target); status != kDone) return status;
+        ChangeHistory* history = host_.History();
+        if (!history) return NoHistory();
+        auto version = history->VersionBefore(target.configFile, number);
+        if (!version) return Unwritable("the history holds no change " + word + " of this file");
+        const auto status = Write(target, [&](LineBuffer) -> std::optional<Change> {
+            return Change{{}, "restored as before change " + word, *version};
+        });
+        if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
+        return status;
+    }
+
+    ExitStatus NoHistory() {
+        err_ << "sof2name: no folder for the history of changes (HOME or XDG_STATE_HOME is not set)\n";
+        return kFailed;
+    }
+
+    // The key as the game's bytes; none (said why) where it is no key.
+    std::optional<std::string> KeyOf(const std::string& typed) {
+        const auto key = Utf8ToAnsiExact(typed);
+        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typed)) {
+            Unwritable("'" + typed + "' is not a key: " + *why);
+            return std::nullopt;
+        }
+        return key.bytes;
+    }
+
+    // What the preview would hint at: the command is done all the same.
+    void Warn(const std::string& hint) { err_ << "sof2name: warning: " << AnsiToUtf8(hint) << '\n'; }
 
     // What a config line cannot hold is a wrong argument, refused before
     // anything is looked for.
@@ -117,7 +199,8 @@ private:
         return kUsage;
     }
 
-    // The viewer's items, as it lists them: the global ones, then the team ones.
+    // The viewer's items, as it lists them: the global ones, then the team
+    // ones; with --tsv each as its kind, key and message.
     ExitStatus Binds() {
         Target target;
         if (const auto status = Locate(false, target); status != kDone) return status;
@@ -127,34 +210,50 @@ private:
             PrintAll(err_, files.said);
             return kFailed;
         }
-        for (const auto item : lists.global) out_ << AnsiToUtf8(std::string(item)) << '\n';
-        for (const auto item : lists.team) out_ << AnsiToUtf8(std::string(item)) << '\n';
+        PrintItems("global", lists.global);
+        PrintItems("team", lists.team);
         return kDone;
+    }
+
+    void PrintItems(const char* kind, const LineBuffer& items) {
+        for (const auto item : items) {
+            if (!line_.tsv) {
+                out_ << AnsiToUtf8(std::string(item)) << '\n';
+                continue;
+            }
+            // The message last: a tab in it splits nothing more.
+            const auto [message, key] = SplitItem(item);
+            out_ << kind << '\t' << AnsiToUtf8(std::string(key)) << '\t' << AnsiToUtf8(std::string(message)) << '\n';
+        }
     }
 
     ExitStatus Where() {
         const FoundGame game = FindGame();
-        if (game.found.empty()) return NotLocated();
-        if (game.inUse) out_ << ListedLine(game.found[*game.inUse]) << '\n';
+        if (game.found.empty()) return NotLocated(game);
+        if (game.inUse) out_ << ListedLine(game.found[*game.inUse], host_.Files()) << '\n';
         for (std::size_t i = 0; i < game.found.size(); ++i)
-            if (i != game.inUse) out_ << ListedLine(game.found[i]) << '\n';
+            if (i != game.inUse) out_ << ListedLine(game.found[i], host_.Files()) << '\n';
         return kDone;
     }
 
-    // Every installation found now, and the one to use without asking.
+    // Every installation found now, the one to use without asking, and the
+    // places that were looked at.
     struct FoundGame {
+        std::unique_ptr<GamePlaces> places;
         std::vector<Installation> found;
         std::optional<std::size_t> inUse;
     };
 
     FoundGame FindGame() {
-        FoundGame game{FindInstallations(*host_.Places()), std::nullopt};
+        FoundGame game{host_.Places(), {}, std::nullopt};
+        game.found = FindInstallations(*game.places);
         game.inUse = InstallationInUse(host_.User(), game.found);
         return game;
     }
 
-    ExitStatus NotLocated() {
-        err_ << "SOF2 could not be located\n";
+    ExitStatus NotLocated(const FoundGame& game) {
+        err_ << "SOF2 could not be located: " << game.places->SearchSummary() << ":\n";
+        for (const auto& place : game.places->SearchedPlaces()) err_ << "  " << place << '\n';
         return kFailed;
     }
 
@@ -163,22 +262,26 @@ private:
     ExitStatus Locate(bool writes, Target& target) {
         if (line_.config) {
             target.configFile = *line_.config;
-            return kDone;
+            // A file named on purpose that is not there is a mistyped name:
+            // a write says so as it reads, a list says so here.
+            if (writes || host_.Files().Inspect(target.configFile) != PathKind::Missing) return kDone;
+            Print(err_, NoSuchFile(target.configFile));
+            return kFailed;
         }
-        const auto [found, inUse] = FindGame();
-        if (found.empty()) return NotLocated();
-        if (!inUse && writes) {
-            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE or "
-                    "--prefix DIR. Found:\n";
-            for (const auto& installation : found) err_ << ListedLine(installation) << '\n';
+        const FoundGame found = FindGame();
+        if (found.found.empty()) return NotLocated(found);
+        if (!found.inUse && writes) {
+            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give "
+                 << InstallationOptions(host_.System()) << ". Found:\n";
+            for (const auto& installation : found.found) err_ << ListedLine(installation, host_.Files()) << '\n';
             return kUsage;
         }
-        const Installation& game = found[inUse.value_or(0)];
+        const Installation& game = found.found[found.inUse.value_or(0)];
         const NativePathMapper paths = GamePaths(game, host_.Files());
         const std::string text = ConfigFileIn(game.record.configDir);
         const auto configFile = paths(text);
         if (!configFile) {
-            Print(err_, NotOnThisSystem(text));
+            Print(err_, NotOnThisSystem(text) + "\r\n\r\n--config FILE edits a file given directly.");
             return kFailed;
         }
         target = {*configFile, game.place.registry, paths(BackupFileIn(game.record.configDir))};
@@ -190,25 +293,47 @@ private:
     // windows' start does, under the same lock.
     ExitStatus Write(const Target& target, const EditPass& pass) {
         if (!line_.force && host_.GameRunning()) {
-            err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
-                    "may be lost. Nothing was written; --force writes all the same.\n";
-            return kRefused;
+            if (!line_.whenGameQuits) {
+                err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
+                        "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
+                        "writes once the game has quit.\n";
+                return kRefused;
+            }
+            WaitForTheGameToQuit(target.configFile);
         }
         // A command has nobody to ask whether to start again as administrator.
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
         CommandDialogs files;
+        CommandDialogs backup;
         EditOptions options;
         options.fileMustExist = line_.config.has_value();
+        options.history = host_.History();
         if (target.registry && target.backupFile && !BackupMade(*target.registry))
             options.written = [&](const LineBuffer& before) {
-                KeepFirstBackup(*target.registry, before, *target.backupFile, files, access);
+                KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
             };
         const auto status = EditFile(target.configFile, pass, files, access, options);
         PrintAll(err_, files.said);
+        // At start the windows say this before any change; here it comes after one.
+        if (!backup.said.empty())
+            err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
+                    "change keeps, was not:\n";
+        PrintAll(err_, backup.said);
         if (status == EditStatus::Declined) return kRefused;
         return status == EditStatus::Written ? kDone : kFailed;
     }
+
+    // Until the game has quit and its own last write of the file is done.
+    void WaitForTheGameToQuit(const std::filesystem::path& configFile) {
+        err_ << "SOF2 is running: the change waits until it has quit.\n" << std::flush;
+        host_.WaitForGameToQuit();
+        GameQuitWatch watch([this] { return host_.GameRunning(); },
+                            [&] { return host_.Files().Read(configFile).stamp; });
+        while (!watch.Quit(std::chrono::steady_clock::now())) host_.Pause(kLookAgain);
+    }
+
+    static constexpr std::chrono::milliseconds kLookAgain{250};
 
     const CommandLine& line_;
     CommandHost& host_;
@@ -216,21 +341,34 @@ private:
     std::ostream& err_;
 };
 
+// What a command printed must reach its output: a script that reads an empty
+// list takes it for "no binds". A command that writes the file has done its
+// job once its change is there, whether its confirmation is read or not.
+ExitStatus Delivered(ExitStatus status, Command command, std::ostream& out, std::ostream& err) {
+    if (out.flush()) return status;
+    if (command == Command::SetName || command == Command::Bind) {
+        if (status == kDone) err << "sof2name: warning: standard output could not be written; the change is made\n";
+        return status;
+    }
+    err << "sof2name: standard output could not be written\n";
+    return status == kDone ? kFailed : status;
+}
+
 }  // namespace
 
 ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
                           std::ostream& err) {
-    const auto parsed = ParseCommandLine(words);
+    const auto parsed = ParseCommandLine(words, host.System());
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "sof2name: " << error->what << '\n' << UsageText();
+        err << "sof2name: " << error->what << '\n' << UsageText(host.System());
         return kUsage;
     }
     const auto& line = std::get<CommandLine>(parsed);
-    if (line.prefix && !host.UsePrefix(*line.prefix)) {
-        err << "sof2name: --prefix is for Wine prefixes, and there are none here\n" << UsageText();
-        return kUsage;
+    if (const auto why = line.prefix ? host.UsePrefix(*line.prefix) : std::nullopt) {
+        err << "sof2name: --prefix " << DisplayPath(*line.prefix) << ": " << *why << '\n';
+        return kFailed;
     }
-    return Commands(line, host, out, err).Run();
+    return Delivered(Commands(line, host, out, err).Run(), line.command, out, err);
 }
 
 }  // namespace sof2

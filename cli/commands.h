@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "launchers/game_places.h"
+#include "operations/change_history.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
@@ -19,7 +23,7 @@ enum ExitStatus : int {
     kDone = 0,
     kFailed = 1,   // could not read or write
     kUsage = 2,    // unknown command or option, a missing argument
-    kRefused = 3,  // the game runs without --force, the key is bound without --replace
+    kRefused = 3,  // the game runs without --force, the key is bound without --replace, or not at all for unbind
 };
 
 // What the commands reach of the system; tests give their own.
@@ -27,21 +31,32 @@ class CommandHost {
 public:
     virtual ~CommandHost() = default;
 
+    // The system, which sets the options there are and the help's quoting.
+    virtual CommandSystem System() = 0;
     // The places that may hold the game, looked for now.
     virtual std::unique_ptr<GamePlaces> Places() = 0;
-    // From now on the places are this prefix alone; false where there are no
-    // Wine prefixes.
-    virtual bool UsePrefix(const std::filesystem::path& prefix) = 0;
+    // From now on the places are this prefix alone (a system with Wine
+    // prefixes); why it cannot be, or none once it is.
+    virtual std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) = 0;
     // The player's registry, which keeps the installation chosen in the windows.
     virtual Registry& User() = 0;
     virtual bool GameRunning() = 0;
+    // Returns once the game's processes have ended.
+    virtual void WaitForGameToQuit() = 0;
+    // Waits a moment, as between two looks at the file.
+    virtual void Pause(std::chrono::milliseconds time) = 0;
     // The files the commands read and write.
     virtual FileSystem& Files() = 0;
+    // Where the file as it was before each write is kept; none where no
+    // such folder can be had.
+    virtual ChangeHistory* History() = 0;
 };
 
 // Runs the command line's words (UTF-8, the program's name left out): the
-// same passes and words as the windows, printed instead of shown. Nothing is
-// written unless the result is kDone.
+// same passes and words as the windows, printed instead of shown, and the
+// preview's hints as warnings. Nothing is written unless the result is
+// kDone. A command that only prints fails where out cannot be written; one
+// that writes the file is done once its change is there, printed or not.
 ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& host, std::ostream& out,
                           std::ostream& err);
 

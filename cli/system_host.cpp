@@ -1,22 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "cli/system_host.h"
 
+#include <thread>
+
 #include "cli/use_prefix.h"
 #include "launchers/game_keys.h"
+#include "platform/processes.h"
 
 namespace sof2 {
 namespace {
 
 class SystemCommandHost : public CommandHost {
 public:
-    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles()); }
-    bool UsePrefix(const std::filesystem::path& prefix) override { return UseWinePrefix(prefix); }
+    CommandSystem System() override { return ThisCommandSystem(); }
+    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles(), pointed_); }
+    // The prefix named is the one place searched.
+    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override {
+        pointed_ = PointedFolder::LeftOut;
+        return UseWinePrefix(prefix);
+    }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
+    void WaitForGameToQuit() override { WaitForProgramToEnd(kGameProgram); }
+    void Pause(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
     FileSystem& Files() override { return SystemFiles(); }
+    ChangeHistory* History() override { return history_ ? &*history_ : nullptr; }
 
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
+    std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
+    PointedFolder pointed_ = PointedFolder::Counts;
 };
 
 }  // namespace

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/command_line.h"
 
 namespace sof2 {
 
+// The system this program runs on.
+CommandSystem ThisCommandSystem();
+
 // Sets WINEPREFIX, which every later look at the places and at Windows paths
-// takes; false where there are no Wine prefixes.
-bool UseWinePrefix(const std::filesystem::path& prefix);
+// takes; why it cannot (no Wine prefixes here, no folder to start a relative
+// path from), or none once it is set.
+std::optional<std::string> UseWinePrefix(const std::filesystem::path& prefix);
 
 }  // namespace sof2

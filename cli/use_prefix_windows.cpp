@@ -3,6 +3,8 @@
 
 namespace sof2 {
 
-bool UseWinePrefix(const std::filesystem::path&) { return false; }
+CommandSystem ThisCommandSystem() { return CommandSystem::Windows; }
+
+std::optional<std::string> UseWinePrefix(const std::filesystem::path&) { return "there are no Wine prefixes here"; }
 
 }  // namespace sof2

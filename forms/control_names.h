@@ -42,11 +42,16 @@ inline constexpr std::array<std::pair<BoxPlace, std::string_view>, 4> kBoxCaptio
     {{kNameBox, "p1"}, {kGlobalMessagesBox, "p1"}, {kTeamMessagesBox, "p3"}, {kChoicesBox, "p1"}}};
 
 inline constexpr LabelPlace kSplashStatus{WindowId::LoadUp, "stat"};
+// Shown while the game is not found: where the splash looked, and its offer
+// to choose the game's folder.
+inline constexpr LabelPlace kSplashSearched{WindowId::LoadUp, "looked"};
+inline constexpr LabelPlace kSplashChooseFolder{WindowId::LoadUp, "choose"};
 
 // A caption on black is drawn twice: in its ink, and offset in white.
 using ShadedCaption = std::array<LabelPlace, 2>;
 inline constexpr ShadedCaption kGlobalCountCaption{{{WindowId::ViewBinds, "p1"}, {WindowId::ViewBinds, "p2"}}};
 inline constexpr ShadedCaption kTeamCountCaption{{{WindowId::ViewBinds, "p3"}, {WindowId::ViewBinds, "p4"}}};
+inline constexpr ShadedCaption kMainTitleStrip{{{WindowId::Main, "Label9"}, {WindowId::Main, "Label10"}}};
 inline constexpr ShadedCaption kPreviewHints{{{WindowId::Preview, "hints"}, {WindowId::Preview, "hintsWhite"}}};
 
 // The preview's two strips that show the name as the game draws it.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "binds/bind_message.h"
+#include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "forms/accessible.h"
 #include "forms/name_box.h"
@@ -54,7 +55,18 @@ Control& LabelIn(FormLayout& layout, LabelPlace label) {
 }  // namespace
 
 Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
-    : shell_(shell), dialogs_(dialogs), gameRunning_(std::move(gameRunning)), access_(access), layouts_(AllLayouts()) {}
+    : Program(shell, dialogs, std::move(gameRunning), access, SystemHistory(access.files)) {}
+
+Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+                 std::optional<ChangeHistory> history)
+    : shell_(shell),
+      dialogs_(dialogs),
+      gameRunning_(std::move(gameRunning)),
+      access_(access),
+      history_(std::move(history)),
+      layouts_(AllLayouts()),
+      waiting_([this]() -> Timer& { return shell_.GameWatchTimer(); }, gameRunning_,
+               [this] { return ConfigFileStamp(); }, [this](std::size_t waiting) { ShowWaiting(waiting); }) {}
 
 void Program::Run(WindowId window, const Control& control) {
     switch (control.action) {
@@ -68,13 +80,20 @@ void Program::Run(WindowId window, const Control& control) {
     case Action::SplashPressed:
         if (notFound_) return shell_.EndProgram();
         return shell_.Drag(window);
+    case Action::ChooseGameFolder:
+        if (!notFound_) return shell_.Drag(window);
+        gameFolderAsked_ = true;
+        return;
     case Action::SetMpName:
-        if (const auto path = ConfigFile()) SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
-        return;
+        if (const auto path = ConfigFile())
+            SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
+        return Changed();
     case Action::BindMessage:
-        if (const auto path = ConfigFile()) BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_);
-        return;
+        if (const auto path = ConfigFile())
+            BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
+        return Changed();
     case Action::ViewBinds: return ViewBinds();
+    case Action::RemoveBind: return RemoveBind();
     // The caret is then in the name box, so that typing goes on there.
     case Action::Clear:
         shell_.SetNameBoxText({});
@@ -272,6 +291,14 @@ void Program::SetCaption(LabelPlace label, const std::string& text) {
 }
 
 void Program::Exit() {
+    if (waiting_.size() > 0) {
+        const bool one = waiting_.size() == 1;
+        if (!dialogs_.AskYesNo(std::string(one ? "A change waits" : "Changes wait") +
+                               " for SOF2 to quit, to be written then. Quit all the same and drop " +
+                               (one ? "it" : "them") + "?"))
+            return;
+        waiting_.Drop();
+    }
     SavePlaces();
     for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds),
                                            shell_.IsShown(WindowId::Preview)))
@@ -279,18 +306,58 @@ void Program::Exit() {
     shell_.EndProgram();
 }
 
+// The lists show the file as it is now, however often they are asked for.
 void Program::ViewBinds() {
     Place(WindowId::ViewBinds);
     shell_.Show(WindowId::ViewBinds);
-    BoundMessages found;
-    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, found, access_.files);
-    for (const auto item : found.global) shell_.AddMessage(MessageList::Global, AnsiToUtf8(std::string(item)));
-    for (const auto item : found.team) shell_.AddMessage(MessageList::Team, AnsiToUtf8(std::string(item)));
+    ListBinds();
+    FocusFirst(WindowId::ViewBinds);
+}
+
+void Program::ListBinds() {
+    listed_ = {};
+    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, listed_, access_.files);
+    for (const MessageList list : {MessageList::Global, MessageList::Team}) {
+        shell_.ClearMessages(list);
+        for (const auto item : Listed(list)) shell_.AddMessage(list, AnsiToUtf8(std::string(item)));
+    }
     const std::string global = AnsiToUtf8(GlobalCountCaption(shell_.MessageCount(MessageList::Global)));
     const std::string team = AnsiToUtf8(TeamCountCaption(shell_.MessageCount(MessageList::Team)));
     for (const LabelPlace label : kGlobalCountCaption) SetCaption(label, global);
     for (const LabelPlace label : kTeamCountCaption) SetCaption(label, team);
-    FocusFirst(WindowId::ViewBinds);
+}
+
+void Program::Changed() {
+    if (shell_.IsShown(WindowId::ViewBinds)) ListBinds();
+}
+
+// Each list's picked message goes, each after its own question.
+void Program::RemoveBind() {
+    bool picked = false;
+    for (const MessageList list : {MessageList::Global, MessageList::Team}) {
+        const auto row = shell_.PickedMessage(list);
+        if (!row || *row >= Listed(list).size()) continue;
+        picked = true;
+        const ItemBind bind = BindOfItem(Listed(list)[*row]);
+        if (const auto path = ConfigFile())
+            RemoveBoundMessage(*path, std::string(bind.key), std::string(bind.message), dialogs_, gameRunning_, access_,
+                               History(), &waiting_, [this] { Changed(); });
+    }
+    if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");
+}
+
+std::optional<FileStamp> Program::ConfigFileStamp() {
+    const auto path = paths_(ConfigFileIn(configDir_));
+    if (!path) return std::nullopt;
+    return access_.files.Read(*path).stamp;
+}
+
+// Main's title strip says that changes wait; once they are written, the
+// viewer shows them.
+void Program::ShowWaiting(std::size_t waiting) {
+    const std::string strip = MainTitleStrip(waiting);
+    for (const LabelPlace label : kMainTitleStrip) SetCaption(label, strip);
+    if (waiting == 0) Changed();
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

@@ -5,14 +5,18 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "binds/viewer_scan.h"
 #include "forms/control_names.h"
 #include "forms/focus.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
 #include "forms/window_places.h"
+#include "forms/waiting_changes.h"
 #include "launchers/game_places.h"
+#include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
@@ -30,9 +34,14 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 class Program {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
-    // about before they write; they read and write through access.
+    // about before they write; they read and write through access, and keep
+    // the file as it was before each write in the history in the program's
+    // own folder.
     Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
             FileAccess access = SystemFileAccess());
+    // The same with a history of the caller's, such as one in a test's folder.
+    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+            std::optional<ChangeHistory> history);
 
     const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
 
@@ -91,12 +100,25 @@ public:
     // instead of moving the splash.
     void SetNotFound() { notFound_ = true; }
     bool notFound() const { return notFound_; }
+    // Whether the player pressed the splash's offer to choose the game's
+    // folder since the last call.
+    bool TakeGameFolderAsked() { return std::exchange(gameFolderAsked_, false); }
 
 private:
     static std::size_t Index(WindowId window) { return static_cast<std::size_t>(window); }
 
     void Exit();
     void ViewBinds();
+    void ListBinds();
+    // The viewer lists the file anew where it is shown: after a change.
+    void Changed();
+    void RemoveBind();
+    const LineBuffer& Listed(MessageList list) const {
+        return list == MessageList::Global ? listed_.global : listed_.team;
+    }
+    ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
+    std::optional<FileStamp> ConfigFileStamp();
+    void ShowWaiting(std::size_t waiting);
     std::optional<std::filesystem::path> ConfigFile();
     void MoveFocus(WindowId window, const Control& control);
     void FocusFirst(WindowId window);
@@ -112,10 +134,14 @@ private:
     Dialogs& dialogs_;
     GameRunningCheck gameRunning_;
     FileAccess access_;
+    std::optional<ChangeHistory> history_;
     std::array<FormLayout, kWindowCount> layouts_;
+    BoundMessages listed_;  // what the viewer shows
+    WaitingChanges waiting_;
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;
     bool notFound_ = false;
+    bool gameFolderAsked_ = false;
     bool mainLoaded_ = false;
     bool choosing_ = false;
     std::optional<std::size_t> choice_;

@@ -9,6 +9,7 @@
 #include "forms/control_names.h"
 #include "forms/layout.h"
 #include "forms/window_places.h"
+#include "forms/timer.h"
 
 namespace sof2 {
 
@@ -47,6 +48,9 @@ public:
     virtual void SetChoices(const std::vector<std::string>& rows) = 0;
     virtual std::optional<std::size_t> SelectedChoice() const = 0;
 
+    // The viewer's lists: emptied and filled each time the file is listed,
+    // and the item picked in one, none where none is.
+    virtual void ClearMessages(MessageList list) = 0;
     virtual void AddMessage(MessageList list, const std::string& item) = 0;
     virtual std::size_t MessageCount(MessageList list) const = 0;
 
@@ -65,6 +69,10 @@ public:
     virtual PixelRect Area(WindowId window) const = 0;
     virtual void MoveTo(WindowId window, ScreenPoint place) = 0;
     virtual std::vector<PixelRect> Screens() const = 0;
+    virtual std::optional<std::size_t> PickedMessage(MessageList list) const = 0;
+
+    // The timer that looks at the game while a change waits for it to quit.
+    virtual Timer& GameWatchTimer() = 0;
 };
 
 }  // namespace sof2

@@ -9,7 +9,13 @@ namespace sof2 {
 
 void Splash::SetStatus(const std::string& text) { program_.SetCaption(kSplashStatus, text); }
 
-void Splash::SetNotFound() { program_.SetNotFound(); }
+void Splash::SetNotFound(const std::string& searched) {
+    program_.SetNotFound();
+    program_.SetCaption(kSplashSearched, searched);
+    program_.SetCaption(kSplashChooseFolder, "or choose the game's folder");
+}
+
+bool Splash::GameFolderAsked() { return program_.TakeGameFolderAsked(); }
 
 std::optional<std::size_t> Splash::ChooseInstallation(const std::vector<std::string>& rows) {
     program_.OfferChoice(rows);

@@ -22,7 +22,8 @@ public:
     Splash(Program& program, Shell& shell, StartupHost& host) : program_(program), shell_(shell), host_(host) {}
 
     void SetStatus(const std::string& text) override;
-    void SetNotFound() override;
+    void SetNotFound(const std::string& searched) override;
+    bool GameFolderAsked() override;
     // Offers the rows in the chooser and waits, keeping the windows alive,
     // until the player picks one or closes it.
     std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) override;

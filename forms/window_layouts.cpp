@@ -10,11 +10,21 @@
 
 namespace sof2 {
 
+constexpr int kMainStripColons = 56;
+
 std::string TitleStrip(int colons) { return "   " + std::string(static_cast<std::size_t>(colons), ':'); }
 
 bool IsTitleStrip(const Control& control) {
     return control.kind == Kind::Label && control.text.starts_with("   :") &&
            control.text.find_first_not_of(':', 3) == std::string::npos;
+}
+
+std::string MainTitleStrip(std::size_t waiting) {
+    if (waiting == 0) return TitleStrip(kMainStripColons);
+    const std::string said =
+        "   " + std::to_string(waiting) + (waiting == 1 ? " change waits" : " changes wait") + " for SOF2 to quit ";
+    const std::size_t whole = TitleStrip(kMainStripColons).size();
+    return said + std::string(whole > said.size() ? whole - said.size() : 0, ':');
 }
 
 namespace {
@@ -55,6 +65,13 @@ Control Button(std::string name, std::string text, TwipsRect rect, Colour ink, A
     c.trigger = Trigger::Click;
     c.action = action;
     return c;
+}
+
+// A label whose action runs on any press.
+Control Press(Control label, Action action) {
+    label.trigger = Trigger::Press;
+    label.action = action;
+    return label;
 }
 
 // A title strip that drags its window on a press.
@@ -183,6 +200,11 @@ FormLayout LoadUpLayout() {
             kButtonFace,
             {
                 Label("stat", "status: searching for SOF2", {60, 615, 2340, 195}, kWhite, Align::Centred),
+                // Without text until the game is not found; in the bands
+                // that the picture leaves free, below its words and below
+                // its swatches, and pressed as the picture is until then.
+                Press(Label("choose", "", {60, 1110, 2340, 180}, kWhite, Align::Centred), Action::ChooseGameFolder),
+                Press(Label("looked", "", {60, 1455, 2340, 165}, kWhite, Align::Centred), Action::SplashPressed),
                 Picture("Image1", "splash", {0, -15, 2460, 1635}, Trigger::Press, Action::SplashPressed),
             }};
 }
@@ -210,8 +232,8 @@ FormLayout MainLayout() {
     };
     AddColourClickAreas(c);
     c.insert(c.end(), {
-                          WithMenu(Strip("Label9", 56, {1350, 15, 2655, 195}, kWindowText, true)),
-                          Strip("Label10", 56, {1365, 30, 2670, 195}, kWhite, false),
+                          WithMenu(Strip("Label9", kMainStripColons, {1350, 15, 2655, 195}, kWindowText, true)),
+                          Strip("Label10", kMainStripColons, {1365, 30, 2670, 195}, kWhite, false),
                           Label("Label8", "clear", {2370, 960, 810, 195}, kWhite, Align::Centred),
                           Label("Label6", "set mp name", {1470, 960, 810, 195}, kWhite, Align::Centred),
                           Label("p2", caption, {1500, 345, 1350, 195}, kWhite, Align::Left),
@@ -248,6 +270,9 @@ FormLayout ViewBindsLayout() {
                 Area("Label5", {-15, -15, 6465, 390}, Trigger::Press, Action::Drag),
                 Button("Label2", "close", {5070, 2655, 915, 195}, kBlack, Action::Hide),
                 Label("Label1", "close", {5085, 2670, 915, 195}, kWhite, Align::Centred),
+                // Added: removes the message picked in either list.
+                Button("remove", "remove picked message", {150, 2655, 1800, 195}, kBlack, Action::RemoveBind),
+                Label("removeShadow", "remove picked message", {165, 2670, 1800, 195}, kWhite, Align::Centred),
                 Label("p3", team, {3240, 435, 1350, 195}, kBlack, Align::Left),
                 Label("p4", team, {3255, 450, 1350, 195}, kWhite, Align::Left),
                 Label("p1", global, {195, 435, 1710, 195}, kBlack, Align::Left),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "forms/layout.h"
@@ -23,5 +24,9 @@ FormLayout LayoutOf(WindowId id);
 std::string TitleStrip(int colons);
 // A label that shows such a strip, whose colons its label cuts off.
 bool IsTitleStrip(const Control& control);
+
+// Main's strip, which says how many changes wait for the game to quit, in
+// front of as many colons as still fit.
+std::string MainTitleStrip(std::size_t waiting);
 
 }  // namespace sof2

@@ -28,6 +28,9 @@ inline constexpr char kBackupRecordValue[] = "MadeBackUp";
 // The value of the program's own key, in the player's registry, that keeps
 // the installation chosen among several.
 inline constexpr char kChosenInstallationValue[] = "Installation";
+// The value of the program's own key, in the player's registry, that keeps
+// the game's folder the player pointed the program at: its ConfigDir.
+inline constexpr char kPointedGameValue[] = "GameFolder";
 
 // The key that GOG's installer writes for a game of the given product id.
 std::string GogGameKey(const std::string& productId = kGogProductId);

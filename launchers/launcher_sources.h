@@ -16,6 +16,8 @@ namespace sof2 {
 struct CandidatePlace {
     std::string launcher;
     std::filesystem::path folder;
+    // Where it leads, links resolved: a folder reached twice counts once.
+    std::filesystem::path resolved;
     std::optional<HeroicGame> game;  // set for a Heroic game; folder is then its own
 };
 
@@ -26,6 +28,8 @@ public:
     // Looks again where a stamp has changed; true when what it candidates may have.
     virtual bool Refresh() = 0;
     virtual void AddCandidates(std::vector<CandidatePlace>& candidates) const = 0;
+    // Where it looked, for the player: a line a folder or list (UTF-8).
+    virtual void Describe(std::vector<std::string>& lines) const = 0;
 };
 
 // The prefix of $WINEPREFIX, the one folder searched when it is set.

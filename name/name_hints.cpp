@@ -16,16 +16,19 @@
 // - trailing spaces and tabs are trimmed after the cut, even the second byte
 //   of a colour code ("a^" and a tab ends as "a^");
 // - a name in which nothing but colour codes and "^^" was kept (spaces count,
-//   trimmed or not) is "UnnamedPlayer", and so is an empty one.
-// A step's hint shows when it changes the name in either kind of game. With a
-// double quote or a semicolon the server's name is "badinfo", yet the steps'
-// hints still come from the name's own bytes, for when that is mended.
+//   trimmed or not) is "UnnamedPlayer", and so is an empty one;
+// - kept "^^" pairs can take the name past its 35-byte field, and the end
+//   spills into the next one, from where it may come back as the name.
+// A step's hint shows when it changes the name in either kind of game. A
+// semicolon or a backslash keeps the name from reaching the server as typed:
+// the game refuses it, or the server answers "badinfo" for all the player's
+// settings, which of the two is not known. The cleaning shown is that of the
+// name as typed, and the hint says that it may never get there.
 namespace sof2 {
 namespace {
 
 constexpr std::size_t kSpacesInARow = 3;
 constexpr std::string_view kUnnamed = "UnnamedPlayer";
-constexpr std::string_view kBadInfo = "badinfo";
 constexpr std::size_t kHintKinds = static_cast<std::size_t>(NameHint::Unnamed) + 1;
 
 using HintSet = std::bitset<kHintKinds>;
@@ -88,6 +91,7 @@ Cleaning Clean(std::string_view in, GameMode mode) {
         ++counted;
         ++textBytes;
     }
+    if (out.size() > kServerNameBytes) Note(done.steps, NameHint::Spill);
     while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) {
         Note(done.steps, NameHint::TrailingSpaces);
         out.pop_back();
@@ -99,9 +103,6 @@ Cleaning Clean(std::string_view in, GameMode mode) {
     return done;
 }
 
-// The server refuses the whole player info over these bytes.
-bool BadInfo(std::string_view name) { return name.find_first_of("\";") != std::string_view::npos; }
-
 std::string UnnamedLine(const HintSet& freeForAll, const HintSet& team) {
     const std::string line = "no text is left: the server calls you UnnamedPlayer";
     if (Holds(freeForAll, NameHint::Unnamed) && Holds(team, NameHint::Unnamed)) return line;
@@ -110,10 +111,13 @@ std::string UnnamedLine(const HintSet& freeForAll, const HintSet& team) {
 
 std::string HintLine(NameHint hint, std::string_view name, const HintSet& freeForAll, const HintSet& team) {
     switch (hint) {
-    case NameHint::DoubleQuote: return "a double quote: the server refuses all your player info (\"badinfo\")";
-    case NameHint::Semicolon: return "a semicolon: the server refuses all your player info (\"badinfo\")";
-    case NameHint::Backslash: return "a backslash: the game refuses this name";
+    case NameHint::DoubleQuote: return "a double quote: the name cannot be written, sof2mp.cfg cannot hold it";
+    case NameHint::Semicolon: return "a semicolon: the name will not reach the server as typed";
+    case NameHint::Backslash: return "a backslash: the name will not reach the server as typed";
     case NameHint::Cut: return std::to_string(name.size()) + " bytes: the server cuts the name at 35";
+    case NameHint::Spill:
+        return "the ^^ pairs take the name past 35 bytes: the server may spill its end into the next setting; keep "
+               "it within 35 with them";
     case NameHint::BlackCodes: return "black colour codes are removed";
     case NameHint::LeadingSpaces: return "leading spaces are dropped";
     case NameHint::SpaceRun: return "only three spaces in a row are kept";
@@ -132,9 +136,7 @@ std::string CountLine(std::size_t bytes) {
 
 }  // namespace
 
-std::string ServerName(std::string_view name, GameMode mode) {
-    return Clean(BadInfo(name) ? kBadInfo : name, mode).name;
-}
+std::string ServerName(std::string_view name, GameMode mode) { return Clean(name, mode).name; }
 
 NameCheck CheckName(std::string_view name) {
     const Cleaning freeForAll = Clean(name, GameMode::FreeForAll);

@@ -15,10 +15,11 @@ enum class GameMode { FreeForAll, Team };
 
 // What the game or the server will do to a name, in the order shown.
 enum class NameHint {
-    DoubleQuote,  // the server answers the whole player info with "badinfo"
-    Semicolon,    // likewise
-    Backslash,    // the game's own setter refuses it
+    DoubleQuote,  // cannot be written: it would end the line's quotes
+    Semicolon,    // the game refuses it, or the server answers "badinfo"
+    Backslash,    // likewise
     Cut,
+    Spill,  // "^^" pairs take the name past the server's 35-byte field
     BlackCodes,
     LeadingSpaces,
     SpaceRun,
@@ -43,7 +44,8 @@ struct NameCheck {
     std::string team;
 };
 
-// The server's cleaning of a name (ANSI bytes) for a kind of game.
+// The server's cleaning of a name (ANSI bytes) for a kind of game, as if the
+// name reaches it as typed.
 std::string ServerName(std::string_view name, GameMode mode);
 
 // Everything the server will change, computed as it cleans the name.

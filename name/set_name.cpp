@@ -14,17 +14,25 @@ namespace sof2 {
 
 NamePassOutcome SetNamePass(LineBuffer lines, const std::string& name) {
     const std::string nameLine = std::string(kNameSearch) + '"' + name + '"';
-    bool replaced = false;
+    std::optional<std::string> lastReplaced;
     lines.ReplaceLinesHolding(PatternSearch(kNameSearch),
                               [&](std::string_view line) -> std::optional<std::string_view> {
                                   if (!SetsTheName(line)) return std::nullopt;
-                                  replaced = true;
+                                  lastReplaced = line;
                                   return nameLine;
                               });
-    if (replaced) return {std::move(lines), NameLinePlace::Replaced};
+    if (lastReplaced) {
+        auto oldName = ScanName(LineBuffer{*lastReplaced});
+        return {std::move(lines), NameLinePlace::Replaced, oldName.value_or("")};
+    }
     const auto place = lines.empty() ? NameLinePlace::NewFile : NameLinePlace::Added;
     lines.push_back(nameLine);
-    return {std::move(lines), place};
+    return {std::move(lines), place, {}};
+}
+
+std::string NamePassOutcome::Words(const std::string& name) const {
+    if (place != NameLinePlace::Replaced) return "name " + AnsiToUtf8(name) + " added";
+    return "name " + AnsiToUtf8(oldName) + " \u2192 " + AnsiToUtf8(name);
 }
 
 std::string NameSetMessage(const std::string& name, NameLinePlace place) {
@@ -35,20 +43,23 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place) {
 }
 
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access) {
-    const auto value = ValueForQuotes(name, "name");
+               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
+               LaterWrites* later) {
+    auto value = ValueForQuotes(name, "name");
     if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
-    if (!WriteDespiteRunningGame(gameRunning, dialogs)) return;
-    NameLinePlace place = NameLinePlace::Replaced;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<LineBuffer> {
-            auto outcome = SetNamePass(std::move(lines), value.bytes);
-            place = outcome.place;
-            return std::move(outcome.lines);
-        },
-        dialogs, access);
-    if (status == EditStatus::Written) dialogs.Message(NameSetMessage(value.bytes, place));
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(when, later, dialogs, [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
+        NameLinePlace place = NameLinePlace::Replaced;
+        const auto status = EditFile(
+            configFile,
+            [&](LineBuffer lines) -> std::optional<Change> {
+                auto outcome = SetNamePass(std::move(lines), bytes);
+                place = outcome.place;
+                return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
+            },
+            dialogs, access, WithHistory(history));
+        if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
+    });
 }
 
 }  // namespace sof2

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
@@ -21,6 +22,9 @@ enum class NameLinePlace {
 struct NamePassOutcome {
     LineBuffer lines;
     NameLinePlace place = NameLinePlace::Replaced;
+    std::string oldName;  // as the last line replaced held it, ANSI bytes; empty where none was
+    // The change for the history, UTF-8: "name ^1Old → ^2New".
+    std::string Words(const std::string& name) const;
 };
 
 // Every line holding "seta name " becomes `seta name "<name>"`, except a line
@@ -35,8 +39,10 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place);
 // Writes name (UTF-8) into configFile as the name line and confirms it once
 // it is written. A name that the line cannot hold is refused before anything
 // else. With the game running, nothing happens unless the user says to
-// write anyway.
+// write anyway, or, where later is given, whether to write once it has
+// quit. The history, where given, keeps the file as it was.
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access);
+               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
+               LaterWrites* later = nullptr);
 
 }  // namespace sof2

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sof2 {
 
@@ -20,6 +24,14 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // A text prompt; empty text when the user cancels or closes it.
     virtual std::string Prompt(const std::string& text, const std::string& defaultAnswer) = 0;
+    // A question with a button for each answer, the one at preferred taken
+    // by Enter; the answer picked, none when the user cancels or closes it.
+    // An answer may mark its access key with "&".
+    virtual std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
+                                              std::size_t preferred) = 0;
+    // The system's dialog for choosing a folder, text the label of its name
+    // field; none when the user cancels or closes it.
+    virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& text) = 0;
 };
 
 }  // namespace sof2

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "operations/file_reports.h"
+#include "store/line_split.h"
 #include "store/line_store.h"
 
 namespace sof2 {
@@ -31,6 +32,16 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
                         taken.reason + ")\r\n\r\nNothing was changed.");
         return std::nullopt;
     }
+    if (taken.status == LockOutcome::Status::NotRestored) {
+        dialogs.Message(
+            Header(writing, file) +
+            "The file is missing: a save was cut short before it was done, and what it left could not be "
+            "put back (" +
+            taken.reason + "). " +
+            (taken.restoredNew ? "The content that save was writing" : "The content the file had before that save") +
+            " is in\r\n\r\n" + DisplayPath(taken.restoredFrom) + "\r\n\r\nNothing was changed.");
+        return std::nullopt;
+    }
     if (!taken.restoredFrom.empty())
         dialogs.Message(
             "The file\r\n\r\n" + DisplayPath(file) +
@@ -40,9 +51,11 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
     return std::move(taken.lock);
 }
 
-bool ReportMissing(const std::filesystem::path& file, Dialogs& dialogs) {
-    dialogs.Message(Header(false, file) + "There is no such file.\r\n\r\nNothing was changed.");
-    return false;
+// A buffer not changed since it was read holds the file's bytes as they were.
+std::string BytesOf(const LineBuffer& read) {
+    std::string bytes;
+    read.ForEachStretch([&](std::string_view stretch, bool) { bytes.append(stretch); });
+    return bytes;
 }
 
 }  // namespace
@@ -56,15 +69,24 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
         const auto loaded = LoadLines(read, file, access.files);
         if (!ReportLoad(loaded, file, dialogs)) return EditStatus::Failed;
         if (loaded.status == LoadOutcome::Status::Missing && options.fileMustExist) {
-            ReportMissing(file, dialogs);
+            dialogs.Message(NoSuchFile(file));
             return EditStatus::Failed;
         }
-        // The lines read are kept only where the hook wants them.
-        const auto lines = pass(options.written ? read : std::move(read));
-        if (!lines) return EditStatus::Declined;
-        const auto saved = SaveLines(*lines, file, access.files, &loaded.asRead);
+        // The lines read are kept only where the hook or the history wants them.
+        const std::string before = options.history ? BytesOf(read) : std::string();
+        const auto change = pass(options.written ? read : std::move(read));
+        if (!change) return EditStatus::Declined;
+        const auto draft =
+            options.history
+                ? options.history->Begin(file, before, loaded.asRead.stamp ? loaded.asRead.stamp->modifiedSeconds : 0)
+                : std::nullopt;
+        std::string made;
+        const auto parts =
+            change->bytes ? std::vector<std::string_view>{*change->bytes} : CrLfParts(change->lines, made);
+        const auto saved = access.files.Replace(file, parts, &loaded.asRead);
         if (saved.status == ReplaceStatus::Changed) continue;
         if (!ReportSave(saved, file, dialogs, access.elevation)) return EditStatus::Failed;
+        if (draft) options.history->Finish(*draft, change->words, parts);
         if (options.written) options.written(read);
         return EditStatus::Written;
     }
@@ -72,6 +94,10 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
                     "Another program (the game?) kept changing the file while it was being written. Try again in a "
                     "moment.\r\n\r\nThe file was left as it was.");
     return EditStatus::Failed;
+}
+
+std::string NoSuchFile(const std::filesystem::path& file) {
+    return Header(false, file) + "There is no such file.\r\n\r\nNothing was changed.";
 }
 
 bool ReadLocked(const std::filesystem::path& file, Dialogs& dialogs, FileSystem& files,

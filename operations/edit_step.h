@@ -5,17 +5,28 @@
 #include <functional>
 #include <optional>
 
+#include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
 
-// The lines to write, made from the lines read; none to write nothing, the
-// pass having noted why. It may run more than once, on the file as another
-// program left it, so it asks nobody and changes nothing outside itself but
-// what it notes for its caller.
-using EditPass = std::function<std::optional<LineBuffer>(LineBuffer read)>;
+// What a pass makes of the lines read: the lines to write, each ended by
+// CR LF, or bytes to write as they are (a version put back); and the change
+// in words for the history (UTF-8).
+struct Change {
+    LineBuffer lines;
+    std::string words;
+    std::optional<std::string> bytes;
+};
+
+// The change to write, made from the lines read; none to write nothing, the
+// pass having noted or said why. It may run more than once, on the file as
+// another program left it, so it changes nothing outside itself but what it
+// notes for its caller. A pass that asks the user does so while the lock is
+// held: our other programs wait for the answer (for a while).
+using EditPass = std::function<std::optional<Change>(LineBuffer read)>;
 
 enum class EditStatus {
     Written,
@@ -30,14 +41,26 @@ struct EditOptions {
     // Runs while the lock is still held, once the change is in the file, with
     // the lines it replaced: the first-run backup keeps them.
     std::function<void(const LineBuffer& before)> written;
+    // Keeps the file as it was before the write, and lists the change.
+    ChangeHistory* history = nullptr;
 };
 
+// The options of an edit whose old file the history keeps.
+inline EditOptions WithHistory(ChangeHistory* history) {
+    EditOptions options;
+    options.history = history;
+    return options;
+}
+
 // The one way any writer changes a config file: take the edit lock, read,
-// pass, write, but only if the file is still as read; where another program
-// (the game) wrote it meanwhile, read it again and pass again. Every failure
-// is told through dialogs.
+// pass, keep the file as it was in the history, write, but only if the file
+// is still as read; where another program (the game) wrote it meanwhile, read
+// it again and pass again. Every failure is told through dialogs.
 EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
                     const EditOptions& options = {});
+
+// What is said of a file named on purpose that is not there.
+std::string NoSuchFile(const std::filesystem::path& file);
 
 // Reads the file's lines under its edit lock, so that no save of ours is
 // seen half-done, and hands them to use while the lock is held. A missing

@@ -1,17 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "operations/running_game.h"
 
+#include <string>
+
 #include "platform/processes.h"
 
 namespace sof2 {
 
 bool GameIsRunning() { return IsProgramRunning(kGameProgram); }
 
+namespace {
+
+constexpr char kRunning[] = "SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, so ";
+
+}  // namespace
+
 bool WriteDespiteRunningGame(const GameRunningCheck& gameRunning, Dialogs& dialogs) {
-    return !gameRunning() ||
-           dialogs.AskYesNo(
-               "SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, so this change may "
-               "be lost. Write anyway?");
+    return !gameRunning() || dialogs.AskYesNo(std::string(kRunning) + "this change may be lost. Write anyway?");
+}
+
+WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, const LaterWrites* later) {
+    if (!later) return WriteDespiteRunningGame(gameRunning, dialogs) ? WriteWhen::Now : WriteWhen::Not;
+    if (!gameRunning()) return WriteWhen::Now;
+    const auto answer = dialogs.Choose(std::string(kRunning) +
+                                           "a change written now may be lost. Written once it has quit, the change "
+                                           "goes into the file as the game leaves it.",
+                                       {"&Write now", "Write when SOF2 &quits", "Cancel"}, 1);
+    if (answer == 0u) return WriteWhen::Now;
+    if (answer == 1u) return WriteWhen::WhenTheGameQuits;
+    return WriteWhen::Not;
+}
+
+void WriteAt(WriteWhen when, LaterWrites* later, Dialogs& dialogs, const std::function<void()>& write) {
+    if (when == WriteWhen::Now) return write();
+    if (when != WriteWhen::WhenTheGameQuits || !later) return;
+    later->Add(write);
+    dialogs.Message(
+        "The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
+        "settings; keep this program open until then.");
 }
 
 }  // namespace sof2

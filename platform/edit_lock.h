@@ -20,19 +20,22 @@ struct LockOutcome {
         Taken,
         Busy,         // another of our programs kept it past the wait
         Unavailable,  // it cannot be had here (a folder that takes no new files): the edit goes on without
+        NotRestored,  // taken, but the file a save cut short left missing could not be put back: the edit stops
     };
     Status status = Status::Unavailable;
     std::unique_ptr<EditLock> lock;
     std::string reason;  // the system's words, when not Taken
-    // A save cut short (Windows) left no file; it was put back from here,
-    // with the save's new content when restoredNew, else with the old.
+    // A save cut short (Windows) left no file; it was put back from here
+    // (for NotRestored: it still lies here), with the save's new content when
+    // restoredNew, else with the old.
     std::filesystem::path restoredFrom;
     bool restoredNew = false;
 };
 
 // The system's edit lock: a lock file beside the file, "<file>.lock", that
 // lives while it is held (on Linux an flock, on Windows a file opened for no
-// one else and deleted when closed).
+// one else and deleted when closed). Linux's; on Windows the lock is taken
+// by WindowsFiles::LockForEdit, through calls that a test can script.
 LockOutcome TakeEditLock(const std::filesystem::path& file);
 
 }  // namespace sof2

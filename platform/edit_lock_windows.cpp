@@ -5,25 +5,29 @@
 
 #include "platform/edit_lock.h"
 #include "platform/windows_error.h"
-#include "platform/windows_handle.h"
+#include "platform/windows_files.h"
 
 namespace sof2 {
 namespace {
 
 // Long enough for a queue of commands started together, each holding the
 // lock for one read and one flushed write.
-constexpr ULONGLONG kLongestWait = 10'000;
+constexpr DWORD kLongestWait = 10'000;
 constexpr DWORD kLongestPause = 50;
-// A lock file that its holder has just closed is "delete pending" for a
-// moment, and opening it is denied; a denial that lasts is the folder's own.
-constexpr int kDenialsWaited = 5;
+// A denial where no lock file stands is the folder's own, unless the lock
+// file went between the try and the look: tried again this many times.
+constexpr int kDenialsWithoutLockFile = 5;
 
 class LockFile : public EditLock {
 public:
-    explicit LockFile(HANDLE handle) : handle_(handle) {}
+    LockFile(HANDLE handle, std::function<BOOL(HANDLE)> close) : handle_(handle), close_(std::move(close)) {}
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile() override { close_(handle_); }
 
 private:
-    Handle handle_;
+    HANDLE handle_;
+    std::function<BOOL(HANDLE)> close_;
 };
 
 LockOutcome Outcome(LockOutcome::Status status, DWORD error) {
@@ -33,30 +37,44 @@ LockOutcome Outcome(LockOutcome::Status status, DWORD error) {
     return out;
 }
 
+// A lock file whose holder has just closed it is "delete pending" for a
+// moment, and denies every open, even a look at its attributes.
+bool LockFileStands(const Win32FileCalls& calls, const std::wstring& path) {
+    if (calls.getFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace
 
 // Opened for nobody else, and gone with its last handle: a killed holder
-// leaves nothing behind.
-LockOutcome TakeEditLock(const std::filesystem::path& file) {
+// leaves nothing behind. The wait is counted in the pauses asked for.
+LockOutcome TakeEditLock(const std::filesystem::path& file, const Win32FileCalls& calls) {
     const std::wstring path = file.wstring() + L".lock";
-    const ULONGLONG deadline = GetTickCount64() + kLongestWait;
+    DWORD waited = 0;
     DWORD pause = 1;
     int denials = 0;
     for (;;) {
-        HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE handle = calls.createFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
+                                         FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
         if (handle != INVALID_HANDLE_VALUE) {
             LockOutcome out;
             out.status = LockOutcome::Status::Taken;
-            out.lock = std::make_unique<LockFile>(handle);
+            out.lock = std::make_unique<LockFile>(handle, calls.closeHandle);
             return out;
         }
         const DWORD error = GetLastError();
-        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-                          (error == ERROR_ACCESS_DENIED && ++denials <= kDenialsWaited);
+        if (error == ERROR_ACCESS_DENIED && !LockFileStands(calls, path)) {
+            if (++denials > kDenialsWithoutLockFile) return Outcome(LockOutcome::Status::Unavailable, error);
+            continue;
+        }
+        const bool held =
+            error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
         if (!held) return Outcome(LockOutcome::Status::Unavailable, error);
-        if (GetTickCount64() >= deadline) return Outcome(LockOutcome::Status::Busy, error);
-        Sleep(pause);
+        if (waited >= kLongestWait) return Outcome(LockOutcome::Status::Busy, error);
+        denials = 0;
+        calls.sleep(pause);
+        waited += pause;
         pause = std::min(pause * 2, kLongestPause);
     }
 }

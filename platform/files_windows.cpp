@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "platform/windows_error.h"
@@ -16,7 +17,12 @@ std::string Reason(DWORD error) { return SystemReason(error); }
 // ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
 constexpr DWORD kDiskQuotaExceeded = 1295;
 
-bool IsHeld(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION; }
+// ReplaceFileW says 1175 where a scanner holds the file to replace open
+// without delete sharing: the same hold, in its own words.
+bool IsHeld(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
 
 // As SQLite does on Windows: a scanner's or an indexer's hold shows as one of
 // these, and passes.
@@ -54,6 +60,17 @@ PathKind KindFrom(DWORD attributes) {
     return PathKind::Ordinary;
 }
 
+// Whether a part of the path that must be a folder is a file ("sof2mp.cfg\",
+// "sof2mp.cfg\.", "sof2mp.cfg\x"). Each part is looked at as written, from
+// the nearest up: Windows drops a trailing "\." and would find the file itself.
+bool UnderAFile(const Win32FileCalls& calls, const std::filesystem::path& path) {
+    for (auto folder = path.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        const DWORD attributes = calls.getFileAttributes(folder.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    return false;
+}
+
 // The cause of a failed write, as far as the error tells; creating the
 // temporary file is where a folder shows that it refuses new files.
 ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::filesystem::path& folder) {
@@ -77,10 +94,63 @@ FileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info) {
                      static_cast<std::int64_t>(written % kTicksPerSecond * 100)};
 }
 
+bool SameFile(const FileStamp& a, const FileStamp& b) { return a.device == b.device && a.inode == b.inode; }
+
+// The stamp of the file at path now, in stamp; none where no file is there.
+// False where one is there that could not be looked at, with the last error
+// saying why: a held file is not a missing one.
+bool StampAt(const Win32FileCalls& calls, const std::filesystem::path& path, std::optional<FileStamp>& stamp) {
+    stamp.reset();
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!Retrying(calls, [&] {
+            file = calls.createFile(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+            return file != INVALID_HANDLE_VALUE;
+        })) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = calls.getFileInformation(file, &info);
+    const DWORD error = GetLastError();
+    calls.closeHandle(file);
+    if (!known) {
+        SetLastError(error);
+        return false;
+    }
+    stamp = StampFrom(info);
+    return true;
+}
+
+bool Present(const Win32FileCalls& calls, const std::filesystem::path& path) {
+    return calls.getFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool Missing(const Win32FileCalls& calls, const std::filesystem::path& path) {
+    return calls.getFileAttributes(path.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+bool Move(const Win32FileCalls& calls, const std::filesystem::path& from, const std::filesystem::path& to,
+          DWORD flags) {
+    return Retrying(calls, [&] { return calls.moveFile(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH); });
+}
+
+void Remove(const Win32FileCalls& calls, const std::filesystem::path& path) {
+    Retrying(calls, [&] { return calls.deleteFile(path.c_str()); });
+}
+
+// Puts what another name holds where the file is missing: moved, or else
+// copied, so that it is in one place or the other at every step.
+bool PutBack(const Win32FileCalls& calls, const std::filesystem::path& from, const std::filesystem::path& to) {
+    return Move(calls, from, to, 0) || calls.copyFile(from.c_str(), to.c_str());
+}
+
 // Our temporary and backup files are named after the file they stand in for,
 // with a tag of eight hex digits, so that one left by a killed save is known
 // for ours and cleared.
 constexpr std::size_t kTagLength = 8;
+constexpr wchar_t kTempSuffix[] = L".tmp";
+constexpr wchar_t kBackupSuffix[] = L".bak";
 
 std::wstring Tag() {
     thread_local std::mt19937 random{std::random_device{}()};
@@ -90,41 +160,87 @@ std::wstring Tag() {
     return tag;
 }
 
-bool IsOurs(const std::wstring& name, const std::wstring& base, const std::wstring& suffix) {
-    if (name.size() != base.size() + 1 + kTagLength + suffix.size() || !name.starts_with(base + L".") ||
-        !name.ends_with(suffix))
-        return false;
-    const auto tag = name.substr(base.size() + 1, kTagLength);
-    return std::all_of(tag.begin(), tag.end(), [](wchar_t c) { return iswxdigit(c); });
+// Letter case ignored, as the file system ignores it: "--config SOF2MP.CFG"
+// names the file that sof2mp.cfg's leftovers were named after.
+bool SameName(std::wstring_view a, std::wstring_view b) {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// The tag of one of our leftovers of the file named base, lower case; none
+// for any other name.
+std::optional<std::wstring> TagOf(std::wstring_view name, std::wstring_view base, std::wstring_view suffix) {
+    if (name.size() != base.size() + 1 + kTagLength + suffix.size() || !SameName(name.substr(0, base.size()), base) ||
+        name[base.size()] != L'.' || !SameName(name.substr(name.size() - suffix.size()), suffix))
+        return std::nullopt;
+    std::wstring tag(name.substr(base.size() + 1, kTagLength));
+    if (!std::all_of(tag.begin(), tag.end(), [](wchar_t c) { return iswxdigit(c); })) return std::nullopt;
+    std::transform(tag.begin(), tag.end(), tag.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+    return tag;
+}
+
+// What one save that was cut short left beside the file: its temporary file,
+// its backup of the old file, or both.
+struct Leftover {
+    std::filesystem::path temp, backup;
+    std::filesystem::file_time_type written{};  // of the content that would be put back
+};
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(L".") : file.parent_path();
+}
+
+std::map<std::wstring, Leftover> LeftoversOf(const std::filesystem::path& file) {
+    std::map<std::wstring, Leftover> found;
+    const std::wstring base = file.filename().wstring();
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(FolderOf(file), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::wstring name = entry->path().filename().wstring();
+        std::error_code unknown;
+        if (const auto temp = TagOf(name, base, kTempSuffix)) {
+            Leftover& left = found[*temp];
+            left.temp = entry->path();
+            left.written = entry->last_write_time(unknown);
+        } else if (const auto backup = TagOf(name, base, kBackupSuffix)) {
+            Leftover& left = found[*backup];
+            left.backup = entry->path();
+            if (left.temp.empty()) left.written = entry->last_write_time(unknown);
+        }
+    }
+    return found;
+}
+
+// Which leftover holds what a missing file should hold, and whether that is
+// a save's new content. Our backup name is taken only by ReplaceFileW, which
+// starts once the temporary file is whole and flushed: where a backup lies
+// beside its temporary file, the replace had begun and the temporary file is
+// the new content; a backup alone is the old. A temporary file alone was a
+// save that never began its replace: the file was missing before it, and
+// what it wrote may be cut short. The latest save wins.
+std::optional<std::pair<std::filesystem::path, bool>> ContentToPutBack(
+    const std::map<std::wstring, Leftover>& leftovers) {
+    const Leftover* chosen = nullptr;
+    for (const auto& [tag, left] : leftovers) {
+        if (left.backup.empty()) continue;
+        const bool isNew = !left.temp.empty();
+        const bool chosenNew = chosen && !chosen->temp.empty();
+        if (!chosen || isNew > chosenNew || (isNew == chosenNew && left.written > chosen->written)) chosen = &left;
+    }
+    if (!chosen) return std::nullopt;
+    return std::pair{chosen->temp.empty() ? chosen->backup : chosen->temp, !chosen->temp.empty()};
 }
 
 class Save {
 public:
     Save(const Win32FileCalls& calls, const std::filesystem::path& target, PathKind kind)
-        : calls_(calls),
-          target_(target),
-          kind_(kind),
-          folder_(target.parent_path().empty() ? std::filesystem::path(L".") : target.parent_path()) {
+        : calls_(calls), target_(target), kind_(kind), folder_(FolderOf(target)) {
         const std::wstring tag = Tag();
-        temp_ = folder_ / (target.filename().wstring() + L"." + tag + L".tmp");
-        backup_ = folder_ / (target.filename().wstring() + L"." + tag + L".bak");
+        temp_ = folder_ / (target.filename().wstring() + L"." + tag + kTempSuffix);
+        backup_ = folder_ / (target.filename().wstring() + L"." + tag + kBackupSuffix);
     }
 
-    // A backup is cleared only beside the file it was taken of: where the
-    // file is missing, it may be all that is left of it.
-    void ClearLeftovers(bool targetExists) const {
-        const std::wstring base = target_.filename().wstring();
-        std::error_code error;
-        for (auto entry = std::filesystem::directory_iterator(folder_, error);
-             !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-            const std::wstring name = entry->path().filename().wstring();
-            // One that another save still writes is held, and stays.
-            if (IsOurs(name, base, L".tmp") || (targetExists && IsOurs(name, base, L".bak")))
-                calls_.deleteFile(entry->path().c_str());
-        }
-    }
-
-    ReplaceOutcome Write(std::span<const std::string_view> parts) const {
+    ReplaceOutcome Write(std::span<const std::string_view> parts) {
         HANDLE file = INVALID_HANDLE_VALUE;
         if (!Retrying(calls_, [&] {
                 file = calls_.createFile(temp_.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
@@ -136,51 +252,74 @@ public:
             calls_.closeHandle(file);
             return Abandon(error);
         }
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (calls_.getFileInformation(file, &info)) written_ = StampFrom(info);
         if (!calls_.closeHandle(file)) return Abandon(GetLastError());
         return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
     }
 
-    ReplaceOutcome MoveIntoPlace() const {
-        if (Move(temp_, target_, MOVEFILE_REPLACE_EXISTING)) return Done();
+    // Where there was no file to replace.
+    ReplaceOutcome MoveIntoPlace(const FileAsRead* unchangedSince) const {
+        std::optional<ReplaceOutcome> ended;
+        if (TriedWhileAsRead(unchangedSince, ended, [&] {
+                return calls_.moveFile(temp_.c_str(), target_.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+            }))
+            return ended ? *ended : Done();
         return Abandon(GetLastError());
-    }
-
-    // Another program wrote the file while ours was written: ours goes.
-    ReplaceOutcome Unwritten() const {
-        Remove(temp_);
-        return {ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
     }
 
     // The old file goes to the backup name first, so that its whereabouts
     // are known at every step of the replace.
-    ReplaceOutcome ReplaceTarget() const {
-        if (Retrying(calls_, [&] { return calls_.replaceFile(target_.c_str(), temp_.c_str(), backup_.c_str()); }))
-            return Done();
+    ReplaceOutcome ReplaceTarget(const FileAsRead* unchangedSince) const {
+        std::optional<ReplaceOutcome> ended;
+        if (TriedWhileAsRead(unchangedSince, ended,
+                             [&] { return calls_.replaceFile(target_.c_str(), temp_.c_str(), backup_.c_str()) != 0; }))
+            return ended ? *ended : Done();
         return Recover(GetLastError());
     }
 
 private:
-    bool Present(const std::filesystem::path& path) const {
-        return calls_.getFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    ReplaceOutcome Abandon(DWORD error) const {
+        Remove(calls_, temp_);
+        return Failure(error, false, kind_, folder_);
     }
 
-    bool Move(const std::filesystem::path& from, const std::filesystem::path& to, DWORD flags) const {
-        return Retrying(calls_,
-                        [&] { return calls_.moveFile(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH); });
+    // Runs step as Retrying does, but with unchangedSince looks at the file
+    // before each try, as late as can be: the game writes the file without
+    // our lock, and a file it holds open while it writes is one that a try
+    // waits out. A file no longer as read ends the tries, the save's outcome
+    // in ended.
+    template <class Step>
+    bool TriedWhileAsRead(const FileAsRead* unchangedSince, std::optional<ReplaceOutcome>& ended, Step step) const {
+        return Retrying(calls_, [&] {
+            ended = Changed(unchangedSince);
+            return ended.has_value() || step();
+        });
     }
 
-    void Remove(const std::filesystem::path& path) const {
-        Retrying(calls_, [&] { return calls_.deleteFile(path.c_str()); });
+    // None while the file is as the edit read it; else what ends the save:
+    // ours goes, as another program wrote the file, or as the file that is
+    // there could not be looked at (a held file is not a missing one).
+    std::optional<ReplaceOutcome> Changed(const FileAsRead* unchangedSince) const {
+        if (!unchangedSince) return std::nullopt;
+        std::optional<FileStamp> now;
+        if (!StampAt(calls_, target_, now)) return Abandon(GetLastError());
+        if (now == unchangedSince->stamp) return std::nullopt;
+        // A try that failed after all had put ours in place.
+        if (IsOurs(now)) return Done();
+        Remove(calls_, temp_);
+        return ReplaceOutcome{ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
+    }
+
+    // Whether the file so stamped is the temporary file that was written.
+    bool IsOurs(const std::optional<FileStamp>& stamp) const {
+        return stamp && written_ && SameFile(*stamp, *written_);
     }
 
     ReplaceOutcome Done() const {
-        if (Present(backup_)) Remove(backup_);
+        if (Present(calls_, backup_)) Remove(calls_, backup_);
         return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
-    }
-
-    ReplaceOutcome Abandon(DWORD error) const {
-        Remove(temp_);
-        return Failure(error, false, kind_, folder_);
     }
 
     // Every part in turn; WriteFile takes one buffer, and a large one in pieces.
@@ -198,28 +337,38 @@ private:
         return true;
     }
 
+    // The temporary file went without becoming the file (something else
+    // cleared it): nothing was written, whatever the replace said.
+    ReplaceOutcome Lost(DWORD error) const {
+        ReplaceOutcome out = Failure(error, false, kind_, folder_);
+        out.status = ReplaceStatus::Failed;
+        out.reason = "Its temporary file " + DisplayPath(temp_) +
+                     " was removed before it could take the file's place (" + out.reason + ").";
+        return out;
+    }
+
     // A replace that failed half-way (1176, 1177) left the old file under the
     // backup name, or nowhere, and the new one under the temporary name: put
     // the new one in place, or else the old one back, and say which, with
     // the cause of the last step that failed.
     ReplaceOutcome Recover(DWORD error) const {
-        if (Present(target_)) {
-            // The temporary file gone means it became the file.
-            if (!Present(temp_)) return Done();
-            return Abandon(error);
+        if (Present(calls_, target_)) {
+            if (Present(calls_, temp_)) return Abandon(error);
+            std::optional<FileStamp> now;
+            return StampAt(calls_, target_, now) && IsOurs(now) ? Done() : Lost(error);
         }
-        if (Present(temp_)) {
-            if (Move(temp_, target_, 0)) return Done();
+        if (Present(calls_, temp_)) {
+            if (Move(calls_, temp_, target_, 0)) return Done();
             error = GetLastError();
         }
-        if (Present(backup_) && (Move(backup_, target_, 0) || calls_.copyFile(backup_.c_str(), target_.c_str()))) {
-            if (Present(backup_)) Remove(backup_);
+        if (Present(calls_, backup_) && PutBack(calls_, backup_, target_)) {
+            if (Present(calls_, backup_)) Remove(calls_, backup_);
             return Abandon(error);
         }
         ReplaceOutcome out = Failure(error, false, kind_, folder_);
         out.status = ReplaceStatus::Stranded;
-        if (Present(temp_)) out.newAt = temp_;
-        if (Present(backup_)) out.oldAt = backup_;
+        if (Present(calls_, temp_)) out.newAt = temp_;
+        if (Present(calls_, backup_)) out.oldAt = backup_;
         return out;
     }
 
@@ -227,6 +376,7 @@ private:
     std::filesystem::path target_, temp_, backup_;
     PathKind kind_;
     std::filesystem::path folder_;
+    std::optional<FileStamp> written_;  // of the temporary file
 };
 
 }  // namespace
@@ -264,6 +414,7 @@ Win32FileCalls SystemWin32FileCalls() {
 
 PathKind WindowsFiles::Inspect(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
+    if (UnderAFile(calls_, path)) return PathKind::FileAsFolder;
     return KindFrom(calls_.getFileAttributes(path.c_str()));
 }
 
@@ -303,6 +454,8 @@ ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
 
 ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
                                      const FileAsRead* unchangedSince) {
+    // "sof2mp.cfg\" names no file; cleaned up, it would name the one above.
+    if (UnderAFile(calls_, path)) return {ReplaceStatus::NotOrdinary, {}, PathKind::FileAsFolder, {}, {}, {}};
     const std::filesystem::path target = ResolveLink(path);
     const DWORD attributes = calls_.getFileAttributes(target.c_str());
     const PathKind kind = KindFrom(attributes);
@@ -312,26 +465,43 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}, kind, {}, {}, {}};
 
-    const Save save(calls_, target, kind);
-    save.ClearLeftovers(exists);
+    // Leftovers of other saves are cleared under the edit lock only
+    // (LockForEdit): a temporary file of a save that holds it still waits
+    // for its replace.
+    Save save(calls_, target, kind);
     if (auto written = save.Write(parts); written.status != ReplaceStatus::Replaced) return written;
-    // Looked at as late as can be: the game writes the file without our lock.
-    if (unchangedSince && StampNow(target) != unchangedSince->stamp) return save.Unwritten();
-    return exists ? save.ReplaceTarget() : save.MoveIntoPlace();
+    return exists ? save.ReplaceTarget(unchangedSince) : save.MoveIntoPlace(unchangedSince);
 }
 
-std::optional<FileStamp> WindowsFiles::StampNow(const std::filesystem::path& path) {
-    HANDLE file = calls_.createFile(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = calls_.getFileInformation(file, &info);
-    calls_.closeHandle(file);
-    if (!known) return std::nullopt;
-    return StampFrom(info);
+// Under the lock no save of ours is under way, so whatever of ours lies
+// beside the file was left by one that was cut short: a missing file is put
+// back first, then the rest is cleared; all of it stays where the file could
+// not be put back, or where it cannot be told whether the file is there.
+LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) {
+    // A path under a file names no file and has no lock; its read says why.
+    if (UnderAFile(calls_, file)) return {};
+    const std::filesystem::path target = ResolveLink(file);
+    LockOutcome out = TakeEditLock(target, calls_);
+    if (out.status != LockOutcome::Status::Taken) return out;
+    const auto leftovers = LeftoversOf(target);
+    if (Missing(calls_, target)) {
+        if (const auto content = ContentToPutBack(leftovers)) {
+            out.restoredFrom = content->first;
+            out.restoredNew = content->second;
+            if (!PutBack(calls_, content->first, target)) {
+                out.status = LockOutcome::Status::NotRestored;
+                out.reason = Reason(GetLastError());
+                return out;
+            }
+        }
+    } else if (!Present(calls_, target)) {
+        return out;
+    }
+    for (const auto& [tag, left] : leftovers)
+        for (const auto& path : {left.temp, left.backup})
+            if (!path.empty() && Present(calls_, path)) Remove(calls_, path);
+    return out;
 }
-
-LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) { return TakeEditLock(file); }
 
 // The file a symbolic link leads to, so that the link itself stays in place.
 std::filesystem::path WindowsFiles::ResolveLink(const std::filesystem::path& path) {

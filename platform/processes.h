@@ -11,4 +11,8 @@ namespace sof2 {
 // that end during the look or may not be read are passed over.
 bool IsProgramRunning(std::string_view exeName);
 
+// Returns once no process of the program runs. Windows waits on the
+// processes themselves; Linux looks again twice a second.
+void WaitForProgramToEnd(std::string_view exeName);
+
 }  // namespace sof2

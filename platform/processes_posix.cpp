@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/processes.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "text/fold_case.h"
 
@@ -50,6 +52,10 @@ bool IsProgramRunning(std::string_view exeName) {
     for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error))
         if (IsProcessFolder(entry->path()) && RunsProgram(entry->path(), exeName)) return true;
     return false;
+}
+
+void WaitForProgramToEnd(std::string_view exeName) {
+    while (IsProgramRunning(exeName)) std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 }  // namespace sof2

@@ -6,20 +6,11 @@
 #include <algorithm>
 
 #include "platform/native_path.h"
+#include "platform/windows_environment.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
 namespace {
-
-std::optional<std::wstring> LocalAppData() {
-    const DWORD size = GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);
-    if (size == 0) return std::nullopt;
-    std::wstring value(size, L'\0');
-    const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", value.data(), size);
-    if (length == 0 || length >= size) return std::nullopt;
-    value.resize(length);
-    return value;
-}
 
 std::optional<std::wstring> LongPathOf(const std::wstring& path) {
     const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);
@@ -52,7 +43,7 @@ std::optional<std::filesystem::path> VirtualStoreCopy(const std::string& windows
     std::wstring path = Utf8ToWide(windowsText);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != L':' || path[2] != L'\\') return std::nullopt;
-    const auto store = LocalAppData();
+    const auto store = EnvironmentValue(L"LOCALAPPDATA");
     if (!store) return std::nullopt;
     path = LongForm(path);
     // Doubled separators would make the rest a rooted path that replaces the store.

@@ -40,14 +40,17 @@ public:
     ReadOutcome Read(const std::filesystem::path& path) override;
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
                            const FileAsRead* unchangedSince) override;
+    // Also puts back a file that a save cut short left missing, and clears
+    // what saves cut short left beside it.
     LockOutcome LockForEdit(const std::filesystem::path& file) override;
 
 private:
     std::filesystem::path ResolveLink(const std::filesystem::path& path);
-    // The stamp of the file at path now; none where nothing can be opened.
-    std::optional<FileStamp> StampNow(const std::filesystem::path& path);
 
     Win32FileCalls calls_;
 };
+
+// The edit lock of file (TakeEditLock) through calls; LockForEdit takes it.
+LockOutcome TakeEditLock(const std::filesystem::path& file, const Win32FileCalls& calls);
 
 }  // namespace sof2

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,7 @@
 
 int main(int argc, char** argv) {
     // A command runs without windows, so without a display.
-    if (argc > 1)
-        return sof2::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), *sof2::MakeSystemCommandHost(),
-                                    std::cout, std::cerr);
+    if (argc > 1) return sof2::RunSystemCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(sof2::kDialogTitle));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "qt/qt_dialogs.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace sof2 {
 namespace {
@@ -32,6 +34,38 @@ std::string QtDialogs::Prompt(const std::string& text, const std::string& defaul
     dialog.setTextValue(FromUtf8(defaultAnswer));
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
+}
+
+// Escape and the close box answer nothing; the last answer, when it is
+// "Cancel", is the box's own cancel.
+std::optional<std::size_t> QtDialogs::Choose(const std::string& text, const std::vector<std::string>& answers,
+                                             std::size_t preferred) {
+    QMessageBox box(QMessageBox::NoIcon, kTitle, FromUtf8(text), QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const bool cancel = i + 1 == answers.size() && answers[i] == "Cancel";
+        auto* button = box.addButton(FromUtf8(answers[i]), cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        if (cancel) box.setEscapeButton(button);
+        if (i == preferred) box.setDefaultButton(button);
+        buttons.push_back(button);
+    }
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) {
+            if (box.escapeButton() == buttons[i]) return std::nullopt;
+            return i;
+        }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> QtDialogs::ChooseFolder(const std::string& text) {
+    QFileDialog dialog(parent_, kTitle);
+    dialog.setFileMode(QFileDialog::Directory);
+    // Files show as well, so that the player sees sof2mp.cfg where it lies.
+    dialog.setOption(QFileDialog::ShowDirsOnly, false);
+    dialog.setLabelText(QFileDialog::FileName, FromUtf8(text));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
 }  // namespace sof2

@@ -126,6 +126,14 @@ std::optional<std::size_t> QtShell::SelectedChoice() const {
     return static_cast<std::size_t>(row);
 }
 
+void QtShell::ClearMessages(MessageList list) { messages(list)->clear(); }
+
+std::optional<std::size_t> QtShell::PickedMessage(MessageList list) const {
+    const auto* box = messages(list);
+    if (box->selectedItems().isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(box->row(box->selectedItems().front()));
+}
+
 void QtShell::AddMessage(MessageList list, const std::string& item) {
     messages(list)->addItem(QString::fromStdString(item));
 }

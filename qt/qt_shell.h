@@ -11,6 +11,7 @@
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "qt/form_window.h"
+#include "qt/qt_timer.h"
 
 namespace sof2 {
 
@@ -45,7 +46,9 @@ public:
     void SetNameBoxText(const std::string& text) override;
     void SetChoices(const std::vector<std::string>& rows) override;
     std::optional<std::size_t> SelectedChoice() const override;
+    void ClearMessages(MessageList list) override;
     void AddMessage(MessageList list, const std::string& item) override;
+    std::optional<std::size_t> PickedMessage(MessageList list) const override;
     std::size_t MessageCount(MessageList list) const override;
     void Focus(WindowId window, const Control& control) override;
     std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,
@@ -53,6 +56,7 @@ public:
     PixelRect Area(WindowId window) const override;
     void MoveTo(WindowId window, ScreenPoint place) override;
     std::vector<PixelRect> Screens() const override;
+    Timer& GameWatchTimer() override { return gameWatch_; }
 
 private:
     void ConnectWindow(WindowId id);
@@ -65,6 +69,7 @@ private:
     }
     QListWidget* messages(MessageList list) const;
 
+    QtTimer gameWatch_;
     Program program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
 };

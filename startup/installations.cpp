@@ -2,7 +2,9 @@
 #include "startup/installations.h"
 
 #include "platform/display_folder.h"
+#include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/resolved_path.h"
 #include "platform/virtual_store.h"
 
 namespace sof2 {
@@ -49,8 +51,12 @@ std::string RowText(const Installation& installation) {
     return row;
 }
 
-std::string ListedLine(const Installation& installation) {
-    return PathTextToUtf8(installation.record.configDir) + '\t' + RowText(installation);
+std::string ListedLine(const Installation& installation, FileSystem& files) {
+    const auto configFile = GamePaths(installation, files)(ConfigFileIn(installation.record.configDir));
+    const std::string& launcher = installation.place.launcher;
+    return (configFile ? DisplayPath(ResolvedPath(configFile->parent_path())) : std::string()) + '\t' +
+           PathTextToUtf8(installation.record.configDir) + '\t' + (launcher.empty() ? "Windows" : launcher) + '\t' +
+           RowText(installation);
 }
 
 NativePathMapper GamePaths(const Installation& installation, FileSystem& files) {

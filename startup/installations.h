@@ -25,8 +25,12 @@ std::vector<Installation> FindInstallations(GamePlaces& places);
 // "GOG edition — Heroic — ~/Games/Heroic/SOF2".
 std::string RowText(const Installation& installation);
 
-// Its configuration folder, a tab, and its row: how a list of them is printed.
-std::string ListedLine(const Installation& installation);
+// How a list of them is printed for scripts, tab-separated (UTF-8): its
+// configuration folder as this system names it (where the file that files
+// show lies, links resolved; empty when the folder is not on this system), that folder as
+// Windows path text, its launcher ("Windows" for Windows' own registry), and
+// its row.
+std::string ListedLine(const Installation& installation, FileSystem& files);
 
 // Where the installation's files lie for this player. A copy of ConfigFile
 // in Windows' VirtualStore is the one the game reads, so ConfigFile and

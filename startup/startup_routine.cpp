@@ -5,6 +5,7 @@
 #include "operations/edit_step.h"
 #include "platform/native_path.h"
 #include "startup/first_backup.h"
+#include "startup/game_folder.h"
 
 namespace sof2 {
 
@@ -23,6 +24,8 @@ void StartupRoutine::Tick() {
 }
 
 void StartupRoutine::Run() {
+    // Kept with the player's values, where the places find it at once.
+    if (view_.GameFolderAsked()) PointAtTheGame(user_, dialogs_, access_.files);
     const auto found = FindInstallations(places_);
     if (found.empty()) return WaitForTheGame("SOF2 could not be located | click to exit");
     const auto chosen = Choose(found);
@@ -49,7 +52,7 @@ void StartupRoutine::Run() {
 
 void StartupRoutine::WaitForTheGame(const std::string& status) {
     view_.SetStatus(status);
-    view_.SetNotFound();
+    view_.SetNotFound(places_.SearchSummary());
 }
 
 // One installation is used without a question; among several, the one chosen

@@ -24,7 +24,8 @@ inline constexpr std::chrono::milliseconds kStartupTick{16};
 // every tick of the splash's timer until the hand-over.
 class StartupRoutine {
 public:
-    // user keeps the player's choice among several installations.
+    // user keeps the player's choice among several installations, and the
+    // game's folder the player points at when none is found.
     // The config file and its backup are read and written through access.
     StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view,
                    FileAccess access = SystemFileAccess());

@@ -17,8 +17,12 @@ public:
 
     // The splash's status label stat; UTF-8.
     virtual void SetStatus(const std::string& text) = 0;
-    // The splash's hidden flag p becomes "1": a press on the splash now ends the program.
-    virtual void SetNotFound() = 0;
+    // The splash's hidden flag p becomes "1": a press on the splash now ends
+    // the program. Beside that, the splash says where it looked (searched, a
+    // few words, UTF-8) and offers to choose the game's folder.
+    virtual void SetNotFound(const std::string& searched) = 0;
+    // Whether the player took that offer since the last call.
+    virtual bool GameFolderAsked() = 0;
     // Asks the player which installation of the game to use, one row each
     // (UTF-8); the index of the row chosen, none when the player chose none.
     virtual std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) = 0;

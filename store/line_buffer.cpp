@@ -105,29 +105,51 @@ void LineBuffer::ForEachLineHolding(const PatternSearch& search,
     }
 }
 
-void LineBuffer::ReplaceLinesHolding(const PatternSearch& search, const LineChoice& choose) {
+void LineBuffer::ReworkLinesHolding(const PatternSearch& search, const LineFate& fate) {
     std::vector<Span> out;
     out.reserve(stretches_.size());
+    const auto place = [&](const std::optional<std::string_view>& line) {
+        if (line) out.push_back(StoreLine(*line));
+    };
     for (const Span& stretch : stretches_) {
         const std::string_view bytes = View(stretch);
         if (stretch.block == Block::Added) {
-            const auto replacement = search.Find(bytes) != std::string_view::npos ? choose(bytes) : std::nullopt;
-            out.push_back(replacement ? StoreLine(*replacement) : stretch);
+            const auto decided = search.Find(bytes) != std::string_view::npos ? fate(bytes) : std::nullopt;
+            if (decided)
+                place(*decided);
+            else
+                out.push_back(stretch);
             continue;
         }
-        // The text around a replaced line stays where it was read.
+        // The text around a line replaced or removed stays where it was read.
         std::size_t kept = 0;
         ForEachLineHoldingIn(bytes, search, [&](std::size_t begin, std::size_t end) {
-            const auto replacement = choose(bytes.substr(begin, end - begin));
-            if (!replacement) return;
+            const auto decided = fate(bytes.substr(begin, end - begin));
+            if (!decided) return;
             if (begin > kept) out.push_back({Block::Text, stretch.offset + kept, begin - kept});
-            out.push_back(StoreLine(*replacement));
+            place(*decided);
             kept = NextLineStart(bytes, end);
         });
         if (kept < bytes.size()) out.push_back({Block::Text, stretch.offset + kept, bytes.size() - kept});
     }
     stretches_ = std::move(out);
     linesMade_ = false;
+}
+
+void LineBuffer::ReplaceLinesHolding(const PatternSearch& search, const LineChoice& choose) {
+    ReworkLinesHolding(search, [&](std::string_view line) -> std::optional<std::optional<std::string_view>> {
+        const auto replacement = choose(line);
+        if (!replacement) return std::nullopt;
+        return replacement;
+    });
+}
+
+void LineBuffer::RemoveLinesHolding(const PatternSearch& search,
+                                    const std::function<bool(std::string_view line)>& remove) {
+    ReworkLinesHolding(search, [&](std::string_view line) -> std::optional<std::optional<std::string_view>> {
+        if (!remove(line)) return std::nullopt;
+        return std::optional<std::string_view>();
+    });
 }
 
 void LineBuffer::ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const {

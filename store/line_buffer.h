@@ -82,6 +82,10 @@ public:
     using LineChoice = std::function<std::optional<std::string_view>(std::string_view line)>;
     void ReplaceLinesHolding(const PatternSearch& search, const LineChoice& choose);
 
+    // Offers every line that holds what search finds to remove, in order, and
+    // drops those it says so of; the others keep their bytes and places.
+    void RemoveLinesHolding(const PatternSearch& search, const std::function<bool(std::string_view line)>& remove);
+
     // The buffer in order as read texts (whole lines with their ends, the
     // last maybe without) and single lines (without an end).
     void ForEachStretch(const std::function<void(std::string_view bytes, bool text)>& visit) const;
@@ -99,6 +103,10 @@ private:
     Span StoreLine(std::string_view line);
     // Puts a stored line at the end.
     void AddLine(const Span& line);
+    // Offers every line holding what search finds to fate: none keeps the
+    // line, a line replaces it, an empty optional inside removes it.
+    using LineFate = std::function<std::optional<std::optional<std::string_view>>(std::string_view line)>;
+    void ReworkLinesHolding(const PatternSearch& search, const LineFate& fate);
     // One span per line: the stretches themselves while there is no read
     // text; otherwise made when first asked for and kept until the stretches
     // change otherwise than by a push_back.

@@ -19,10 +19,9 @@ LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, Fil
     return {LoadOutcome::Status::Read, kind, {}, {read.stamp}};
 }
 
-ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files,
-                         const FileAsRead* unchangedSince) {
+ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     std::string made;
-    return files.Replace(path, CrLfParts(buffer, made), unchangedSince);
+    return files.Replace(path, CrLfParts(buffer, made), nullptr);
 }
 
 }  // namespace sof2

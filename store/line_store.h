@@ -28,9 +28,8 @@ struct LoadOutcome {
 LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files = SystemFiles());
 
 // Replaces the file by the entries, each followed by CR LF. On any failure the
-// old file stays whole and the outcome says why; with unchangedSince, a file
-// written by another program since it was read is left as it is (Changed).
-ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files = SystemFiles(),
-                         const FileAsRead* unchangedSince = nullptr);
+// old file stays whole and the outcome says why.
+ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path,
+                         FileSystem& files = SystemFiles());
 
 }  // namespace sof2

@@ -39,9 +39,7 @@ int StartWindows() {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return StartWindows();
-    // The texts are UTF-8; a console shows them as such only when told.
-    SetConsoleOutputCP(CP_UTF8);
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) words.push_back(sof2::WideToUtf8(argv[i]));
-    return sof2::RunCommandLine(words, *sof2::MakeSystemCommandHost(), std::cout, std::cerr);
+    return sof2::RunSystemCommandLine(words);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,7 @@ std::vector<std::string> CommandWords() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // A command given to the windows' program runs as sof2name.com runs it,
     // printing wherever its standard handles lead (a launcher's log).
-    if (const auto words = CommandWords(); !words.empty())
-        return sof2::RunCommandLine(words, *sof2::MakeSystemCommandHost(), std::cout, std::cerr);
+    if (const auto words = CommandWords(); !words.empty()) return sof2::RunSystemCommandLine(words);
     sof2::KeepFreedMemoryForReuse();
     // Screen readers take the windows' objects through COM.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

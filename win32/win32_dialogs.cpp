@@ -2,11 +2,15 @@
 #include "win32/win32_dialogs.h"
 
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "text/wide_text.h"
+#include "win32/folder_dialog.h"
 #include "win32/resource_ids.h"
 #include "win32/window_text.h"
 
@@ -79,6 +83,35 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     return FALSE;
 }
 
+// Task dialogs come with version 6 of the common controls, which the
+// program's manifest asks for; without it (an old system, a host without
+// the manifest) the question falls back to a message box.
+using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+TaskDialogCall TaskDialogIfAny() {
+    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    if (!controls) controls = LoadLibraryW(L"comctl32.dll");
+    if (!controls) return nullptr;
+    return reinterpret_cast<TaskDialogCall>(reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
+}
+
+constexpr int kFirstAnswer = 100;
+
+// The answers as Yes, No and Cancel, named in the text: the first two
+// answers and a last that cancels.
+std::optional<std::size_t> ChooseInABox(const std::string& text, const std::vector<std::string>& answers) {
+    std::string named = text;
+    for (std::size_t i = 0; i + 1 < answers.size() && i < 2; ++i) {
+        std::string answer = answers[i];
+        std::erase(answer, '&');
+        named += std::string(i == 0 ? "\r\n\r\nYes: " : "\r\nNo: ") + answer;
+    }
+    const int pressed = Box(named, MB_YESNOCANCEL);
+    if (pressed == IDYES) return 0;
+    if (pressed == IDNO) return 1;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Win32Dialogs::Message(const std::string& text) { Box(text, MB_OK); }
@@ -91,6 +124,42 @@ std::string Win32Dialogs::Prompt(const std::string& text, const std::string& def
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(SOF2_PROMPT_DIALOG), nullptr,
                                            PromptProcedure, reinterpret_cast<LPARAM>(&state));
     return result == IDOK ? WideToUtf8(state.answer) : std::string();
+}
+
+// A last answer "Cancel" is the dialog's own cancel, as Escape is.
+std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const std::vector<std::string>& answers,
+                                                std::size_t preferred) {
+    const auto taskDialog = TaskDialogIfAny();
+    if (!taskDialog) return ChooseInABox(text, answers);
+    const std::wstring title = Utf8ToWide(kDialogTitle);
+    const std::wstring content = Utf8ToWide(text);
+    std::vector<std::wstring> names;
+    for (const auto& answer : answers) names.push_back(Utf8ToWide(answer));
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        buttons.push_back({kFirstAnswer + static_cast<int>(i), names[i].c_str()});
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.pszWindowTitle = title.c_str();
+    config.pszContent = content.c_str();
+    config.cButtons = static_cast<UINT>(buttons.size());
+    config.pButtons = buttons.data();
+    config.nDefaultButton = kFirstAnswer + static_cast<int>(preferred);
+    int pressed = IDCANCEL;
+    {
+        const ProgramWindowsDisabled others;
+        if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return ChooseInABox(text, answers);
+    }
+    const int index = pressed - kFirstAnswer;
+    if (index < 0 || static_cast<std::size_t>(index) >= answers.size()) return std::nullopt;
+    if (static_cast<std::size_t>(index) + 1 == answers.size() && answers.back() == "Cancel") return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::ChooseFolder(const std::string& text) {
+    const ProgramWindowsDisabled othersDisabled;
+    return ShowFolderDialog(Utf8ToWide(kDialogTitle), Utf8ToWide(text));
 }
 
 }  // namespace sof2

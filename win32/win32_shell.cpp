@@ -18,6 +18,7 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     : endProgram([] { ExitProcess(0); }), program_(*this, dialogs) {
     for (const WindowId id : kWindows)
         windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(program_.layout(id), EventsOf(id));
+    gameWatch_ = std::make_unique<WindowTimer>(handle(WindowId::Main));
     program_.NameBoxChanged();
 }
 
@@ -121,6 +122,14 @@ void Win32Shell::SetChoices(const std::vector<std::string>& rows) {
 
 std::optional<std::size_t> Win32Shell::SelectedChoice() const {
     const LRESULT row = SendMessageW(Box(kChoicesBox), LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void Win32Shell::ClearMessages(MessageList list) { SendMessageW(Box(MessageListBox(list)), LB_RESETCONTENT, 0, 0); }
+
+std::optional<std::size_t> Win32Shell::PickedMessage(MessageList list) const {
+    const LRESULT row = SendMessageW(Box(MessageListBox(list)), LB_GETCURSEL, 0, 0);
     if (row == LB_ERR) return std::nullopt;
     return static_cast<std::size_t>(row);
 }

@@ -10,6 +10,7 @@
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "win32/form_window.h"
+#include "win32/window_timer.h"
 
 namespace sof2 {
 
@@ -42,7 +43,9 @@ public:
     void SetNameBoxText(const std::string& text) override;
     void SetChoices(const std::vector<std::string>& rows) override;
     std::optional<std::size_t> SelectedChoice() const override;
+    void ClearMessages(MessageList list) override;
     void AddMessage(MessageList list, const std::string& item) override;
+    std::optional<std::size_t> PickedMessage(MessageList list) const override;
     std::size_t MessageCount(MessageList list) const override;
     void Focus(WindowId window, const Control& control) override;
     std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,
@@ -50,6 +53,7 @@ public:
     PixelRect Area(WindowId window) const override;
     void MoveTo(WindowId window, ScreenPoint place) override;
     std::vector<PixelRect> Screens() const override;
+    Timer& GameWatchTimer() override { return *gameWatch_; }
 
 private:
     FormWindow::Events EventsOf(WindowId id);
@@ -60,6 +64,7 @@ private:
 
     Program program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
+    std::unique_ptr<WindowTimer> gameWatch_;  // on main, which lives as long as the program
 };
 
 }  // namespace sof2

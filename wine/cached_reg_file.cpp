@@ -3,12 +3,12 @@
 
 namespace sof2 {
 
-CachedRegFile::CachedRegFile(FileSystem& files, std::filesystem::path path, std::optional<KeySet> kept)
+CachedRegFile::CachedRegFile(FileSystem& files, std::filesystem::path path)
     : Stamped(std::move(path),
-              [&files, kept = std::move(kept)](const std::filesystem::path& file) -> std::optional<WineRegistryText> {
+              [&files](const std::filesystem::path& file) -> std::optional<WineRegistryText> {
                   const auto read = files.Read(file);
                   if (!read.ok) return std::nullopt;
-                  return kept ? ParseWineRegistry(read.bytes, *kept) : ParseWineRegistry(read.bytes);
+                  return ParseWineRegistry(read.bytes);
               }),
       files_(files) {}
 

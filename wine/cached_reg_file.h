@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -11,13 +10,13 @@
 
 namespace sof2 {
 
-// A registry file, parsed again only when it has changed: the game is looked
-// up on every timer tick while it is not found. A missing or unreadable file
-// holds no values.
+// The program's own registry file, small, parsed whole again only when it has
+// changed: the game is looked up on every timer tick while it is not found.
+// A missing or unreadable file holds no values. (A prefix's system.reg is
+// searched rather than parsed: RegKeyReader.)
 class CachedRegFile : public Stamped<WineRegistryText> {
 public:
-    // With kept, only those keys are kept, for files searched rather than used.
-    CachedRegFile(FileSystem& files, std::filesystem::path path, std::optional<KeySet> kept = std::nullopt);
+    CachedRegFile(FileSystem& files, std::filesystem::path path);
 
     // Sets one string value in the file as it stands now and writes it whole
     // in one step, its folder made first. A file that is there but cannot be

@@ -67,4 +67,11 @@ std::optional<std::filesystem::path> ToNativePathThroughZ(const std::string& win
     });
 }
 
+std::string ZDriveText(const std::filesystem::path& folder) {
+    std::string text = "Z:" + folder.lexically_normal().string();
+    for (char& c : text)
+        if (c == '/') c = '\\';
+    return text;
+}
+
 }  // namespace sof2

@@ -19,4 +19,7 @@ std::optional<std::filesystem::path> ToNativePathIn(const std::filesystem::path&
 // Other drives do not map.
 std::optional<std::filesystem::path> ToNativePathThroughZ(const std::string& windowsText);
 
+// How Wine names a Unix folder on drive Z:, UTF-8: "Z:\home\you\SOF2".
+std::string ZDriveText(const std::filesystem::path& folder);
+
 }  // namespace sof2

@@ -21,10 +21,10 @@ std::string PlainKeyForRoot(const std::filesystem::path& root) { return NormalPa
 // One own file serves every prefix; each prefix has its own record, under
 // its real path, links resolved, with its capitals kept apart from the
 // lower case that key names fold them to.
-std::string KeyForRoot(const std::filesystem::path& root) {
+std::string KeyForRoot(const std::filesystem::path& resolvedRoot) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string key;
-    for (const char c : ResolvedPath(root).string()) {
+    for (const char c : resolvedRoot.string()) {
         if ((c >= 'A' && c <= 'Z') || c == '%') {
             key += '%';
             key += kHex[(c >> 4) & 0xF];
@@ -38,10 +38,11 @@ std::string KeyForRoot(const std::filesystem::path& root) {
 
 class WineRegistry : public Registry {
 public:
-    WineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> own, const std::filesystem::path& root)
+    WineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> own, const std::filesystem::path& root,
+                 const std::filesystem::path& resolvedRoot)
         : prefixKeys_(std::move(prefixKeys)),
           own_(std::move(own)),
-          ownRoot_(KeyForRoot(root)),
+          ownRoot_(KeyForRoot(resolvedRoot)),
           plainRoot_(PlainKeyForRoot(root)) {}
 
     std::string ReadRegString(const std::string& subKey, const std::string& valueName) override {
@@ -80,8 +81,10 @@ private:
 }  // namespace
 
 std::unique_ptr<Registry> MakeWineRegistry(PrefixKeys prefixKeys, std::shared_ptr<CachedRegFile> ownFile,
-                                           const std::filesystem::path& root) {
-    return std::make_unique<WineRegistry>(std::move(prefixKeys), std::move(ownFile), root);
+                                           const std::filesystem::path& root,
+                                           const std::optional<std::filesystem::path>& resolved) {
+    return std::make_unique<WineRegistry>(std::move(prefixKeys), std::move(ownFile), root,
+                                          resolved ? *resolved : ResolvedPath(root));
 }
 
 // Without a home for the records they are not kept: the backup is made again

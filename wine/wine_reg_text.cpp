@@ -154,23 +154,61 @@ std::string Utf16LeToUtf8(const std::string& bytes) {
     return out;
 }
 
+// Walks the text line by line as it goes, so that a search for a few keys
+// parses only their lines.
 class Parser {
 public:
-    Parser(std::string_view text, const KeySet* kept) : kept_(kept) {
-        while (!text.empty()) {
-            const std::size_t end = text.find('\n');
-            lines_.push_back(TrimRight(text.substr(0, end)));
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        }
+    Parser(std::string_view text, const KeySet* kept) : text_(text), kept_(kept) {}
+
+    // Every key (of kept, when given).
+    WineRegistryText Run() {
+        if (!ReadHeader()) return {};
+        while (const auto line = NextLine()) ParseLine(TrimLeft(*line));
+        return std::move(result_);
     }
 
-    WineRegistryText Run() {
-        if (lines_.empty() || lines_[0] != kHeader) return {};
-        for (next_ = 1; next_ < lines_.size();) ParseLine(TrimLeft(lines_[next_++]));
+    // Only the keys whose lines start at the given places, in ascending
+    // order, each up to the next key's line; and what the lines before the
+    // first key say of the file.
+    WineRegistryText RunAt(const std::vector<std::size_t>& keyLines) {
+        if (!ReadHeader()) return {};
+        ParseUpToAKey();
+        for (const std::size_t keyLine : keyLines) {
+            // Parsed already: the start, or the key before.
+            if (keyLine < pos_) continue;
+            pos_ = keyLine;
+            if (!AtKeyLine()) continue;
+            ParseLine(TrimLeft(*NextLine()));
+            if (keepValues_) ParseUpToAKey();
+        }
         return std::move(result_);
     }
 
 private:
+    bool ReadHeader() {
+        const auto first = NextLine();
+        return first && *first == kHeader;
+    }
+
+    bool AtKeyLine() const { return StartsWith(TrimLeft(text_.substr(pos_)), "["); }
+
+    void ParseUpToAKey() {
+        while (!AtKeyLine())
+            if (const auto line = NextLine())
+                ParseLine(TrimLeft(*line));
+            else
+                return;
+    }
+
+    // The next line without its end and trailing blanks; none at the end.
+    std::optional<std::string_view> NextLine() {
+        if (pos_ >= text_.size()) return std::nullopt;
+        const std::size_t end = text_.find('\n', pos_);
+        const std::string_view line = text_.substr(pos_, end == std::string_view::npos ? end : end - pos_);
+        pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+        return TrimRight(line);
+    }
+
     void ParseLine(std::string_view line) {
         if (line.empty() || line[0] == ';') return;
         if (line[0] == '#') {
@@ -229,8 +267,9 @@ private:
         std::string joined;
         while (!data.empty() && data.back() == '\\') {
             joined += data.substr(0, data.size() - 1);
-            if (next_ >= lines_.size()) return std::nullopt;
-            data = TrimLeft(lines_[next_++]);
+            const auto next = NextLine();
+            if (!next) return std::nullopt;
+            data = TrimLeft(*next);
         }
         joined += data;
         return ParseHexBytes(joined);
@@ -253,10 +292,10 @@ private:
         if (key->second.values.empty()) result_.keys.erase(key);
     }
 
+    std::string_view text_;
+    std::size_t pos_ = 0;
     const KeySet* kept_;  // null: every key
     bool keepValues_ = false;
-    std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;
     std::optional<std::string> key_;
     WineRegistryText result_;
 };
@@ -308,7 +347,9 @@ void WineRegistryText::Set(std::string_view keyPath, std::string_view valueName,
 
 WineRegistryText ParseWineRegistry(std::string_view text) { return Parser(text, nullptr).Run(); }
 
-WineRegistryText ParseWineRegistry(std::string_view text, const KeySet& kept) { return Parser(text, &kept).Run(); }
+WineRegistryText ParseWineKeysAt(std::string_view text, const KeySet& kept, const std::vector<std::size_t>& keyLines) {
+    return Parser(text, &kept).RunAt(keyLines);
+}
 
 std::optional<std::string> Wow64KeyPath(std::string_view keyPath) {
     const std::string path = NormalKeyPath(keyPath);

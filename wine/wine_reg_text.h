@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sof2 {
 
@@ -41,9 +42,11 @@ using KeySet = std::set<std::string>;
 // text without Wine's header gives nothing at all.
 WineRegistryText ParseWineRegistry(std::string_view text);
 
-// The same, keeping only the keys in kept: a large file is searched for a
-// few keys without building all the others.
-WineRegistryText ParseWineRegistry(std::string_view text, const KeySet& kept);
+// The keys in kept among those whose lines start at keyLines (places in
+// text, ascending), each parsed up to the next key's line; and whether the
+// file is a 64-bit prefix's. A large file is searched for a few keys
+// (RegKeySearch) without parsing all the others.
+WineRegistryText ParseWineKeysAt(std::string_view text, const KeySet& kept, const std::vector<std::size_t>& keyLines);
 
 // The values as a file that Wine and ParseWineRegistry read back.
 std::string FormatWineRegistry(const WineRegistryText& registry);

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/commands.h"
 #include "forms/program.h"
 #include "launchers/game_keys.h"
+#include "platform/files.h"
+#include "platform/resolved_path.h"
 #include "startup/installations.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
@@ -15,6 +19,7 @@
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/test_command_host.h"
 #include "support/unreadable_file.h"
 
 namespace sof2 {
@@ -28,30 +33,9 @@ namespace fs = std::filesystem;
 
 constexpr char kConfigDir[] = "C:\\Games\\SOF2\\base\\mp";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CommandOutcome;
 
-// The system as a command sees it, set by the test.
-class TestHost : public CommandHost {
-public:
-    std::vector<GamePlace> places;
-    MemoryRegistry user;
-    bool running = false;
-    bool prefixes = true;
-    std::vector<fs::path> prefixesUsed;
-
-    std::unique_ptr<GamePlaces> Places() override { return std::make_unique<test::FixedPlaces>(places); }
-    bool UsePrefix(const fs::path& prefix) override {
-        prefixesUsed.push_back(prefix);
-        return prefixes;
-    }
-    Registry& User() override { return user; }
-    bool GameRunning() override { return running; }
-    FileSystem& Files() override { return SystemFiles(); }
-};
+using TestHost = test::TestCommandHost;
 
 // The game at C:\Games\SOF2 in a folder of the test's, on every system.
 class CommandsTest : public ::testing::Test {
@@ -81,15 +65,32 @@ protected:
                 }};
     }
 
-    Outcome Run(std::vector<std::string> words) {
-        std::ostringstream out;
+    Outcome Run(const std::vector<std::string>& words) { return test::RunCommand(host, words); }
+
+    // The command with an output that cannot be written: only standard
+    // error is seen.
+    Outcome RunWithoutOutput(std::vector<std::string> words, std::streambuf& failing) {
+        std::ostream out(&failing);
         std::ostringstream err;
         const int status = RunCommandLine(words, host, out, err);
-        return {status, out.str(), err.str()};
+        return {status, {}, err.str()};
     }
 };
 
-const char kUsageStart[] = "usage: sof2name set-name NAME [--force]\n";
+// An output whose writes fail, as a closed standard output does.
+class FailingWrites : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// An output that takes the text and fails to flush it, as a full disk or a
+// pipe whose reader went away does.
+class FailingFlush : public std::stringbuf {
+protected:
+    int sync() override { return -1; }
+};
+
+const char kUsageStart[] = "usage: sof2name set-name NAME [--force | --when-game-quits]\n";
 
 TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
     struct Case {
@@ -108,11 +109,21 @@ TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
         {{"binds", "x"}, "too many arguments for binds: 'x'"},
         {{"set-name", "a", "--team"}, "--team is for bind only"},
         {{"set-name", "a", "--replace"}, "--replace is for bind only"},
-        {{"binds", "--force"}, "--force is for set-name and bind only"},
-        {{"set-name", "a", "--prefix"}, "--prefix needs a value"},
+        {{"binds", "--force"}, "--force is for set-name, bind, unbind and restore only"},
+        {{"where", "--when-game-quits"}, "--when-game-quits is for set-name, bind, unbind and restore only"},
+        {{"set-name", "x", "--force", "--when-game-quits"}, "--force and --when-game-quits exclude each other"},
+        {{"set-name", "a", "--prefix"}, "--prefix needs a folder"},
         {{"set-name", "a", "--config="}, "--config needs a file"},
+        // A value is never an option: --force is not taken for a folder.
+        {{"set-name", "a", "--prefix", "--force"}, "--prefix needs a folder"},
+        {{"binds", "--config", "--prefix", "p"}, "--config needs a file"},
+        {{"set-name", "--config", "--", "-a"}, "--config needs a file"},
+        {{"binds", "--prefix", "p", "--prefix", "q"}, "--prefix is given twice"},
+        {{"binds", "--config=c", "--config", "c"}, "--config is given twice"},
         {{"set-name", "a", "--prefix", "p", "--config", "c"}, "--prefix and --config exclude each other"},
         {{"where", "--config", "c"}, "where looks for the game: --config is not for it"},
+        {{"where", "--tsv"}, "--tsv is for binds only"},
+        {{"set-name", "a", "--tsv"}, "--tsv is for binds only"},
     };
     WriteBytes(configFile, "seta name \"Old\"\r\n");
     for (const auto& c : cases) {
@@ -131,7 +142,7 @@ TEST_F(CommandsTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, kDone);
     EXPECT_TRUE(help.out.starts_with("usage: sof2name [COMMAND [ARGUMENTS] [OPTIONS]]\n"));
     for (const char* word : {"set-name NAME", "bind KEY MESSAGE", "--team", "--replace", "binds", "where",
-                             "--prefix DIR", "--config FILE", "--force", "Exit status"})
+                             "--prefix DIR", "--config FILE", "--force", "--tsv", "Exit status"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
     EXPECT_EQ(help.err, "");
 
@@ -139,6 +150,135 @@ TEST_F(CommandsTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.status, kDone);
     EXPECT_TRUE(version.out.starts_with("sof2name ")) << version.out;
     EXPECT_EQ(version.out.find_first_not_of("0123456789.\n", 9), std::string::npos) << version.out;
+}
+
+TEST_F(CommandsTest, EachSystemsHelpHasItsOwnOptionsAndQuoting) {
+    struct Case {
+        CommandSystem system;
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    };
+    const Case cases[] = {
+        {CommandSystem::Linux,
+         {"  --prefix DIR        look for the game in this Wine prefix only", "give --config FILE or --prefix DIR.",
+          "\n  sof2name set-name '^1Clan^7Player' && sof2name bind F5 gg --replace\n"},
+         {"PowerShell", "cmd"}},
+        // cmd keeps a ^ only inside double quotes; Windows PowerShell has no &&.
+        {CommandSystem::Windows,
+         {"give --config FILE.", "\n  sof2name set-name \"^1Clan^7Player\" && sof2name bind F5 gg --replace\n",
+          "\n  sof2name set-name '^1Clan^7Player'; if ($?) { sof2name bind F5 gg --replace }\n", "'--'"},
+         {"--prefix", "WINEPREFIX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said[0]);
+        host.system = c.system;
+        const auto help = Run({"--help"});
+        const auto usage = Run({"frobnicate"});
+        for (const auto& words : c.said) EXPECT_NE(help.out.find(words), std::string::npos) << words;
+        for (const auto& words : c.unsaid) {
+            EXPECT_EQ(help.out.find(words), std::string::npos) << words;
+            EXPECT_EQ(usage.err.find(words), std::string::npos) << words;
+        }
+    }
+}
+
+TEST_F(CommandsTest, AListThatCannotBePrintedFailsAChangeMadeIsDone) {
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string written;
+        std::string err;
+    };
+    const std::string file = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+    const std::string unprinted = "sof2name: standard output could not be written\n";
+    const std::string made = "sof2name: warning: standard output could not be written; the change is made\n";
+    const Case cases[] = {
+        {{"binds"}, kFailed, file, unprinted},
+        {{"where"}, kFailed, file, unprinted},
+        {{"--help"}, kFailed, file, unprinted},
+        {{"--version"}, kFailed, file, unprinted},
+        {{"set-name", "New"}, kDone, "seta name \"New\"\r\nbind F5 \"say hi\"\r\n", made},
+        {{"bind", "F6", "gg"}, kDone, file + "bind F6 \"say gg\"\r\n", made},
+        // Nothing to print: the refusal keeps its own status and words.
+        {{"bind", "F5", "gg"},
+         kRefused,
+         file,
+         "F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line that binds "
+         "it.\n"},
+    };
+    for (const bool whenFlushed : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.words[0] + (whenFlushed ? " failing when flushed" : " failing at once"));
+            WriteBytes(configFile, file);
+            FailingWrites failingWrites;
+            FailingFlush failingFlush;
+            const auto outcome =
+                RunWithoutOutput(c.words, whenFlushed ? static_cast<std::streambuf&>(failingFlush) : failingWrites);
+            EXPECT_EQ(outcome.status, c.status);
+            EXPECT_EQ(outcome.err, c.err);
+            EXPECT_EQ(ReadBytes(configFile), c.written);
+        }
+}
+
+TEST_F(CommandsTest, ThePreviewsHintsAreWarningsAndTheCommandIsDone) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string written;  // the line set or added
+        std::string out;
+        std::vector<std::string> warnings;
+    };
+    const std::string x34(34, 'x');
+    const std::string x36(36, 'x');
+    const std::string x151(151, 'x');
+    const Case cases[] = {
+        {{"set-name", "Plain"}, "seta name \"Plain\"", "multiplayer name set to Plain\n", {}},
+        {{"set-name", "a;b"},
+         "seta name \"a;b\"",
+         "multiplayer name set to a;b\n",
+         {"a semicolon: the name will not reach the server as typed"}},
+        {{"set-name", "C:\\x"},
+         "seta name \"C:\\x\"",
+         "multiplayer name set to C:\\x\n",
+         {"a backslash: the name will not reach the server as typed"}},
+        {{"set-name", x36},
+         "seta name \"" + x36 + "\"",
+         "multiplayer name set to " + x36 + "\n",
+         {"36 bytes: the server cuts the name at 35"}},
+        {{"set-name", x34 + "^^"},
+         "seta name \"" + x34 + "^^\"",
+         "multiplayer name set to " + x34 + "^^\n",
+         {"the ^^ pairs take the name past 35 bytes: the server may spill its end into the next setting; keep it "
+          "within 35 with them"}},
+        {{"set-name", "^0a "},
+         "seta name \"^0a \"",
+         "multiplayer name set to ^0a \n",
+         {"black colour codes are removed", "trailing spaces are dropped"}},
+        // That key would quit the game.
+        {{"bind", "F18", "gg; quit"},
+         "bind F18 \"say gg; quit\"",
+         "global message: 'gg; quit' was bound to F18\n",
+         {"a semicolon ends the message: what follows runs as a console command"}},
+        {{"bind", "F5", "see http://x", "--team"},
+         "bind F5 \"say_team see http://x\"",
+         "team message: 'see http://x' was bound to F5\n",
+         {"// ends the message: what follows is a comment"}},
+        {{"bind", "F5", x151},
+         "bind F5 \"say " + x151 + "\"",
+         "global message: '" + x151 + "' was bound to F5\n",
+         {"151 bytes: the server cuts messages at 150"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[1]);
+        WriteBytes(configFile, "seta name \"Old\"\r\n");
+        const auto outcome = Run(c.words);
+        std::string warnings;
+        for (const auto& warning : c.warnings) warnings += "sof2name: warning: " + warning + '\n';
+        EXPECT_EQ(outcome.status, kDone);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, warnings);
+        const std::string written = c.words[0] == "bind" ? "seta name \"Old\"\r\n" + c.written : c.written;
+        EXPECT_EQ(ReadBytes(configFile), written + "\r\n");
+    }
 }
 
 TEST_F(CommandsTest, SetNameWritesTheNameLineAndConfirms) {
@@ -178,7 +318,8 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         // The options' words, not a question that nobody was asked.
         EXPECT_EQ(refused.err,
                   "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
-                  "may be lost. Nothing was written; --force writes all the same.\n");
+                  "may be lost. Nothing was written; --force writes all the same, --when-game-quits writes once the "
+                  "game has quit.\n");
         EXPECT_EQ(ReadBytes(configFile), old);
 
         auto forced = c.words;
@@ -186,6 +327,19 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         EXPECT_EQ(Run(forced).status, kDone);
         EXPECT_EQ(ReadBytes(configFile), c.written);
     }
+}
+
+// Started beside the game: the command waits until the game has quit and
+// written its own config, then passes over the file as the game left it.
+TEST_F(CommandsTest, WhenTheGameQuitsTheChangeIsWrittenOnTheGamesLastWrite) {
+    WriteBytes(configFile, "seta name \"Old\"\r\n");
+    host.running = true;
+    host.quitting = [&] { WriteBytes(configFile, "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"Old\"\r\n"); };
+    const auto outcome = Run({"set-name", "New", "--when-game-quits"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(outcome.out, "multiplayer name set to New\n");
+    EXPECT_EQ(outcome.err, "SOF2 is running: the change waits until it has quit.\n");
+    EXPECT_EQ(ReadBytes(configFile), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
 }
 
 TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
@@ -223,6 +377,13 @@ TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
          kDone,
          "bind F10 \"say x\"\r\nbind F1 \"say gg\"\r\n",
          "global message: 'gg' was bound to F1\n",
+         ""},
+        // A flag given twice means what it means once.
+        {{"bind", "--team", "F6", "gg", "--team"},
+         "",
+         kDone,
+         "bind F6 \"say_team gg\"\r\n",
+         "team message: 'gg' was bound to F6\n",
          ""},
         {{"bind", "F5", "gg", "--replace"},
          bound,
@@ -277,6 +438,35 @@ TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
     EXPECT_EQ(outcome.status, kDone);
     EXPECT_EQ(outcome.out, viewer);
     EXPECT_EQ(outcome.err, "");
+
+    // For scripts: the same items, each as its kind, key and message.
+    const auto tsv = Run({"binds", "--tsv"});
+    EXPECT_EQ(tsv.status, kDone);
+    std::string joinedAgain;
+    std::istringstream lines(tsv.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto tab = line.find('\t');
+        const auto secondTab = line.find('\t', tab + 1);
+        ASSERT_NE(secondTab, std::string::npos) << line;
+        joinedAgain += line.substr(0, tab) + ": " + line.substr(secondTab + 1) +
+                       " bind: " + line.substr(tab + 1, secondTab - tab - 1) + '\n';
+    }
+    EXPECT_EQ(joinedAgain, viewer);
+}
+
+TEST_F(CommandsTest, BindsForScriptsTellsKeyAndMessageApart) {
+    WriteBytes(configFile,
+               "bind F5 \"say a bind: b\"\r\n"
+               "bind F6 \"say_team x\ty\"\r\n"
+               "bind KP_* \"say ^1caf\xE9\"\r\n");
+    const auto outcome = Run({"binds", "--tsv"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(outcome.out,
+              "global\tF5\ta bind: b\n"
+              "global\tKP_*\t^1caf\xC3\xA9\n"
+              "team\tF6\tx\ty\n");
+    EXPECT_EQ(Run({"binds"}).out,
+              "global: a bind: b bind: F5\nglobal: ^1caf\xC3\xA9 bind: KP_*\nteam: x\ty bind: F6\n");
 }
 
 TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {
@@ -313,7 +503,8 @@ TEST_F(CommandsTest, AGameFolderNotOnThisSystemGivesOne) {
     const auto outcome = Run({"set-name", "New"});
     EXPECT_EQ(outcome.status, kFailed);
     EXPECT_EQ(outcome.err,
-              "error: the game's folder is not on this system\n\n\\\\server\\SOF2\\base\\mp\\sof2mp.cfg\n");
+              "error: the game's folder is not on this system\n\n\\\\server\\SOF2\\base\\mp\\sof2mp.cfg\n\n"
+              "--config FILE edits a file given directly.\n");
 }
 
 TEST_F(CommandsTest, NoGameGivesOneAndConfigNeedsNone) {
@@ -321,7 +512,8 @@ TEST_F(CommandsTest, NoGameGivesOneAndConfigNeedsNone) {
     for (const auto& words : {std::vector<std::string>{"set-name", "New"}, {"binds"}, {"where"}}) {
         const auto outcome = Run(words);
         EXPECT_EQ(outcome.status, kFailed) << words[0];
-        EXPECT_EQ(outcome.err, "SOF2 could not be located\n") << words[0];
+        EXPECT_EQ(outcome.err, "SOF2 could not be located: looked in the test's places:\n  the test's places\n")
+            << words[0];
     }
     const fs::path elsewhere = folder / "given.cfg";
     WriteBytes(elsewhere, "seta name \"Old\"\r\n");
@@ -338,6 +530,21 @@ TEST_F(CommandsTest, TheFirstWriteKeepsTheOldFileAsTheBackupOnce) {
     ASSERT_EQ(Run({"set-name", "Third"}).status, kDone);
     EXPECT_EQ(ReadBytes(backupFile), "seta name \"First\"\r\n");
     EXPECT_EQ(ReadBytes(configFile), "seta name \"Third\"\r\n");
+}
+
+TEST_F(CommandsTest, ABackupThatFailsIsAWarningAfterTheChange) {
+    WriteBytes(configFile, "seta name \"First\"\n");
+    fs::create_directory(backupFile);
+    const auto outcome = Run({"set-name", "Second"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(outcome.out, "multiplayer name set to Second\n");
+    EXPECT_TRUE(
+        outcome.err.starts_with("sof2name: warning: the change was made, but the copy of the file as it was, "
+                                "which the first change keeps, was not:\nerror: not an ordinary file\n\n" +
+                                DisplayPath(backupFile) + "\n"))
+        << outcome.err;
+    EXPECT_EQ(ReadBytes(configFile), "seta name \"Second\"\r\n");
+    EXPECT_TRUE(fs::is_directory(backupFile));
 }
 
 TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
@@ -357,7 +564,13 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
         asked.err.starts_with("SOF2 is installed more than once, and none was chosen in the windows: give "
                               "--config FILE or --prefix DIR. Found:\n"))
         << asked.err;
-    EXPECT_NE(asked.err.find("C:\\Games\\SOF2\\base\\mp\tGOG edition"), std::string::npos) << asked.err;
+    host.system = CommandSystem::Windows;
+    const auto askedOnWindows = Run({"set-name", "New"});
+    EXPECT_TRUE(askedOnWindows.err.starts_with(
+        "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE. Found:\n"))
+        << askedOnWindows.err;
+    host.system = CommandSystem::Linux;
+    EXPECT_NE(asked.err.find("\tC:\\Games\\SOF2\\base\\mp\tLutris\tGOG edition"), std::string::npos) << asked.err;
     EXPECT_EQ(ReadBytes(configFile), first);
     EXPECT_EQ(ReadBytes(otherFile), "seta name \"B\"\r\nbind F5 \"say second\"\r\n");
     // A read takes the first found.
@@ -373,9 +586,14 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
     EXPECT_EQ(Run({"binds"}).out, "global: second bind: F5\n");
     const auto chosenFirst = Run({"where"});
     EXPECT_EQ(chosenFirst.status, kDone);
-    EXPECT_TRUE(chosenFirst.out.starts_with("C:\\Games\\SOF2\\base\\mp\tGOG edition \xE2\x80\x94 Lutris \xE2\x80\x94 "))
+    // First the folder to cd into, then as Windows names it, the launcher and the row.
+    const std::string otherFolder = DisplayPath(ResolvedPath(otherFile.parent_path()));
+    EXPECT_TRUE(chosenFirst.out.starts_with(otherFolder +
+                                            "\tC:\\Games\\SOF2\\base\\mp\tLutris\tGOG edition \xE2\x80\x94 Lutris "
+                                            "\xE2\x80\x94 "))
         << chosenFirst.out;
-    EXPECT_NE(chosenFirst.out.find("\nC:\\Games\\SOF2\\base\\mp\tRetail edition \xE2\x80\x94 Wine \xE2\x80\x94 "),
+    EXPECT_NE(chosenFirst.out.find('\n' + DisplayPath(ResolvedPath(mp)) +
+                                   "\tC:\\Games\\SOF2\\base\\mp\tWine\tRetail edition \xE2\x80\x94 Wine \xE2\x80\x94 "),
               std::string::npos)
         << chosenFirst.out;
 }
@@ -384,12 +602,32 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
     WriteBytes(configFile, "");
     EXPECT_EQ(Run({"binds", "--prefix", "/games/prefix"}).status, kDone);
     EXPECT_EQ(Run({"binds", "--prefix=/other"}).status, kDone);
-    EXPECT_EQ(host.prefixesUsed, (std::vector<fs::path>{"/games/prefix", "/other"}));
+    // Joined with "=", a value may begin with "-".
+    EXPECT_EQ(Run({"binds", "--prefix=-odd"}).status, kDone);
+    EXPECT_EQ(host.prefixesUsed, (std::vector<fs::path>{"/games/prefix", "/other", "-odd"}));
 
-    host.prefixes = false;
+    host.prefixRefused = "the current folder cannot be found";
+    const auto refused = Run({"set-name", "New", "--prefix", "games"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "sof2name: --prefix games: the current folder cannot be found\n");
+    EXPECT_EQ(ReadBytes(configFile), "");
+
+    host.prefixesUsed.clear();
+    host.system = CommandSystem::Windows;
     const auto outcome = Run({"set-name", "New", "--prefix", "/games/prefix"});
     EXPECT_EQ(outcome.status, kUsage);
-    EXPECT_TRUE(outcome.err.starts_with("sof2name: --prefix is for Wine prefixes, and there are none here\n"));
+    EXPECT_EQ(outcome.err,
+              "sof2name: --prefix is for Wine prefixes, and there are none here\n"
+              "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
+              "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
+              "       sof2name unbind KEY [--force | --when-game-quits]\n"
+              "       sof2name binds [--tsv]\n"
+              "       sof2name history\n"
+              "       sof2name restore N [--force | --when-game-quits]\n"
+              "       sof2name where\n"
+              "  with --config FILE; sof2name --help tells more\n");
+    EXPECT_TRUE(host.prefixesUsed.empty());
     EXPECT_EQ(ReadBytes(configFile), "");
 }
 

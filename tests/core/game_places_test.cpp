@@ -3,9 +3,11 @@
 // out as each launcher lays them out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "startup/installations.h"
 #include "support/scoped_environment.h"
@@ -301,12 +303,86 @@ TEST(GamePlaces, APrefixReachedTwiceCountsOnce) {
     const auto wine = h.Prefix(h.home() / ".wine", "Wine", Keys::Retail);
     fs::create_directories(h.home() / "Games");
     fs::create_directory_symlink(h.home() / ".wine", h.home() / "Games" / "default");
+    const fs::path steamFolder = h.home() / ".local" / "share" / "Steam";
     const auto steam = InSteamLibrary(fs::path(".local") / "share" / "Steam", "Steam")(h, "5", true);
-    fs::create_directory_symlink(h.home() / ".local" / "share" / "Steam", h.home() / ".steam-root");
+    // Steam's own folder under a second name, as Steam links ~/.steam/steam,
+    // and listed again by its own list under both names.
+    fs::create_directory_symlink(steamFolder, h.home() / ".steam-root");
     fs::create_directories(h.home() / ".steam");
     fs::create_directory_symlink(h.home() / ".steam-root", h.home() / ".steam" / "steam");
-    ListSteamLibraries(h.home() / ".local" / "share" / "Steam", {h.home() / ".local" / "share" / "Steam"});
-    EXPECT_EQ(h.Found(), (std::vector<std::string>{wine, steam}));
+    ListSteamLibraries(steamFolder, {steamFolder, h.home() / ".steam" / "steam", h.home() / "lib-link"});
+    // A further library reached through a link, and a prefix in it linked
+    // from a third library.
+    const auto library = InSteamLibrary("library", "Steam")(h, "6", true);
+    fs::create_directory_symlink(h.home() / "library", h.home() / "lib-link");
+    fs::create_directories(h.home() / "third" / "steamapps" / "compatdata");
+    fs::create_directory_symlink(h.home() / "library" / "steamapps" / "compatdata" / "6",
+                                 h.home() / "third" / "steamapps" / "compatdata" / "7");
+    ListSteamLibraries(steamFolder,
+                       {steamFolder, h.home() / ".steam" / "steam", h.home() / "lib-link", h.home() / "third"});
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    EXPECT_EQ(h.Found(*places), (std::vector<std::string>{wine, steam, library}));
+    // Each folder is also said once where the search looked.
+    EXPECT_EQ(places->SearchSummary(), "looked in 3 Wine prefixes");
+    const auto searched = places->SearchedPlaces();
+    EXPECT_EQ(
+        std::count(searched.begin(), searched.end(), "~/.local/share/Steam/steamapps/compatdata (Steam): 1 prefix"), 1)
+        << ::testing::PrintToString(searched);
+}
+
+TEST(GamePlaces, SaysWhereItLooked) {
+    LauncherHome h;
+    InPrefixFolder("Games", "Lutris")(h, "a", false);
+    InPrefixFolder("Games", "Lutris")(h, "b", true);
+    InHeroicList(fs::path(".config") / "heroic" / "gog_store" / "installed.json", "Heroic")(h, "SOF2", false);
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    places->Current();
+    EXPECT_EQ(places->SearchSummary(), "looked in 4 Wine prefixes") << "~/.wine and Lutris's a, b and Heroic";
+    const std::vector<std::string> expected = {
+        "~/.wine (Wine)",
+        "~/Games (Lutris): 3 folders",
+        "~/.local/share/bottles/bottles (Bottles): 0 folders",
+        "~/.var/app/com.usebottles.bottles/data/bottles/bottles (Bottles (Flatpak)): 0 folders",
+        "~/.PlayOnLinux/wineprefix (PlayOnLinux): 0 folders",
+        "~/Games/Heroic/Prefixes/default (Heroic): 0 folders",
+        "~/.config/heroic/gog_store/installed.json (Heroic): 1 game",
+        "~/.var/app/com.heroicgameslauncher.hgl/config/heroic/gog_store/installed.json (Heroic (Flatpak)): 0 games",
+        "~/.steam/steam/steamapps/compatdata (Steam): 0 prefixes",
+        "~/.local/share/Steam/steamapps/compatdata (Steam): 0 prefixes",
+        "~/.var/app/com.valvesoftware.Steam/data/Steam/steamapps/compatdata (Steam (Flatpak)): 0 prefixes",
+    };
+    EXPECT_EQ(places->SearchedPlaces(), expected);
+}
+
+TEST(GamePlaces, TheFolderThePlayerPointedAtComesLast) {
+    LauncherHome h;
+    const auto lutris = InPrefixFolder("Games", "Lutris")(h, "sof2", true);
+    const fs::path game = h.home() / "elsewhere" / "SOF2";
+    fs::create_directories(game / "demo" / "mp");
+    const std::string configDir = SystemPathText(game) + "\\demo\\mp";
+    MakeUserRegistry(SystemFiles())->WriteRegString(kOwnKey, kPointedGameValue, configDir);
+
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    const auto found = FindInstallations(*places);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(RowText(found[0]), lutris);
+    EXPECT_EQ(RowText(found[1]), "MP TEST release" + (kDash + std::string("chosen")) + kDash + "~/elsewhere/SOF2");
+    EXPECT_EQ(found[1].record.configDir, configDir);
+    EXPECT_EQ(found[1].place.toNative(ConfigFileIn(configDir)), game / "demo" / "mp" / "sof2mp.cfg");
+    EXPECT_EQ(places->SearchedPlaces().back(), "the folder chosen: " + configDir);
+    EXPECT_EQ(h.Found(*MakeSystemGamePlaces(GameKeys(), SystemFiles(), PointedFolder::LeftOut)),
+              std::vector<std::string>{lutris})
+        << "a command given one prefix searches it alone";
+
+    // It keeps its own backup record, apart from the prefixes' and the player's.
+    found[1].place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    EXPECT_EQ(FindInstallations(*places)[1].place.registry->ReadRegString(kOwnKey, kBackupRecordValue), "Yes");
+    EXPECT_EQ(found[0].place.registry->ReadRegString(kOwnKey, kBackupRecordValue), "");
+    EXPECT_EQ(MakeUserRegistry(SystemFiles())->ReadRegString(kOwnKey, kBackupRecordValue), "");
+
+    // Another folder chosen takes its place; a value that names none is passed over.
+    MakeUserRegistry(SystemFiles())->WriteRegString(kOwnKey, kPointedGameValue, "Z:\\nowhere");
+    EXPECT_EQ(h.Found(*places), std::vector<std::string>{lutris});
 }
 
 TEST(GamePlaces, LooksAgainOnlyWhereAStampChanged) {

@@ -84,7 +84,9 @@ TEST(NamePreviewRuns, ShowTheNameAsTheServerLeavesIt) {
          {Text("a^", kWhite)}},
         {"cut and trimmed", "  " + std::string(40, 'x'), GameMode::FreeForAll, {Text(std::string(35, 'x'), kWhite)}},
         {"nothing left", "^1", GameMode::Team, {Text("UnnamedPlayer", kWhite)}},
-        {"refused", "^1a;b", GameMode::FreeForAll, {Text("badinfo", kWhite)}},
+        // The name may never reach the server; the hint says so, and the
+        // strip shows the cleaning of what was typed.
+        {"a semicolon", "^1a;b", GameMode::FreeForAll, {Text("a;b", kRed)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

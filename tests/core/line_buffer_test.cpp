@@ -32,6 +32,20 @@ TEST(LineBuffer, ReplacingChangesOnlyTheChosenEntries) {
     EXPECT_EQ(buffer, (LineBuffer{"one", "a longer line than before", ""}));
 }
 
+// Removing drops the chosen lines, read or pushed, and their ends with them;
+// the bytes between stay as read.
+TEST(LineBuffer, RemovingDropsOnlyTheChosenLines) {
+    LineBuffer buffer;
+    buffer.AppendText("keep\r\ngo\nkeep go\rgo");
+    buffer.push_back("go pushed");
+    buffer.push_back("kept pushed");
+    buffer.RemoveLinesHolding(PatternSearch("go"), [](std::string_view line) { return line.starts_with("go"); });
+    EXPECT_EQ(buffer, (LineBuffer{"keep", "keep go", "kept pushed"}));
+    std::string bytes;
+    buffer.ForEachStretch([&](std::string_view stretch, bool) { bytes.append(stretch).append("|"); });
+    EXPECT_EQ(bytes, "keep\r\n|keep go\r|kept pushed|");
+}
+
 // Growing the block moves it; a line taken from the buffer itself must still
 // be copied whole.
 TEST(LineBuffer, TakesItsOwnEntriesWhileGrowing) {

@@ -41,13 +41,13 @@ TEST(CheckMessage, HintsOnlyWhatBitesTheBindLineOrTheServer) {
 TEST(CheckMessage, EachHintIsOneLine) {
     EXPECT_EQ(CheckMessage("a\"b;c//d" + std::string(160, 'e')),
               (std::vector<MessageHintLine>{
-                  {DoubleQuote, "a double quote breaks the bind line"},
-                  {Semicolon, "a semicolon ends the message: what follows runs as a command"},
+                  {DoubleQuote, "a double quote: the message cannot be bound, sof2mp.cfg cannot hold it"},
+                  {Semicolon, "a semicolon ends the message: what follows runs as a console command"},
                   {Comment, "// ends the message: what follows is a comment"},
               }));
     EXPECT_EQ(CheckMessage(std::string(151, 'e') + ";"),
               (std::vector<MessageHintLine>{
-                  {Semicolon, "a semicolon ends the message: what follows runs as a command"},
+                  {Semicolon, "a semicolon ends the message: what follows runs as a console command"},
                   {Cut, "151 bytes: the server cuts messages at 150"},
               }));
 }

@@ -32,6 +32,7 @@ TEST(CheckName, FollowsTheServersCleaningStepByStep) {
         std::string team;
         Kinds hints;
     };
+    const std::string a32(32, 'a');
     const std::string a33(33, 'a');
     const std::string a34(34, 'a');
     const std::string a35(35, 'a');
@@ -42,8 +43,11 @@ TEST(CheckName, FollowsTheServersCleaningStepByStep) {
         {"other codes stay in free-for-all only", "^1a^9b^ac^!d", "^1a^9b^ac^!d", "abcd", {}},
         {"^^ is kept in both kinds of game", "Kitty^^", "Kitty^^", "Kitty^^", {}},
         {"^^ is no code: the caret after it starts one", "a^^b^1c", "a^^b^1c", "a^^bc", {}},
-        {"^^ takes no room", a35 + "^^", a35 + "^^", a35 + "^^", {}},
-        {"^^ takes no room, then the cut", a34 + "^^bc", a34 + "^^b", a34 + "^^b", {Cut}},
+        {"^^ takes no room in the count, but in the field", a35 + "^^", a35 + "^^", a35 + "^^", {Spill}},
+        {"^^ takes no room, then the cut", a34 + "^^bc", a34 + "^^b", a34 + "^^b", {Cut, Spill}},
+        {"^^ within 35 bytes counted with it", a33 + "^^", a33 + "^^", a33 + "^^", {}},
+        {"^^ past 35 with the codes of free-for-all only", "^1" + a32 + "^^", "^1" + a32 + "^^", a32 + "^^", {Spill}},
+        {"only ^^ pairs, past 35", Repeat("^^", 18), "UnnamedPlayer", "UnnamedPlayer", {Spill, Unnamed}},
         {"^^ and spaces: the spaces were text", "^^  ", "^^", "^^", {TrailingSpaces}},
         {"spaces: leading, past three in a row, trailing",
          "   a    b ",
@@ -58,9 +62,11 @@ TEST(CheckName, FollowsTheServersCleaningStepByStep) {
         {"only ^^", "^^", "UnnamedPlayer", "UnnamedPlayer", {Unnamed}},
         {"empty", "", "UnnamedPlayer", "UnnamedPlayer", {Unnamed}},
         {"only spaces", "    ", "UnnamedPlayer", "UnnamedPlayer", {LeadingSpaces, Unnamed}},
-        {"a double quote refuses the whole info", "a\"b", "badinfo", "badinfo", {DoubleQuote}},
-        {"a semicolon refuses the whole info", "a;b", "badinfo", "badinfo", {Semicolon}},
-        {"a backslash is the game's refusal, not the server's", "a\\b", "a\\b", "a\\b", {Backslash}},
+        // Whether the game refuses these or the server answers "badinfo" is
+        // not known: the cleaning shown is that of the name as typed.
+        {"a double quote", "a\"b", "a\"b", "a\"b", {DoubleQuote}},
+        {"a semicolon", "a;b", "a;b", "a;b", {Semicolon}},
+        {"a backslash", "a\\b", "a\\b", "a\\b", {Backslash}},
         {"symbols and high bytes pass", "\x01x\x1F\xE9", "\x01x\x1F\xE9", "\x01x\x1F\xE9", {}},
         {"a code is kept only whole: cut before it", a34 + "^1x", a34, a34 + "x", {Cut}},
         {"a code that fits, then the cut", a33 + "^1xy", a33 + "^1", a33 + "xy", {Cut}},
@@ -120,10 +126,14 @@ TEST(CheckName, EachHintIsOneLineSayingWhatHappens) {
     };
     const Case cases[] = {
         {"\"a;b\\ ",
-         {{DoubleQuote, "a double quote: the server refuses all your player info (\"badinfo\")"},
-          {Semicolon, "a semicolon: the server refuses all your player info (\"badinfo\")"},
-          {Backslash, "a backslash: the game refuses this name"},
+         {{DoubleQuote, "a double quote: the name cannot be written, sof2mp.cfg cannot hold it"},
+          {Semicolon, "a semicolon: the name will not reach the server as typed"},
+          {Backslash, "a backslash: the name will not reach the server as typed"},
           {TrailingSpaces, "trailing spaces are dropped"}}},
+        {std::string(34, 'a') + "^^",
+         {{Spill,
+           "the ^^ pairs take the name past 35 bytes: the server may spill its end into the next setting; keep it "
+           "within 35 with them"}}},
         {"^0" + std::string(37, 'a'),
          {{Cut, "39 bytes: the server cuts the name at 35"}, {BlackCodes, "black colour codes are removed"}}},
         {"  a    b^",

@@ -5,7 +5,11 @@
 #include <functional>
 #include <map>
 
+#include "launchers/game_keys.h"
 #include "name/set_name.h"
+#include "platform/display_folder.h"
+#include "platform/files.h"
+#include "startup/game_folder.h"
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
@@ -165,7 +169,8 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
 TEST_F(StartupTest, WaitsForTheGameOnEveryTick) {
     registry.DeleteValue(kFullGame, "InstallPath");
     WriteBytes(configFile, "seta name \"Late\"\r\n");
-    const std::vector<std::string> notFound = {"status SOF2 could not be located | click to exit", "not found"};
+    const std::vector<std::string> notFound = {"status SOF2 could not be located | click to exit",
+                                               "not found, looked in the test's places"};
 
     routine.Tick();
     EXPECT_EQ(view.calls, notFound);
@@ -404,7 +409,8 @@ TEST_F(ChoiceTest, NoAnswerWaitsUntilTheInstallationsChange) {
     view.choices = {std::nullopt, 2};
     StartupRoutine routine(places, user, dialogs, view);
     const std::string asked = "choose\n" + Row("Wine", "wine") + "\n" + Row("Lutris", "lutris");
-    const std::vector<std::string> waiting = {"status no installation of SOF2 chosen | click to exit", "not found"};
+    const std::vector<std::string> waiting = {"status no installation of SOF2 chosen | click to exit",
+                                              "not found, looked in the test's places"};
 
     routine.Tick();
     routine.Tick();
@@ -447,6 +453,109 @@ TEST(InstallationRows, NameTheEditionTheLauncherAndTheFolder) {
         const Installation installation{place, {c.edition, "\\\\server\\S\xF6ldner", "unused"}};
         EXPECT_EQ(RowText(installation), c.row);
     }
+}
+
+}  // namespace
+}  // namespace sof2
+
+namespace sof2 {
+namespace {
+
+// The player points the program at the game's folder, outside any prefix.
+class PointedGameTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    fs::path game = folder / "disk" / "SOF2";
+    fs::path mp = game / "base" / "mp";
+    test::ScopedEnvironment home{"HOME", (folder / "home").c_str()};
+    test::ScopedEnvironment prefix{"WINEPREFIX", (folder / "empty-prefix").c_str()};
+    test::ScopedEnvironment config{"XDG_CONFIG_HOME", (folder / "config").c_str()};
+    ScriptedDialogs dialogs;
+
+    void SetUp() override {
+        fs::create_directories(mp);
+        fs::create_directories(folder / "home");
+        WriteBytes(mp / "sof2mp.cfg", "seta name \"Pointed\"\r\n");
+    }
+
+    // ConfigDir of the game, as the registry would name it.
+    std::string ConfigDir() const { return SystemPathText(game) + "\\base\\mp"; }
+};
+
+TEST_F(PointedGameTest, WhatThePlayerMayChoose) {
+    fs::create_directories(folder / "disk" / "Test" / "DEMO" / "Mp");
+    fs::create_directories(folder / "disk" / "Mixed" / "Base" / "MP");
+    WriteBytes(game / "SoF2MP.exe", "");
+    const std::string test = SystemPathText(folder / "disk" / "Test") + "\\demo\\mp";
+    struct Case {
+        const char* what;
+        fs::path chosen;
+        std::optional<std::string> configDir;
+    };
+    const Case cases[] = {
+        {"the game's folder", game, ConfigDir()},
+        {"the game's folder with a slash at its end", game.string() + "/", ConfigDir()},
+        {"its base/mp", mp, ConfigDir()},
+        {"its sof2mp.cfg", mp / "sof2mp.cfg", ConfigDir()},
+        {"the game's program", game / "SoF2MP.exe", ConfigDir()},
+        {"the MP TEST release, in other letter case", folder / "disk" / "Test", test},
+        {"its DEMO/Mp", folder / "disk" / "Test" / "DEMO" / "Mp", test},
+        {"Base/MP", folder / "disk" / "Mixed", SystemPathText(folder / "disk" / "Mixed") + "\\base\\mp"},
+        {"its base alone", game / "base", std::nullopt},
+        {"a folder without the game", folder / "disk", std::nullopt},
+        {"nothing there", folder / "gone", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GameConfigDirIn(SystemFiles(), c.chosen), c.configDir);
+    }
+}
+
+TEST_F(PointedGameTest, TheFolderChosenIsUsedAtOnceAndOnEveryLaterStart) {
+    const auto places = MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    const auto user = MakeUserRegistry(SystemFiles());
+    RecordingView view;
+    StartupRoutine routine(*places, *user, dialogs, view);
+    const std::vector<std::string> notFound = {"status SOF2 could not be located | click to exit",
+                                               "not found, looked in 1 Wine prefix"};
+    routine.Tick();
+    EXPECT_EQ(view.calls, notFound);
+
+    // Cancelled, then a folder without the game: nothing is kept.
+    dialogs.folderAnswers = {std::nullopt, folder / "disk"};
+    for (int i = 0; i < 2; ++i) {
+        view.folderAsked = true;
+        routine.Tick();
+    }
+    EXPECT_EQ(dialogs.transcript,
+              (std::vector<std::string>{"choose folder: SOF2's folder:", "choose folder: SOF2's folder:",
+                                        "message: error: SOF2 is not in this folder: it holds no base\\mp\r\n\r\n" +
+                                            DisplayPath(folder / "disk")}));
+    EXPECT_EQ(view.calls, Join({notFound, notFound, notFound}));
+
+    dialogs.folderAnswers = {game};
+    view.folderAsked = true;
+    routine.Tick();
+    EXPECT_EQ(view.calls,
+              Join({notFound,
+                    notFound,
+                    notFound,
+                    {"status status: backing-up files", "pause 1", "status status: program loading...please wait",
+                     "pause 1", "slide out", "show main", "sli " + ConfigDir(), "mpname Pointed", "stop timer"}}));
+    EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name \"Pointed\"\r\n");
+    ASSERT_TRUE(view.paths(ConfigFileIn(ConfigDir())));
+    EXPECT_EQ(*view.paths(ConfigFileIn(ConfigDir())), mp / "sof2mp.cfg");
+
+    // The next start: found as if installed, its backup made, nothing asked.
+    const auto nextPlaces = MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    RecordingView next;
+    StartupRoutine(*nextPlaces, *MakeUserRegistry(SystemFiles()), dialogs, next).Tick();
+    EXPECT_EQ(next.calls,
+              (std::vector<std::string>{"status status: program loading...please wait", "pause 1", "slide out",
+                                        "show main", "sli " + ConfigDir(), "mpname Pointed", "stop timer"}));
+    const auto found = FindInstallations(*nextPlaces);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(RowText(found[0]), "Retail edition \xE2\x80\x94 chosen \xE2\x80\x94 " + DisplayFolder(game));
 }
 
 }  // namespace

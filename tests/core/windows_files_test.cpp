@@ -141,6 +141,30 @@ TEST_F(LineStoreTest, MarkedFilesAndFoldersAreNeverReplaced) {
     }
 }
 
+// "sof2mp.cfg\" and "sof2mp.cfg\." name no file, though Windows would look
+// the second up as sof2mp.cfg itself: neither is taken for the file nor for
+// a missing one, and the file is left whole.
+TEST_F(LineStoreTest, APathUnderAFileIsNeitherTheFileNorMissing) {
+    const std::string old = "seta name \"Old\"\r\n";
+    WriteBytes(cfg, old);
+    for (const wchar_t* tail : {L"\\", L"\\.", L"\\x\\sof2mp.cfg"}) {
+        const std::filesystem::path under = cfg.wstring() + tail;
+        SCOPED_TRACE(Utf8(under));
+        EXPECT_EQ(InspectPath(under), PathKind::FileAsFolder);
+        const auto replaced = ReplaceFileAtomically(under, "x\r\n");
+        EXPECT_EQ(replaced.status, ReplaceStatus::NotOrdinary);
+        EXPECT_EQ(replaced.kind, PathKind::FileAsFolder);
+        dialogs.transcript.clear();
+        SetMpName(under, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+        EXPECT_EQ(dialogs.transcript,
+                  std::vector<std::string>{"message: error: not an ordinary file\r\n\r\n" + Utf8(under) +
+                                           "\r\n\r\nA part of this path that should be a folder is a "
+                                           "file.\r\n\r\nNothing was written."});
+        EXPECT_EQ(ReadBytes(cfg), old);
+        EXPECT_EQ(EntriesIn(folder.path()), 1u);
+    }
+}
+
 TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
     WriteBytes(cfg, "old\r\n");
     {

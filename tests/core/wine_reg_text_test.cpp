@@ -47,21 +47,6 @@ TEST(WineRegText, NamesMatchWithoutRegardToCaseAndEmptyPathParts) {
               "C:\\Games\\SOF2");
 }
 
-TEST(WineRegText, ASearchKeepsOnlyTheKeysAsked) {
-    const KeySet kept = {"software\\activision\\soldier of fortune ii - double helix", "software\\missing"};
-    const auto registry = ParseWineRegistry(kWin32File, kept);
-    EXPECT_EQ(registry.Find(kGameKey, "InstallPath"), "C:\\Games\\SOF2");
-    EXPECT_EQ(registry.Find("Software\\Wine\\Drives", "c:"), std::nullopt);
-    EXPECT_EQ(registry.keys.size(), 1u);
-    EXPECT_TRUE(ParseWineRegistry(kWin32File, KeySet{}).keys.empty());
-    const auto upperCase = ParseWineRegistry(
-        File("SOFTWARE\\\\ACTIVISION\\\\SOLDIER OF FORTUNE II - DOUBLE HELIX", "\"InstallPath\"=\"C:\\\\SOF2\""), kept);
-    EXPECT_EQ(upperCase.Find(kGameKey, "InstallPath"), "C:\\SOF2") << "names in any letter case";
-    const std::string markInAKey = "WINE REGISTRY Version 2\n\n[Software\\\\Other] 1\n#arch=win64\n";
-    EXPECT_EQ(ParseWineRegistry(markInAKey, kept).win64, ParseWineRegistry(markInAKey).win64)
-        << "a key left out still ends the file's header";
-}
-
 TEST(WineRegText, The32BitViewOfAKeyUnderSoftware) {
     EXPECT_EQ(Wow64KeyPath("SOFTWARE\\GOG.com\\Games\\1"), "Software\\Wow6432Node\\GOG.com\\Games\\1");
     EXPECT_EQ(Wow64KeyPath("\\software\\\\Quorvane\\"), "Software\\Wow6432Node\\Quorvane");

@@ -32,6 +32,7 @@ VIEW_ALL = point("view_all")
 NAME_BOX = point("name_box")
 EXIT = point("exit")
 SPLASH_PICTURE = point("splash_picture")
+SPLASH_CHOOSE_FOLDER = point("splash_choose_folder")
 VIEWER_CLOSE = point("viewer_close")
 VIEWER_BAND = point("viewer_band")
 VIEWER_PANEL = point("viewer_panel")
@@ -158,6 +159,38 @@ def game_installed_while_the_splash_waits(p):
 
 
 @case
+def game_folder_chosen_on_the_splash(p):
+    """Nothing found: the player points the program at the game's folder
+    with the system's dialog, and it is used from then on."""
+    config = crlf_lines(b'seta name "Chosen"')
+    typed, config_file = p.game_found_nowhere(config)
+    p.start()
+    splash = p.wait_window(SPLASH, "the splash")
+    time.sleep(1)               # the first look, which finds nothing
+    expect(not p.windows(MAIN), "main shown without a game")
+    p.click(splash, SPLASH_CHOOSE_FOLDER)
+    p.answer("Return", text=typed)
+    main = p.wait_main()
+    expect_bytes(config_file + "_old", config)
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Picked")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(config_file, crlf_lines(b'seta name "Picked"'))
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+
+    # The next start finds it as if installed: no question, no dialog.
+    p.start()
+    main = p.wait_main()
+    p.expect_no_dialog(1)
+    p.click(main, EXIT)
+    expect(p.wait_exit() == 0, "the program did not end cleanly")
+    expect_bytes(config_file + "_old", config)
+
+
+@case
 def colour_and_symbol_then_set_mp_name(p):
     # The bind line comes first: as the last match it would empty the name box.
     p.install_game(crlf_lines(b'bind F1 "say seta name x"', b'seta sv_x "1"', b'seta name "Foo"'))
@@ -208,7 +241,9 @@ def refused_binds_leave_the_file(p):
 
 
 @case
-def viewer_opened_twice_lists_twice(p):
+def viewer_lists_the_file_each_time(p):
+    """However often the viewer is opened, a double click included, it shows
+    the file as it is: the same ink each time, more once the file holds more."""
     config = crlf_lines(b'bind F5 "say hi"', b'bind F6 "say_team go"', b'bind F7 "say bye"')
     p.install_game(config)
     p.start()
@@ -220,13 +255,19 @@ def viewer_opened_twice_lists_twice(p):
     p.wait_gone(VIEWBINDS, "the viewer")
     p.click(main, VIEW_ALL)
     viewer = p.wait_window(VIEWBINDS, "the viewer again")
-    second = settled_ink(p.desktop, viewer)
-    # Each list shows its items twice, so twice the text, give or take the
-    # focus frame of the current item.
+    p.double_click(main, VIEW_ALL)
+    again = settled_ink(p.desktop, viewer)
     for name in ("mes", "tmes"):
-        expect(first[name] > 0 and 1.9 < second[name] / first[name] < 2.1,
-               f"{name}: {first[name]} dark pixels at the first view, {second[name]} at the second")
+        expect(first[name] > 0 and 0.9 < again[name] / first[name] < 1.1,
+               f"{name}: {first[name]} dark pixels at the first view, {again[name]} after two more")
     expect_bytes(p.config_file, config)
+    # One more global message in the file: more ink in its list alone.
+    status, _, said = p.command("bind", "F8", "gg")
+    expect(status == 0, f"bind: {said}")
+    p.click(main, VIEW_ALL)
+    more = settled_ink(p.desktop, viewer)
+    expect(more["mes"] > again["mes"] * 1.2, f"mes: {again['mes']} dark pixels, then {more['mes']} with a fourth bind")
+    expect(0.9 < more["tmes"] / again["tmes"] < 1.1, f"tmes: {again['tmes']} dark pixels, then {more['tmes']}")
 
 
 @case
@@ -564,19 +605,19 @@ def running_game_asks_before_writing(p):
     config = b'seta name "Foo"\r\nbind F5 "say hi"'    # no final line end: a save would add one
     main = start_with_name(p, config, "Bar")
     p.start_game()
-    # Yes and No answer only a question: a message box would stay open.
+    # Write now, when the game quits, or cancel: Escape cancels.
     p.click(main, SET_MP_NAME)
-    p.answer("n")
+    p.answer("Escape")
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, BIND_MESSAGE)
     p.answer("Return", text="F5")   # the key
     p.answer("Return", text="n")    # global
-    p.answer("n")                   # asked once the prompts are answered
+    p.answer("Escape")              # asked once the prompts are answered
     p.expect_no_dialog()
     expect_bytes(p.config_file, config)
     p.click(main, SET_MP_NAME)
-    p.answer("y")
+    p.answer("alt+w")               # "Write now"
     p.answer("Return")              # confirmation
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
     # Without the game only the confirmation comes.
@@ -586,6 +627,29 @@ def running_game_asks_before_writing(p):
     p.answer("Return")
     p.expect_no_dialog()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    p.assert_running()
+
+
+@case
+@alone
+def change_waits_for_the_game_to_quit(p):
+    """A change made while the game runs waits for it, is shown waiting in
+    main's title strip, and goes into the file as the game leaves it."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    main = start_with_name(p, config, "Bar")
+    quit_lines = crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Foo"')
+    p.start_game(on_quit=quit_lines)
+    strip_before = settled_pixels(p.desktop, main)
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")              # the preferred answer: write when the game quits
+    p.answer("Return")              # the change waits
+    p.expect_no_dialog()
+    expect(settled_pixels(p.desktop, main) != strip_before, "main shows nothing of the waiting change")
+    time.sleep(3)
+    expect_bytes(p.config_file, config)
+    p.quit_game()
+    p.answer("Return", seconds=30)  # the confirmation, once written
+    expect_bytes(p.config_file, crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Bar"'))
     p.assert_running()
 
 
@@ -612,23 +676,37 @@ def command_line_writes_as_the_windows_do(p):
     # The first write kept the file as it was.
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     run(3, "bind", "F5", "gg", "--team", out="",
-        err="This key is already bound to another function, unbind and continue?\naborted bind\n")
+        err="F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line "
+            "that binds it.\n")
     expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
     run(0, "bind", "F5", "gg", "--team", "--replace", out="team message: 'gg' was bound to F5\n")
     run(0, "bind", "F6", "go go", out="global message: 'go go' was bound to F6\n")
     written = crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say_team gg"', b'bind F6 "say go go"')
     expect_bytes(p.config_file, written)
     run(0, "binds", out="global: go go bind: F6\nteam: gg bind: F5\n", err="")
+    # For scripts: the folder to cd into, as Windows names it, the launcher, the chooser's line.
     status, printed, _ = p.command("where")
-    expect(status == 0 and printed.startswith(INSTALL_PATH + "\\base\\mp\tRetail edition \u2014 "), f"where printed {printed!r}")
+    fields = printed.rstrip("\n").split("\t")
+    expect(status == 0 and len(fields) == 4 and fields[1] == INSTALL_PATH + "\\base\\mp"
+           and fields[3].startswith("Retail edition \u2014 "), f"where printed {printed!r}")
+    expect(os.path.samefile(p.native_path(fields[0]), p.config_dir), f"where's folder {fields[0]!r} is not ConfigDir")
 
     p.start_game()
-    run(3, "set-name", "Bar", out="", err="SOF2 is running.")
+    run(3, "set-name", "Bar", out="", err="SOF2 is running: it rewrites sof2mp.cfg")
     expect_bytes(p.config_file, written)
     run(0, "set-name", "Bar", "--force", out="multiplayer name set to Bar\n")
     p.stop_game()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say_team gg"', b'bind F6 "say go go"'))
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
+
+    # The help's example as its system's shell takes it: bash for the Linux
+    # program; cmd, from a batch file, for the Windows one, which keeps the
+    # carets inside the double quotes.
+    _, help_text, _ = p.command("--help")
+    example = next(line.strip() for line in help_text.splitlines() if line.startswith("  sof2name set-name"))
+    expect(p.shell(example) == 0, f"the help's example failed: {example}")
+    expect_bytes(p.config_file,
+                 crlf_lines(b'seta name "^1Clan^7Player"', b'bind F5 "say gg"', b'bind F6 "say go go"'))
 
 
 @wine_case

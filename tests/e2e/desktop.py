@@ -124,6 +124,10 @@ class Desktop:
         """A left click at a pixel of the window, through the X test extension."""
         self.xdotool("mousemove", "--window", window, x, y, "click", "1")
 
+    def double_click(self, window, x, y):
+        """Two left clicks in a row at a pixel of the window, as a double click."""
+        self.xdotool("mousemove", "--window", window, x, y, "click", "--repeat", "2", "--delay", "80", "1")
+
     def drag(self, window, point, to):
         """Presses the left button at a pixel of the window, moves the mouse
         in steps to a point of the screen and lets go there."""

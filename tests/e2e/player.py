@@ -116,6 +116,10 @@ class Player:
         self.assert_running()
         self.desktop.click(window, *self._scaled(point))
 
+    def double_click(self, window, point):
+        self.assert_running()
+        self.desktop.double_click(window, *self._scaled(point))
+
     def drag(self, window, point, to):
         """Presses at a point of the window and lets go at a point of the screen."""
         self.assert_running()
@@ -147,9 +151,9 @@ class Player:
             return
         raise AssertionError(f"an unexpected dialog {window} came up")
 
-    def answer(self, *keys, text=None):
+    def answer(self, *keys, text=None, seconds=10):
         """Answers the next dialog: text typed over its default, then the keys."""
-        window = self.dialog()
+        window = self.dialog(seconds)
         self.desktop.activate(window)
         if text is not None:
             self.desktop.keys("ctrl+a")
@@ -213,12 +217,41 @@ class QtPlayer(Player):
         """Puts the game's registry key and folder into the prefix, as its installer would."""
         install_game_in(self.prefix, config_bytes)
 
-    def start_game(self):
-        """A process named as the game's multiplayer program, as a running game shows."""
+    def native_path(self, path):
+        """A path the program printed, as this system names it."""
+        return path
+
+    def game_found_nowhere(self, config_bytes):
+        """The game's folder on another disk, in no prefix and no registry:
+        the path a player types into the dialog, and its sof2mp.cfg."""
+        folder = os.path.join(self.root, "disk", "SOF2")
+        config_file = os.path.join(folder, "base", "mp", "sof2mp.cfg")
+        os.makedirs(os.path.dirname(config_file))
+        write_bytes(config_file, config_bytes)
+        return folder, config_file
+
+    def start_game(self, on_quit=None):
+        """A process named as the game's multiplayer program, as a running
+        game shows; given on_quit, it writes those bytes over the config file
+        when it is asked to quit (quit_game), as the game does."""
         fake = os.path.join(self.root, "SoF2MP.exe")
-        os.symlink(shutil.which("sleep"), fake)
-        self.game = subprocess.Popen([fake, "600"], env=self._environment())
+        if on_quit is None:
+            os.symlink(shutil.which("sleep"), fake)
+            arguments = ["600"]
+        else:
+            lines = os.path.join(self.root, "game-quit-lines")
+            write_bytes(lines, on_quit)
+            write_bytes(fake, b'#!/bin/sh\ntrap \'cat "$1" > "$2"; exit 0\' TERM\nwhile :; do sleep 0.1; done\n')
+            os.chmod(fake, 0o755)
+            arguments = [lines, self.config_file]
+        self.game = subprocess.Popen([fake, *arguments], env=self._environment())
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe")
+
+    def quit_game(self):
+        """The game quits as a player quits it: it writes its config, then ends."""
+        self.game.terminate()
+        self.game.wait(timeout=30)
+        self.game = None
 
     def stop_game(self):
         self.game.kill()
@@ -266,6 +299,14 @@ class QtPlayer(Player):
         done = subprocess.run([self.program, *args, "--prefix", self.prefix], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=60)
         return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+    def shell(self, line):
+        """A line run by bash as a launcher's script runs it, with the program
+        on PATH as sof2name and the prefix as WINEPREFIX: its status."""
+        env = {k: v for k, v in self._environment().items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["PATH"] = os.path.dirname(self.program) + os.pathsep + env.get("PATH", os.defpath)
+        return subprocess.run(["bash", "-c", line], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=60).returncode
 
     def own_windows(self, unknown=()):
         return self.desktop.visible_windows(unknown, pid=self.process.pid)

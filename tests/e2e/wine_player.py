@@ -8,7 +8,7 @@ import shutil
 import subprocess
 
 from desktop import wait_for
-from player import INSTALL_PATH, Player, process_name
+from player import INSTALL_PATH, Player, process_name, write_bytes
 
 GAME_KEY = "HKLM\\Software\\Activision\\Soldier of Fortune II - Double Helix"
 RECORD_KEY = "HKLM\\SOFTWARE\\Quorvane"
@@ -23,6 +23,11 @@ def copy_prefix(template, prefix):
             path = os.path.join(prefix, name)
             os.unlink(path)
             shutil.copy2(os.path.join(template, name), path)
+
+
+def windows_path(path):
+    """A Unix path as wine's drive Z: names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 class WinePlayer(Player):
@@ -53,6 +58,16 @@ class WinePlayer(Player):
         return (done.returncode, done.stdout.decode().replace("\r\n", "\n"),
                 done.stderr.decode().replace("\r\n", "\n"))
 
+    def shell(self, line):
+        """A line run by cmd from a batch file, with the program's folder on
+        PATH, where sof2name is sof2name.com: its status."""
+        batch = os.path.join(self.root, "example.bat")
+        with open(batch, "wb") as f:
+            f.write(b"@echo off\r\n" + line.encode() + b"\r\n")
+        env = dict(self.env, WINEPATH=windows_path(os.path.dirname(self.program)))
+        return subprocess.run(["wine", "cmd", "/c", windows_path(batch)], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120).returncode
+
     def set_locale(self, locale):
         """The Unix locale wine starts the program in, which sets Windows'
         code pages: ru_RU gives 1251, hi_IN (no ANSI code page) gives 65001."""
@@ -82,6 +97,20 @@ class WinePlayer(Player):
         if code != 0:
             raise RuntimeError(f"reg add failed: {out}")
 
+    def native_path(self, path):
+        """A path on drive C: that the program printed, as Linux names it."""
+        if not path.upper().startswith("C:\\"):
+            raise AssertionError(f"not on drive C: {path!r}")
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
+
+    def game_found_nowhere(self, config_bytes):
+        """The game's folder on drive C:, in no registry: the path a player
+        types into the dialog, and its sof2mp.cfg."""
+        config_file = os.path.join(self.prefix, "drive_c", "Elsewhere", "SOF2", "base", "mp", "sof2mp.cfg")
+        os.makedirs(os.path.dirname(config_file))
+        write_bytes(config_file, config_bytes)
+        return "C:\\Elsewhere\\SOF2", config_file
+
     def record_state(self):
         """The backup record's value, None when there is none."""
         code, out = self.wine("reg", "query", RECORD_KEY, "/v", "MadeBackUp", "/reg:32")
@@ -103,14 +132,27 @@ class WinePlayer(Player):
     def start(self):
         self._run(["wine", self.program], self.env)
 
-    def start_game(self):
+    def start_game(self, on_quit=None):
         """A Windows program named as the game's multiplayer program, in this
-        prefix, as a running game shows itself to the program."""
+        prefix, as a running game shows itself to the program; given on_quit,
+        it writes those bytes over the config file when asked to quit."""
         fake = os.path.join(self.root, "SoF2MP.exe")
         shutil.copy(self.idle_program, fake)
-        self.game = subprocess.Popen(["wine", fake], env=self.env, stdin=subprocess.DEVNULL,
+        arguments = []
+        if on_quit is not None:
+            lines = os.path.join(self.root, "game-quit-lines")
+            write_bytes(lines, on_quit)
+            self.quit_flag = os.path.join(self.root, "game-quit")
+            arguments = [windows_path(path) for path in (lines, self.config_file, self.quit_flag)]
+        self.game = subprocess.Popen(["wine", fake, *arguments], env=self.env, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe", 30)
+
+    def quit_game(self):
+        """The game quits as a player quits it: it writes its config, then ends."""
+        write_bytes(self.quit_flag, b"")
+        self.game.wait(timeout=30)
+        self.game = None
 
     def stop_game(self):
         self.game.kill()

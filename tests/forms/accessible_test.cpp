@@ -34,6 +34,7 @@ TEST(Accessible, EachWindowReadsItsControlsOnceWithoutTwinsOrColons) {
           {kText, "team message"},
           {Role::List, "global message"},
           {Role::List, "team message"},
+          {kButton, "remove picked message"},
           {kButton, "close"}}},
         {WindowId::BindValues, {{Role::TextBox, "key names"}, {kButton, "minimise"}, {kButton, "close"}}},
         {WindowId::Chooser,
@@ -74,7 +75,7 @@ TEST(Accessible, NamesFollowTheTextsAsTheyChange) {
     FormLayout viewer = ViewBindsLayout();
     viewer.Named("p1")->text = viewer.Named("p2")->text = "global message: 3";
     EXPECT_EQ(AccessibleName(viewer, *viewer.Named("mes")), "global message: 3") << "a list by its count";
-    EXPECT_EQ(AccessibleControls(viewer).size(), 5u) << "the white twin still left out";
+    EXPECT_EQ(AccessibleControls(viewer).size(), 6u) << "the white twin still left out";
 }
 
 TEST(Accessible, ThePreviewReadsTheNameAsTheGameShowsItAndTheHints) {

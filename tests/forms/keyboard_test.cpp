@@ -39,7 +39,7 @@ TEST(FocusOrder, BoxesAndButtonsThenTheSwatchesThenTheSymbolsThenTheFrame) {
         Names order;
     } cases[] = {
         {WindowId::Main, main},
-        {WindowId::ViewBinds, {"mes", "tmes", "Label2"}},
+        {WindowId::ViewBinds, {"mes", "tmes", "remove", "Label2"}},
         {WindowId::BindValues, {"Text1", "Label3", "Label2"}},
         {WindowId::Preview, {"Label2"}},
         {WindowId::Chooser, {"installs", "Label4", "Label2"}},

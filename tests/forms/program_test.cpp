@@ -265,10 +265,12 @@ TEST_F(ProgramTest, ThePreviewFollowsTheNameBox) {
     shell.SetNameBoxText("say \"hi\"; quit");
     const std::string hints = test::CaptionOf(program, kPreviewHints[0]);
     EXPECT_EQ(test::CaptionOf(program, kPreviewHints[1]), hints);
-    EXPECT_NE(hints.find("\n - a double quote: the server refuses all your player info (\"badinfo\")"),
+    EXPECT_NE(hints.find("\n - a double quote: the name cannot be written, sof2mp.cfg cannot hold it"),
               std::string::npos)
         << hints;
-    EXPECT_NE(hints.find("\nas a message:\n - a double quote breaks the bind line"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("\nas a message:\n - a double quote: the message cannot be bound, sof2mp.cfg cannot hold it"),
+              std::string::npos)
+        << hints;
 }
 
 }  // namespace

@@ -122,6 +122,33 @@ TEST_F(StartupDriverTest, NotFoundWaitsForThePressOrTheGameOnLaterTicks) {
     EXPECT_FALSE(fs::exists(mp / "sof2mp.cfg_old"));
 }
 
+TEST_F(StartupDriverTest, NotFoundOffersToChooseTheGamesFolderBesideTheExit) {
+    const auto& controls = program.layout(WindowId::LoadUp).controls;
+    const Control& offer = *std::ranges::find(controls, Action::ChooseGameFolder, &Control::action);
+    startup.Start();
+    EXPECT_EQ(test::CaptionOf(program, kSplashChooseFolder), "");
+    EXPECT_EQ(test::CaptionOf(program, kSplashSearched), "");
+    // Before the first look it is the splash, to be dragged like the picture.
+    program.Run(WindowId::LoadUp, offer);
+    EXPECT_EQ(shell.log.back(), "drag LoadUp");
+
+    timer.Tick();
+    EXPECT_EQ(test::CaptionOf(program, kSplashChooseFolder), "or choose the game's folder");
+    EXPECT_EQ(test::CaptionOf(program, kSplashSearched), "looked in the test's places");
+    // The dialog comes on the next tick, from the routine; cancelled, the splash waits on.
+    dialogs.folderAnswers = {std::nullopt};
+    program.Run(WindowId::LoadUp, offer);
+    EXPECT_NE(shell.log.back(), "end");
+    timer.Tick();
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"choose folder: SOF2's folder:"});
+    EXPECT_TRUE(startup.TimerRunning());
+    timer.Tick();
+    EXPECT_EQ(dialogs.transcript.size(), 1u) << "asked once a press";
+    // The press elsewhere on the splash still ends the program.
+    program.Run(WindowId::LoadUp, *std::ranges::find(controls, Kind::Picture, &Control::kind));
+    EXPECT_EQ(shell.log.back(), "end");
+}
+
 // The timer's calls reach into the driver, so they end with it.
 TEST(StartupDriver, StopsItsTimerWhenItGoes) {
     test::MemoryRegistry user;

@@ -72,6 +72,7 @@ private slots:
                                            {kText, QStringLiteral("team message: 0")},
                                            {QAccessible::List, QStringLiteral("global message: 1")},
                                            {QAccessible::List, QStringLiteral("team message: 0")},
+                                           {kButton, QStringLiteral("remove picked message")},
                                            {kButton, QStringLiteral("close")}};
         QTest::newRow("bindvalues") << WindowId::BindValues
                                     << Read{{QAccessible::EditableText, QStringLiteral("key names")},

@@ -22,6 +22,7 @@ const QPoint kRingedOne(1642, 1792);  // code 28
 const QPoint kSetMpName(1860, 1042);
 const QPoint kBindMessage(3700, 1042);  // right of "clear", which lies in front of its left end
 const QPoint kViewAll(2970, 1250);
+const QPoint kRemovePicked(1000, 2750);  // on the viewer
 
 }  // namespace
 
@@ -58,7 +59,8 @@ private slots:
         QCOMPARE(f.dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
     }
 
-    void bindThenViewTwiceFillsTheListsAndCaptions() {
+    // The lists show the file as it is, however often they are opened.
+    void bindThenViewTwiceListsTheFileOnce() {
         Fixture f;
         test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
         f.windows.nameBox()->setText(QStringLiteral("gg"));
@@ -75,13 +77,65 @@ private slots:
         Click(f.main(), kViewAll);
         QVERIFY(f.windows.IsShown(WindowId::ViewBinds));
 
-        const QStringList global{"global: hi bind: F5", "global: hi bind: F5"};
-        const QStringList team{"team: go bind: F6", "team: go bind: F6"};
-        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Global)), global);
-        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Team)), team);
+        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Global)), QStringList{"global: hi bind: F5"});
+        QCOMPARE(Items(*test::MessageListOf(f.windows, MessageList::Team)), QStringList{"team: go bind: F6"});
         for (const LabelPlace label : kGlobalCountCaption)
-            QCOMPARE(f.Caption(label), QStringLiteral("global message: 2"));
-        for (const LabelPlace label : kTeamCountCaption) QCOMPARE(f.Caption(label), QStringLiteral("team message: 2"));
+            QCOMPARE(f.Caption(label), QStringLiteral("global message: 1"));
+        for (const LabelPlace label : kTeamCountCaption) QCOMPARE(f.Caption(label), QStringLiteral("team message: 1"));
+    }
+
+    // A message picked in the viewer goes with its key's line, after a
+    // question naming both; the viewer then shows the file as it is.
+    void removingAPickedMessageUnbindsItsKey() {
+        Fixture f;
+        const std::string before = "seta a \"1\"\r\nbind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\nbind F50 x\r\n";
+        test::WriteBytes(f.prefix.ConfigFile(), before);
+        Click(f.main(), kViewAll);
+        auto* team = test::MessageListOf(f.windows, MessageList::Team);
+        team->setCurrentRow(0);
+        f.dialogs.yesNoAnswers = {false, true};
+        Click(f.windows.window(WindowId::ViewBinds), kRemovePicked);
+        CompareBytes(f.prefix.ConfigFile(), before);
+        Click(f.windows.window(WindowId::ViewBinds), kRemovePicked);
+        CompareBytes(f.prefix.ConfigFile(), "seta a \"1\"\r\nbind F5 \"say hi\"\r\nbind F50 x\r\n");
+        const std::string question =
+            "ask: Remove the message 'go' bound to F6?\r\n\r\nEvery line of sof2mp.cfg that "
+            "binds F6 goes.";
+        QCOMPARE(f.dialogs.transcript, (std::vector<std::string>{question, question}));
+        QCOMPARE(team->count(), 0);
+        QCOMPARE(f.Caption(kTeamCountCaption[0]), QStringLiteral("team message: 0"));
+        QCOMPARE(test::MessageListOf(f.windows, MessageList::Global)->count(), 1);
+    }
+
+    // Nothing is said bound that was not written: only the error shows.
+    void bindToAReadOnlyFileShowsOnlyTheError() {
+        Fixture f;
+        const std::string before = "seta name \"old\"\r\n";
+        test::WriteBytes(f.prefix.ConfigFile(), before);
+        std::filesystem::permissions(f.prefix.ConfigFile(), std::filesystem::perms::owner_read);
+        f.windows.nameBox()->setText(QStringLiteral("^1Locked"));
+        f.dialogs.promptAnswers = {"F15", "n"};
+        Click(f.main(), kBindMessage);
+        CompareBytes(f.prefix.ConfigFile(), before);
+        // The two prompts, then the error alone.
+        QCOMPARE(f.dialogs.transcript.size(), std::size_t(3));
+        QVERIFY(f.dialogs.transcript[2].starts_with("message: error: uncheck read-only\r\n\r\n"));
+        QVERIFY(f.dialogs.transcript[2].ends_with("sof2mp.cfg"));
+    }
+
+    // A name pasted from a web page may carry double quotes, which would end
+    // the name line's quotes: refused, and said why.
+    void aPastedQuoteIsRefusedAndNothingWritten() {
+        Fixture f;
+        const std::string before = "seta name \"old\"\r\n";
+        test::WriteBytes(f.prefix.ConfigFile(), before);
+        f.windows.nameBox()->setText(QStringLiteral("x\";unbindall;\""));
+        Click(f.main(), kSetMpName);
+        CompareBytes(f.prefix.ConfigFile(), before);
+        QCOMPARE(f.dialogs.transcript,
+                 std::vector<std::string>{"message: error: the name was not set\r\n\r\nThe name holds a double quote, "
+                                          "which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest "
+                                          "would run as console commands.\r\n\r\nNothing was written."});
     }
 
     void unreadableFileIsReportedAndNothingWritten() {

@@ -22,6 +22,8 @@ public:
 
     std::vector<GamePlace> places;
     std::vector<GamePlace> Current() override { return places; }
+    std::string SearchSummary() const override { return "looked in the test's places"; }
+    std::vector<std::string> SearchedPlaces() const override { return {"the test's places"}; }
 };
 
 }  // namespace sof2::test

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/file_system.h"
 
@@ -23,14 +22,19 @@ public:
     std::map<std::filesystem::path, std::string> files;
     std::optional<ReadOutcome> readEnds;
     std::optional<ReplaceOutcome> replaceEnds;
-    // Another program's write, just before a replace looks at the file; once.
+    // Another program's write, just before each replace looks at the file.
     std::function<void()> beforeReplace;
     bool lockBusy = false;
     int replacesUnlocked = 0;  // replaces of a file made without its edit lock
     int locksTaken = 0;
 
+    // A path below a file ("sof2mp.cfg/") has a file for a folder.
     PathKind Inspect(const std::filesystem::path& path) override {
-        return files.contains(path) ? PathKind::Ordinary : PathKind::Missing;
+        if (files.contains(path)) return PathKind::Ordinary;
+        for (auto folder = path.parent_path(); !folder.empty() && folder != folder.parent_path();
+             folder = folder.parent_path())
+            if (files.contains(folder)) return PathKind::FileAsFolder;
+        return PathKind::Missing;
     }
     ReadOutcome Read(const std::filesystem::path& path) override {
         if (readEnds) return *readEnds;
@@ -40,8 +44,12 @@ public:
     }
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
                            const FileAsRead* unchangedSince) override {
-        if (auto writer = std::exchange(beforeReplace, nullptr)) writer();
+        if (beforeReplace) beforeReplace();
         ReplaceOutcome out{ReplaceStatus::Replaced, {}, Inspect(path), {}, {}, {}};
+        if (out.kind == PathKind::FileAsFolder) {
+            out.status = ReplaceStatus::NotOrdinary;
+            return out;
+        }
         if (replaceEnds) {
             out = *replaceEnds;
             out.kind = Inspect(path);

@@ -8,6 +8,7 @@
 #include "forms/program.h"
 #include "forms/shell.h"
 #include "forms/window_layouts.h"
+#include "support/fake_timer.h"
 
 namespace sof2::test {
 
@@ -77,9 +78,16 @@ public:
     std::vector<std::string> choices;
     std::optional<std::size_t> selected;
 
+    void ClearMessages(MessageList list) override { (list == MessageList::Global ? global : team).clear(); }
     void AddMessage(MessageList list, const std::string& item) override {
         (list == MessageList::Global ? global : team).push_back(item);
     }
+    std::optional<std::size_t> PickedMessage(MessageList list) const override {
+        return list == MessageList::Global ? pickedGlobal : pickedTeam;
+    }
+    std::optional<std::size_t> pickedGlobal, pickedTeam;
+    Timer& GameWatchTimer() override { return gameWatch; }
+    FakeTimer gameWatch;
     std::size_t MessageCount(MessageList list) const override {
         return (list == MessageList::Global ? global : team).size();
     }

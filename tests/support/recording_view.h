@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "startup/startup_view.h"
@@ -24,7 +25,11 @@ public:
     std::deque<std::optional<std::size_t>> choices;
 
     void SetStatus(const std::string& text) override { calls.push_back("status " + text); }
-    void SetNotFound() override { calls.push_back("not found"); }
+    // Answers whether the player took the offer to choose the game's folder.
+    bool folderAsked = false;
+
+    void SetNotFound(const std::string& searched) override { calls.push_back("not found, " + searched); }
+    bool GameFolderAsked() override { return std::exchange(folderAsked, false); }
     std::optional<std::size_t> ChooseInstallation(const std::vector<std::string>& rows) override {
         std::string call = "choose";
         for (const auto& row : rows) call += "\n" + row;

@@ -123,6 +123,7 @@ TEST_F(AccessibilityTest, EveryWindowGivesItsControlsInReadingOrder) {
           {kText, "team message: 0"},
           {ROLE_SYSTEM_LIST, "global message: 1"},
           {ROLE_SYSTEM_LIST, "team message: 0"},
+          {kButton, "remove picked message"},
           {kButton, "close"}}},
         {WindowId::BindValues, {{ROLE_SYSTEM_TEXT, "key names"}, {kButton, "minimise"}, {kButton, "close"}}},
         {WindowId::Preview,

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+
 #include "support/caption.h"
+#include "support/held_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -61,7 +65,7 @@ TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
 }
 
-TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
+TEST_F(Win32FileOperationsTest, BindThenViewTwiceListsTheFileOnce) {
     test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
     SetWindowTextW(Box(kNameBox), L"gg");
     dialogs.promptAnswers = {"f5", "y"};
@@ -76,14 +80,56 @@ TEST_F(Win32FileOperationsTest, BindThenViewTwiceFillsTheListsAndCaptions) {
     windows.Hide(WindowId::ViewBinds);
     Click(main(), kViewAll);
     EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))),
-              (std::vector<std::wstring>{L"global: hi bind: F5", L"global: hi bind: F5"}));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))),
-              (std::vector<std::wstring>{L"team: go bind: F6", L"team: go bind: F6"}));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))), (std::vector<std::wstring>{L"global: hi bind: F5"}));
+    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))), (std::vector<std::wstring>{L"team: go bind: F6"}));
     for (const LabelPlace label : kGlobalCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 2");
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 1");
     for (const LabelPlace label : kTeamCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 2");
+        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 1");
+}
+
+// A bind to a file that cannot be replaced now (another program holds it,
+// letting others only read it beside) or at all (read-only): the error
+// alone is shown, never a confirmation, and the file stays whole.
+TEST_F(Win32FileOperationsTest, ABindThatCannotBeWrittenShowsOnlyTheError) {
+    const std::string old = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+    const std::string path = WideToUtf8(cfg.wstring());
+    const struct {
+        const char* what;
+        bool readOnly;
+        std::string begins, ends;  // of the one message after the prompts
+    } cases[] = {
+        {"held by another program", false,
+         "message: error: could not write the file\r\n\r\n" + path +
+             "\r\n\r\nAnother program has the file open. Try again in a moment.",
+         "\r\n\r\nThe file was left as it was."},
+        {"read-only", true, "message: error: uncheck read-only", "\r\n\r\n" + path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(cfg, old);
+        std::optional<test::HeldFile> held;
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_READONLY));
+        } else {
+            held.emplace(cfg, 6000, test::HeldFile::Sharing::Read);
+            ASSERT_TRUE(held->holding());
+        }
+        dialogs.transcript.clear();
+        dialogs.promptAnswers = {"F15", "n"};
+        SetWindowTextW(Box(kNameBox), L"^1Locked");
+        Click(main(), kBindMessage);
+
+        ASSERT_EQ(dialogs.transcript.size(), 3u);
+        EXPECT_TRUE(dialogs.transcript[0].starts_with("prompt: bind to:"));
+        EXPECT_TRUE(dialogs.transcript[1].starts_with("prompt: Team only?"));
+        EXPECT_TRUE(dialogs.transcript[2].starts_with(c.begins)) << dialogs.transcript[2];
+        EXPECT_TRUE(dialogs.transcript[2].ends_with(c.ends)) << dialogs.transcript[2];
+        held.reset();
+        SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(test::ReadBytes(cfg), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
 }
 
 TEST_F(Win32FileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "binds/unbind.h"
+
+#include <string>
+#include <utility>
+
+#include "binds/bind_line.h"
+#include "operations/edit_step.h"
+#include "text/ansi_lower.h"
+#include "text/code_page.h"
+
+namespace sof2 {
+
+UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key) {
+    const std::string lower = LowerAnsi(std::string(key));
+    UnbindOutcome out;
+    lines.RemoveLinesHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
+        const bool binds = BindsKey(line, lower);
+        out.removed += binds ? 1 : 0;
+        return binds;
+    });
+    if (out.removed > 0) out.lines = std::move(lines);
+    return out;
+}
+
+std::string UnbindWords(std::string_view key) { return AnsiToUtf8(std::string(key)) + " unbound"; }
+
+void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+                        Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
+                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& removed) {
+    const std::string shownKey = AnsiToUtf8(key);
+    if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + shownKey + "?\r\n\r\n" +
+                          "Every line of sof2mp.cfg that binds " + shownKey + " goes."))
+        return;
+    const auto when = WhenToWrite(gameRunning, dialogs, later);
+    WriteAt(when, later, dialogs, [configFile, key, shownKey, &dialogs, access, history, removed] {
+        bool boundNowhere = false;
+        const auto status = EditFile(
+            configFile,
+            [&](LineBuffer lines) -> std::optional<Change> {
+                auto outcome = UnbindPass(std::move(lines), key);
+                boundNowhere = !outcome.lines;
+                if (boundNowhere) return std::nullopt;
+                return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
+            },
+            dialogs, access, WithHistory(history));
+        if (boundNowhere)
+            dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
+                            ": the message was listed from a line that binds no key, or the file has changed since. "
+                            "Nothing was written.");
+        if (status == EditStatus::Written && removed) removed();
+    });
+}
+
+}  // namespace sof2

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "operations/change_history.h"
+#include "operations/dialogs.h"
+#include "operations/running_game.h"
+#include "platform/file_system.h"
+#include "store/line_buffer.h"
+
+namespace sof2 {
+
+struct UnbindOutcome {
+    std::optional<LineBuffer> lines;  // none when no line binds the key: nothing to write
+    std::size_t removed = 0;
+};
+
+// Every line that binds the key (BindsKey) goes; every other byte stays.
+UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key);
+
+// The change for the history, UTF-8: "F5 unbound".
+std::string UnbindWords(std::string_view key);
+
+// The viewer's remove: after a question that names the key and the message
+// (ANSI bytes, as the viewer lists them), the lines that bind the key go, now
+// or once the game has quit; removed runs once they are gone.
+void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
+                        Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
+                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& removed);
+
+}  // namespace sof2

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "platform/state_folder.h"
+
+#include "platform/windows_environment.h"
+
+namespace sof2 {
+
+std::optional<std::filesystem::path> OwnStateFolder() {
+    const auto local = EnvironmentValue(L"LOCALAPPDATA");
+    if (!local) return std::nullopt;
+    return std::filesystem::path(*local) / L"sof2name";
+}
+
+}  // namespace sof2

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The history of changes, kept by the windows' operations and the command
+// line alike: what it lists, what it puts back, what the game changed
+// between two of ours, and how much it keeps.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "binds/bind_message.h"
+#include "cli/commands.h"
+#include "name/set_name.h"
+#include "support/fixed_places.h"
+#include "support/game_running.h"
+#include "support/memory_registry.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "support/test_command_host.h"
+
+namespace sof2 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
+
+// The command line on the system's files, with the test's history.
+class HistoryHost : public test::TestCommandHost {
+public:
+    explicit HistoryHost(ChangeHistory& kept) { history = &kept; }
+};
+
+class HistoryTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    fs::path cfg = folder / "sof2mp.cfg";
+    std::int64_t clock = 1'800'000'000;
+    ChangeHistory history{SystemFiles(), folder / "state", [this] { return clock++; }};
+    HistoryHost host{history};
+
+    test::CommandOutcome Command(const std::vector<std::string>& words) { return test::RunOnFile(host, words, cfg); }
+    void SetNameInTheWindows(const std::string& name) {
+        test::ScriptedDialogs dialogs;
+        SetMpName(cfg, name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+    }
+    void BindInTheWindows(const std::string& key, const std::string& message, bool replace) {
+        test::ScriptedDialogs dialogs;
+        dialogs.promptAnswers = {key, "y"};
+        if (replace) dialogs.yesNoAnswers = {true};
+        BindMessage(cfg, message, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+    }
+    std::vector<std::string> Words() {
+        std::vector<std::string> words;
+        for (const auto& entry : history.Entries(cfg)) words.push_back(entry.words);
+        return words;
+    }
+};
+
+// Ten changes from both programs, listed newest first; a version put back
+// byte for byte, listed itself and undone in turn.
+TEST_F(HistoryTest, TenChangesAreListedAndAnyCanBeUndone) {
+    // Lone LF ends and a last line without an end: a version is the file's
+    // bytes, not its lines.
+    WriteBytes(cfg, "seta name \"^1Old\"\nbind F5 \"say hi\"");
+    std::vector<std::string> before;
+    const auto change = [&](const std::function<void()>& make) {
+        before.push_back(ReadBytes(cfg));
+        make();
+    };
+    change([&] { SetNameInTheWindows("^2New"); });
+    change([&] { EXPECT_EQ(Command({"bind", "F6", "gg"}).status, kDone); });
+    change([&] { BindInTheWindows("F7", "go", false); });
+    change([&] { EXPECT_EQ(Command({"bind", "F5", "hey", "--replace"}).status, kDone); });
+    change([&] { BindInTheWindows("F6", "rush", true); });
+    change([&] { EXPECT_EQ(Command({"unbind", "F7"}).status, kDone); });
+    change([&] { EXPECT_EQ(Command({"set-name", "Tab\tName"}).status, kDone); });
+    change([&] { SetNameInTheWindows("Third"); });
+    change([&] { EXPECT_EQ(Command({"bind", "--team", "KP_5", "cover"}).status, kDone); });
+    change([&] { EXPECT_EQ(Command({"unbind", "F5"}).status, kDone); });
+
+    const std::vector<std::string> words = {
+        "F5 unbound",
+        "bind KP_5 'cover' (team) added",
+        "name Tab\tName \u2192 Third",
+        "name ^2New \u2192 Tab\tName",
+        "F7 unbound",
+        "bind F6 'rush' (team), F6 replaced",
+        "bind F5 'hey' (global), F5 replaced",
+        "bind F7 'go' (team) added",
+        "bind F6 'gg' (global) added",
+        "name ^1Old \u2192 ^2New",
+    };
+    EXPECT_EQ(Words(), words);
+
+    const auto listed = Command({"history"});
+    EXPECT_EQ(listed.status, kDone);
+    std::istringstream lines(listed.out);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_TRUE(first.starts_with("10\t")) << first;
+    EXPECT_TRUE(first.ends_with("\tF5 unbound")) << first;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 10);
+
+    const auto restored = Command({"restore", "3"});
+    EXPECT_EQ(restored.status, kDone);
+    EXPECT_EQ(restored.out, "the file is as it was before change 3\n");
+    EXPECT_EQ(ReadBytes(cfg), before[2]);
+    EXPECT_EQ(Words().front(), "restored as before change 3");
+
+    // The restore is a change of its own, and can be undone.
+    EXPECT_EQ(Command({"restore", "11"}).status, kDone);
+    EXPECT_EQ(Command({"restore", "1"}).status, kDone);
+    EXPECT_EQ(ReadBytes(cfg), before[0]);
+}
+
+// The game rewrites the file between two of our changes: its change is
+// listed, and what we had written before it can be put back.
+TEST_F(HistoryTest, AChangeByTheGameBetweenTwoOfOursIsListed) {
+    WriteBytes(cfg, "seta name \"A\"\r\n");
+    EXPECT_EQ(Command({"set-name", "B"}).status, kDone);
+    const std::string ours = ReadBytes(cfg);
+    WriteBytes(cfg, "unbindall\r\nseta name \"B\"\r\nseta by_the_game \"1\"\r\n");
+    EXPECT_EQ(Command({"set-name", "C"}).status, kDone);
+
+    EXPECT_EQ(Words(), (std::vector<std::string>{"name B \u2192 C", "changed by the game", "name A \u2192 B"}));
+    EXPECT_EQ(history.VersionBefore(cfg, 2), ours);
+    EXPECT_EQ(history.VersionBefore(cfg, 3), "unbindall\r\nseta name \"B\"\r\nseta by_the_game \"1\"\r\n");
+}
+
+TEST_F(HistoryTest, NeverMoreThanThirtyVersions) {
+    WriteBytes(cfg, "seta name \"A\"\r\n");
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(Command({"set-name", "N" + std::to_string(i)}).status, kDone);
+    const auto entries = history.Entries(cfg);
+    ASSERT_EQ(entries.size(), kHistoryLength);
+    EXPECT_EQ(entries.front().number, 35u);
+    EXPECT_EQ(entries.back().number, 6u);
+    EXPECT_FALSE(history.VersionBefore(cfg, 5));
+    std::size_t versions = 0;
+    for (const auto& file : fs::recursive_directory_iterator(folder / "state"))
+        versions += file.path().filename().string().ends_with(".cfg") && file.path().filename() != "last.cfg";
+    EXPECT_EQ(versions, kHistoryLength);
+}
+
+// Nothing written, nothing listed: a refused or failed command leaves no
+// entry; a number the history does not hold is a wrong argument.
+TEST_F(HistoryTest, WhatWasNotWrittenIsNotListed) {
+    const std::string bytes = "seta name \"A\"\r\nbind F5 \"say hi\"\r\n";
+    WriteBytes(cfg, bytes);
+    const auto unbound = Command({"unbind", "F9"});
+    EXPECT_EQ(unbound.status, kRefused);
+    EXPECT_EQ(unbound.err, "F9 is bound by no line of the file. Nothing was written.\n");
+    EXPECT_EQ(Command({"bind", "F5", "gg"}).status, kRefused);
+    EXPECT_EQ(Command({"set-name", "a\"b"}).status, kUsage);
+    const auto unknown = Command({"restore", "4"});
+    EXPECT_EQ(unknown.status, kUsage);
+    EXPECT_EQ(unknown.err, "sof2name: the history holds no change 4 of this file. Nothing was written.\n");
+    EXPECT_EQ(Command({"restore", "x"}).status, kUsage);
+    EXPECT_EQ(ReadBytes(cfg), bytes);
+    EXPECT_TRUE(Words().empty());
+}
+
+// Only the key's own lines go: F5 is not F50, and every other byte stays.
+TEST_F(HistoryTest, UnbindRemovesOnlyThatKeysLines) {
+    WriteBytes(cfg, "seta a \"1\"\nbind F5 \"say x\"\r\nbind F50 \"say y\"\r\nBIND \"f5\" z\r\n\r\nbind F9 \"say F5\"");
+    const auto unbound = Command({"unbind", "f5"});
+    EXPECT_EQ(unbound.status, kDone);
+    EXPECT_EQ(unbound.out, "f5 was unbound\n");
+    EXPECT_EQ(ReadBytes(cfg), "seta a \"1\"\r\nbind F50 \"say y\"\r\n\r\nbind F9 \"say F5\"\r\n");
+}
+
+}  // namespace
+}  // namespace sof2

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+// What a script passes, a player pastes or a second writer does at the same
+// moment, through the command line and the windows' bind, on files in
+// memory: the status, the words and the file's bytes afterwards.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "binds/bind_message.h"
+#include "cli/commands.h"
+#include "support/fixed_places.h"
+#include "support/game_running.h"
+#include "support/memory_files.h"
+#include "support/memory_registry.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_command_host.h"
+
+namespace sof2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFile = fs::path("game") / "sof2mp.cfg";
+const std::string kShown = DisplayPath(kFile);
+
+// The command line on files in memory.
+class MemoryHost : public test::TestCommandHost {
+public:
+    MemoryHost() { TestCommandHost::files = &files; }
+    test::MemoryFiles files;
+};
+
+test::CommandOutcome RunOnFile(MemoryHost& host, const std::vector<std::string>& words) {
+    return test::RunOnFile(host, words, kFile);
+}
+
+constexpr char kOld[] = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+const std::string kNotAKey =
+    " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a name of letters, "
+    "digits and underscores, such as F1, KP_5 or MOUSE2 (the key-name reference lists them). Nothing was written.\n";
+const std::string kCommands =
+    ", which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest would run "
+    "as console commands. Nothing was written.\n";
+
+TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatItSays) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> words;
+        std::optional<std::string> before;
+        int status;
+        std::string out;
+        std::string err;
+        std::optional<std::string> after;
+    };
+    const Case cases[] = {
+        {"a quote that would end the line's quotes",
+         {"set-name", "x\";unbindall;\""},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name holds a double quote" + kCommands,
+         kOld},
+        {"a line feed that would start a line of its own",
+         {"set-name", "x\nbind F12 \"quit\""},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name holds a line break (LF)" + kCommands,
+         kOld},
+        {"a lone CR",
+         {"set-name", "x\ry"},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name holds a line break (CR)" + kCommands,
+         kOld},
+        {"a NUL",
+         {"set-name", std::string("x\0y", 3)},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name holds a NUL character" + kCommands,
+         kOld},
+        {"an overlong NUL",
+         {"set-name", "x\xC0\x80"},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name is not valid UTF-8 text. Nothing was written.\n",
+         kOld},
+        {"an overlong line feed",
+         {"bind", "F6", "x\xC0\x8A"},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the message is not valid UTF-8 text. Nothing was written.\n",
+         kOld},
+        {"a character the code page lacks",
+         {"set-name", "\xE5\xAD\x97"},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: the name holds \"\xE5\xAD\x97\" (U+5B57), which the game's code page, Windows-1252, lacks. "
+         "Nothing was written.\n",
+         kOld},
+        {"a key with a blank and a command",
+         {"bind", "F1 \"quit\"; bind F2", "hi"},
+         kOld,
+         kUsage,
+         "",
+         "sof2name: 'F1 \"quit\"; bind F2'" + kNotAKey,
+         kOld},
+        {"a key with a quote", {"bind", "F1\"", "hi"}, kOld, kUsage, "", "sof2name: 'F1\"'" + kNotAKey, kOld},
+        {"a key with a semicolon", {"bind", "F1;", "hi"}, kOld, kUsage, "", "sof2name: 'F1;'" + kNotAKey, kOld},
+        {"F1 is not F10, F11, F12 nor a message that mentions it",
+         {"bind", "F1", "gg", "--replace"},
+         "bind F10 \"a\"\r\nbind F11 \"b\"\r\nbind F12 \"c\"\r\nbind F9 \"say use bind f1 now\"\r\n",
+         kDone,
+         "global message: 'gg' was bound to F1\n",
+         "",
+         "bind F10 \"a\"\r\nbind F11 \"b\"\r\nbind F12 \"c\"\r\nbind F9 \"say use bind f1 now\"\r\nbind F1 \"say "
+         "gg\"\r\n"},
+        {"no name line: one is added, and said",
+         {"set-name", "New"},
+         "bind F5 \"say hi\"\r\n",
+         kDone,
+         "multiplayer name set to New\n\nThe file had no name line: one was added at its end.\n",
+         "",
+         "bind F5 \"say hi\"\r\nseta name \"New\"\r\n"},
+        {"a --config file that is not there is a mistyped name",
+         {"set-name", "New"},
+         std::nullopt,
+         kFailed,
+         "",
+         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         std::nullopt},
+        {"the same for a bind",
+         {"bind", "F5", "gg"},
+         std::nullopt,
+         kFailed,
+         "",
+         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         std::nullopt},
+        {"and for a list, never an empty one",
+         {"binds"},
+         std::nullopt,
+         kFailed,
+         "",
+         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryHost host;
+        if (c.before) host.files.files[kFile] = *c.before;
+        const auto outcome = RunOnFile(host, c.words);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        const auto file = host.files.files.find(kFile);
+        EXPECT_EQ(file == host.files.files.end() ? std::nullopt : std::optional(file->second), c.after);
+        EXPECT_EQ(host.files.replacesUnlocked, 0);
+    }
+}
+
+// "sof2mp.cfg/" names no file: cleaned up, it would name the file beside,
+// which the load would take for missing and the save would empty.
+TEST(HostileInput, APathBelowAFileIsAnErrorNeverAMissingFile) {
+    for (const std::string tail : {"/", "/."}) {
+        SCOPED_TRACE(tail);
+        MemoryHost host;
+        host.files.files[kFile] = kOld;
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::string path = kFile.string() + tail;
+        EXPECT_EQ(RunCommandLine({"set-name", "New", "--config", path}, host, out, err), kFailed);
+        EXPECT_EQ(err.str(),
+                  "error: not an ordinary file\n\n" + DisplayPath(path) +
+                      "\n\nA part of this path that should be a folder is a file.\n\nNothing was written.\n");
+        EXPECT_EQ(host.files.files.at(kFile), kOld);
+        EXPECT_EQ(host.files.files.size(), 1u);
+    }
+}
+
+// Another program (the game) writes the file between a command's read and
+// its replace: the command reads again and passes again, so both changes
+// stay. One that never stops writing is not waited for for ever.
+TEST(HostileInput, AWriteBetweenReadAndReplaceIsReadAgain) {
+    MemoryHost host;
+    host.files.files[kFile] = kOld;
+    int writes = 0;
+    host.files.beforeReplace = [&] {
+        if (writes++ == 0) host.files.files[kFile] += "seta by_the_game \"1\"\r\n";
+    };
+    const auto outcome = RunOnFile(host, {"bind", "F6", "gg"});
+    EXPECT_EQ(outcome.status, kDone);
+    EXPECT_EQ(host.files.files.at(kFile), std::string(kOld) + "seta by_the_game \"1\"\r\nbind F6 \"say gg\"\r\n");
+
+    host.files.beforeReplace = [&] { host.files.files[kFile] += "seta again \"1\"\r\n"; };
+    const auto endless = RunOnFile(host, {"set-name", "New"});
+    EXPECT_EQ(endless.status, kFailed);
+    EXPECT_EQ(endless.out, "");
+    EXPECT_NE(endless.err.find("kept changing the file"), std::string::npos) << endless.err;
+    EXPECT_EQ(host.files.files.at(kFile).find("seta name \"New\""), std::string::npos);
+}
+
+TEST(HostileInput, ALockKeptByAnotherOfOursIsReportedAndNothingWritten) {
+    MemoryHost host;
+    host.files.files[kFile] = kOld;
+    host.files.lockBusy = true;
+    const auto outcome = RunOnFile(host, {"set-name", "New"});
+    EXPECT_EQ(outcome.status, kFailed);
+    EXPECT_EQ(outcome.err, "error: could not write the file\n\n" + kShown +
+                               "\n\nAnother sof2name is changing this file and did not finish in time. Try again in a "
+                               "moment. (Resource temporarily unavailable)\n\nNothing was changed.\n");
+    EXPECT_EQ(host.files.files.at(kFile), kOld);
+}
+
+// The windows' bind: the team question takes what a player means and asks
+// again for anything else; no answer ever writes a bind without say.
+TEST(HostileInput, TheTeamQuestionInTheWindows) {
+    const std::string key = "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]";
+    const std::string asked = "prompt: Team only? (y/n) [n]";
+    const std::string again =
+        "prompt: Team only? (y/n)\r\n\r\n'x' is no answer here: type y or yes for your team "
+        "only, n or no for everybody. [n]";
+    const std::string team = "message: team message: 'hello' was bound to F9";
+    const std::string global = "message: global message: 'hello' was bound to F9";
+    struct Case {
+        std::deque<std::string> answers;
+        std::optional<std::string> line;
+        std::vector<std::string> transcript;
+    };
+    const Case cases[] = {
+        {{"F9", "Y"}, "bind F9 \"say_team hello\"", {key, asked, team}},
+        {{"F9", "yes"}, "bind F9 \"say_team hello\"", {key, asked, team}},
+        {{"F9", " n "}, "bind F9 \"say hello\"", {key, asked, global}},
+        {{"F9", "x", "n"}, "bind F9 \"say hello\"", {key, asked, again, global}},
+        {{"F9", "x", ""}, std::nullopt, {key, asked, again, "message: aborted bind"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers[1]);
+        test::MemoryFiles files;
+        files.files[kFile] = kOld;
+        test::FakeElevation elevation;
+        test::ScriptedDialogs dialogs;
+        dialogs.promptAnswers = c.answers;
+        BindMessage(kFile, "hello", dialogs, test::GameNotRunning, {files, elevation});
+        EXPECT_EQ(files.files.at(kFile), c.line ? std::string(kOld) + *c.line + "\r\n" : std::string(kOld));
+        EXPECT_EQ(dialogs.transcript, c.transcript);
+    }
+}
+
+}  // namespace
+}  // namespace sof2
