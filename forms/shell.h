@@ -8,8 +8,8 @@
 
 #include "forms/control_names.h"
 #include "forms/layout.h"
-#include "forms/window_places.h"
 #include "forms/timer.h"
+#include "forms/window_places.h"
 
 namespace sof2 {
 
