@@ -18,8 +18,10 @@
 #include "operations/edit_step.h"
 #include "operations/game_quit.h"
 #include "operations/quoted_value.h"
+#include "operations/restore_version.h"
 #include "platform/files.h"
 #include "platform/local_time.h"
+#include "platform/state_folder.h"
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
@@ -167,15 +169,13 @@ private:
         if (!history) return NoHistory();
         auto version = history->VersionBefore(target.configFile, number);
         if (!version) return Unwritable("the history holds no change " + word + " of this file");
-        const auto status = Write(target, [&](LineBuffer) -> std::optional<Change> {
-            return Change{{}, "restored as before change " + word, *version};
-        });
+        const auto status = Write(target, [&](LineBuffer) { return std::optional(RestoreChange(*version, number)); });
         if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
         return status;
     }
 
     ExitStatus NoHistory() {
-        err_ << "sof2name: no folder for the history of changes (HOME or XDG_STATE_HOME is not set)\n";
+        err_ << "sof2name: no folder for the history of changes: " << kNoStateFolder << "\n";
         return kFailed;
     }
 

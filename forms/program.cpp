@@ -38,6 +38,14 @@ constexpr std::array kPlacedWindows = {WindowId::Main, WindowId::BindValues, Win
 // The windows that main's menu shows again once their own "X" hid them.
 constexpr std::array kShownFromMenu = {WindowId::BindValues, WindowId::Preview};
 constexpr char kPlacesValue[] = "WindowPlaces";
+// Shown with its key, as a menu shows a shortcut.
+constexpr char kHistoryItem[] = "history of changes\tF8";
+
+// Main's title strip, which holds the menu; null in the other windows.
+const Control* MenuStrip(const FormLayout& layout) {
+    const auto strip = std::ranges::find(layout.controls, true, &Control::menu);
+    return strip == layout.controls.end() ? nullptr : &*strip;
+}
 
 std::array<FormLayout, kWindowCount> AllLayouts() {
     std::array<FormLayout, kWindowCount> layouts;
@@ -132,6 +140,9 @@ void Program::KeyPressed(WindowId window, Key key) {
             if (control.action == Action::Hide) return Run(window, control);
         return;
     case Key::Menu: return OpenMenu(window, false);
+    case Key::History:
+        if (const Control* strip = MenuStrip(form)) ShowHistory(ToPixels(strip->rect));
+        return;
     }
 }
 
@@ -143,14 +154,15 @@ void Program::MoveFocus(WindowId window, const Control& control) {
 }
 
 void Program::OpenMenu(WindowId window, bool atPointer) {
-    const auto& controls = layout(window).controls;
-    const auto strip = std::ranges::find(controls, true, &Control::menu);
-    if (strip == controls.end()) return;
+    const Control* strip = MenuStrip(layout(window));
+    if (!strip) return;
+    const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
     std::vector<std::string> items;
     for (const WindowId shown : kShownFromMenu) items.push_back(WindowWhat(shown));
-    const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
+    items.push_back(kHistoryItem);
     const auto picked = shell_.ChooseFromMenu(window, items, under);
     if (!picked) return;
+    if (*picked == kShownFromMenu.size()) return ShowHistory(under);
     const WindowId shown = kShownFromMenu[*picked];
     if (shown == WindowId::Preview) shell_.Dock(WindowId::Preview, WindowId::Main);
     shell_.Show(shown);

@@ -58,7 +58,7 @@ public:
     const Control* Focused(WindowId window) const { return focus_[Index(window)]; }
     // Main's menu, from a right click on its title strip (at the mouse) or
     // from the menu key (under the strip): it shows again a window that its
-    // own "X" hid.
+    // own "X" hid, and the history of changes, which F8 opens too.
     void OpenMenu(WindowId window, bool atPointer);
     // The window came back from minimised.
     void Restored(WindowId window);
@@ -119,6 +119,9 @@ private:
     ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
     std::optional<FileStamp> ConfigFileStamp();
     void ShowWaiting(std::size_t waiting);
+    // Main's history list, as a menu under an area of main (logical pixels)
+    // or at the mouse pointer.
+    void ShowHistory(std::optional<PixelRect> under);
     std::optional<std::filesystem::path> ConfigFile();
     void MoveFocus(WindowId window, const Control& control);
     void FocusFirst(WindowId window);

@@ -61,6 +61,7 @@ public:
     virtual void Focus(WindowId window, const Control& control) = 0;
     // Offers the items as a menu of the window, under an area of it (logical
     // pixels), or at the mouse pointer without one; the item picked, if any.
+    // An item marks its access key with "&", and shows a key after a tab.
     virtual std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,
                                                       std::optional<PixelRect> under) = 0;
     // Where a window is and how large, shown or not, and the screens' areas

@@ -11,4 +11,7 @@ namespace sof2 {
 // Windows %LOCALAPPDATA%\sof2name. None where no such folder can be named.
 std::optional<std::filesystem::path> OwnStateFolder();
 
+// Why there is none, in words: what the system has not set.
+extern const char kNoStateFolder[];
+
 }  // namespace sof2

@@ -5,6 +5,8 @@
 
 namespace sof2 {
 
+const char kNoStateFolder[] = "LOCALAPPDATA is not set";
+
 std::optional<std::filesystem::path> OwnStateFolder() {
     const auto local = EnvironmentValue(L"LOCALAPPDATA");
     if (!local) return std::nullopt;

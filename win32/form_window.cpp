@@ -38,6 +38,7 @@ std::optional<Key> KeyOf(WPARAM virtualKey) {
     case VK_DOWN: return Key::Down;
     case VK_ESCAPE: return Key::Escape;
     case VK_APPS: return Key::Menu;
+    case VK_F8: return Key::History;
     }
     return std::nullopt;
 }
@@ -281,8 +282,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// Tab and Esc leave a box for the window's own order and close; a box's
-// own keys stay its own. Its focus is reported, and its name given.
+// Tab and Esc leave a box for the window's own order and close, and F8 opens
+// the history; a box's own keys stay its own. Its focus is reported, and its name given.
 LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR box) {
     auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
@@ -293,7 +294,7 @@ LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wPar
 LRESULT FormWindow::HandleBox(Box& box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam != VK_TAB && wParam != VK_ESCAPE) break;
+        if (wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_F8) break;
         events_.key(*KeyOf(wParam));
         return 0;
     case WM_CHAR:

@@ -83,6 +83,7 @@ private:
         case sof2::Key::Down: return {Qt::Key_Down, {}};
         case sof2::Key::Escape: return {Qt::Key_Escape, {}};
         case sof2::Key::Menu: return {Qt::Key_Menu, {}};
+        case sof2::Key::History: return {Qt::Key_F8, {}};
         }
         return {Qt::Key_unknown, {}};
     }

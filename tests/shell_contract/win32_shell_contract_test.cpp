@@ -120,6 +120,7 @@ private:
         case sof2::Key::Down: return VK_DOWN;
         case sof2::Key::Escape: return VK_ESCAPE;
         case sof2::Key::Menu: return VK_APPS;
+        case sof2::Key::History: return VK_F8;
         }
         return 0;
     }

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// Main's history list: each change kept for the config file, with its time
+// and words, newest first. A picked one can be undone (the file put back as
+// it was before it) or its name taken into the name box.
+#include <string>
+#include <vector>
+
+#include "forms/program.h"
+#include "name/name_line.h"
+#include "operations/restore_version.h"
+#include "platform/local_time.h"
+#include "platform/state_folder.h"
+#include "text/code_page.h"
+
+namespace sof2 {
+namespace {
+
+// A menu takes "&" for an access key; the words show it as it is.
+std::string AsMenuItem(const std::string& text) {
+    std::string item;
+    for (const char c : text) item += c == '&' ? std::string("&&") : std::string(1, c);
+    return item;
+}
+
+std::optional<std::string> NameIn(std::string version) {
+    LineBuffer lines;
+    lines.AppendText(std::move(version));
+    return ScanName(lines);
+}
+
+}  // namespace
+
+void Program::ShowHistory(std::optional<PixelRect> under) {
+    const auto path = ConfigFile();
+    if (!path) return;
+    ChangeHistory* history = History();
+    if (!history)
+        return dialogs_.Message(std::string("There is no folder for the history of changes: ") + kNoStateFolder + ".");
+    const std::vector<HistoryEntry> entries = history->Entries(*path);
+    if (entries.empty())
+        return dialogs_.Message(
+            "No change of sof2mp.cfg is kept yet. From now on, the file as it was before each "
+            "change is kept, so that the change can be undone.");
+    std::vector<std::string> items;
+    for (const HistoryEntry& entry : entries)
+        items.push_back(AsMenuItem(LocalTimeText(entry.time) + "   " + entry.words));
+    const auto picked = shell_.ChooseFromMenu(WindowId::Main, items, under);
+    if (!picked) return;
+    const HistoryEntry& entry = entries[*picked];
+    const auto version = history->VersionBefore(*path, entry.number);
+    if (!version) return dialogs_.Message("The history no longer holds sof2mp.cfg as it was before this change.");
+    const auto name = NameIn(*version);
+    std::vector<std::string> answers{"&Restore the file as it was before"};
+    if (name) answers.push_back("Take its &name into the name box");
+    answers.push_back("Cancel");
+    const std::string text = "Change " + std::to_string(entry.number) + ", " + LocalTimeText(entry.time) + ": " +
+                             entry.words + "\r\n\r\nRestore puts sof2mp.cfg back as it was before this change" +
+                             (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) +
+                             ". The restore is kept in the history too.";
+    const auto answer = dialogs_.Choose(text, answers, 0);
+    if (answer == 0u)
+        return RestoreVersion(*path, entry.number, dialogs_, gameRunning_, access_, *history, &waiting_,
+                              [this] { Changed(); });
+    if (name && answer == 1u) {
+        shell_.SetNameBoxText(AnsiToUtf8(*name));
+        MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
+    }
+}
+
+}  // namespace sof2
