@@ -654,6 +654,31 @@ def change_waits_for_the_game_to_quit(p):
 
 
 @case
+def history_puts_an_earlier_file_back(p):
+    """A name set, then F8 in main: the history lists the change, and the
+    change picked is undone from the keyboard; the undoing is listed in turn,
+    and the command line sees the same history."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    main = start_with_name(p, config, "Bar")
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
+    wait_keyboard(p, main, "main")
+    p.desktop.keys("F8")
+    time.sleep(1)                   # the menu opens under main's title strip
+    p.desktop.screenshot(os.path.join(p.artefacts, f"history-list-{type(p).__name__.lower()}.png"))
+    p.desktop.keys("Down", "Return")
+    p.answer("Return")              # restore, the preferred answer
+    p.answer("Return")              # the file is as it was
+    expect_bytes(p.config_file, config)
+    status, listed, said = p.command("history")
+    expect(status == 0, f"history: {said}")
+    words = [line.split("\t")[2] for line in listed.splitlines()]
+    expect(words == ["restored as before change 1", "name Foo \u2192 Bar"], f"history lists {words}")
+    p.assert_running()
+
+
+@case
 @alone
 def command_line_writes_as_the_windows_do(p):
     """The commands of a launcher's script, each file checked byte for byte:
