@@ -282,8 +282,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-// Tab and Esc leave a box for the window's own order and close, and F8 opens
-// the history; a box's own keys stay its own. Its focus is reported, and its name given.
+// Tab and Esc leave a box for the window's own order and close, the menu key
+// opens the window's menu and F8 the history; a box's own keys stay its own. Its focus is reported, and its name given.
 LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR box) {
     auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
@@ -294,9 +294,12 @@ LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wPar
 LRESULT FormWindow::HandleBox(Box& box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_F8) break;
+        if (wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_F8 && wParam != VK_APPS) break;
         events_.key(*KeyOf(wParam));
         return 0;
+    case WM_KEYUP:
+        if (wParam == VK_APPS) return 0;  // the window's menu, not the box's own
+        break;
     case WM_CHAR:
         if (wParam == L'\t' || wParam == 0x1B) return 0;
         break;

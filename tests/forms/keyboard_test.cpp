@@ -175,7 +175,7 @@ TEST_F(KeyboardTest, MainsMenuShowsAgainAWindowItsXHid) {
     shell.menuPick.reset();
     program.OpenMenu(WindowId::Main, true);
     ASSERT_EQ(shell.menus.size(), 3u);
-    EXPECT_EQ(shell.menus[0], (Names{"key names", "name preview"}));
+    EXPECT_EQ(shell.menus[0], (Names{"key names", "name preview", "history of changes\tF8"}));
     EXPECT_EQ(shell.log, (Names{"show bindvalues", "dock preview under main", "show preview"}));
     program.KeyPressed(WindowId::ViewBinds, Key::Menu);
     EXPECT_EQ(shell.menus.size(), 3u) << "only main has a menu";
