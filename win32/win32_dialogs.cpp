@@ -126,21 +126,24 @@ std::string Win32Dialogs::Prompt(const std::string& text, const std::string& def
     return result == IDOK ? WideToUtf8(state.answer) : std::string();
 }
 
-// A last answer "Cancel" is the dialog's own cancel, as Escape is.
+// A last answer "Cancel" is the dialog's own cancel button, which Escape
+// presses (wine's task dialog takes Escape only where there is one).
 std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const std::vector<std::string>& answers,
                                                 std::size_t preferred) {
     const auto taskDialog = TaskDialogIfAny();
     if (!taskDialog) return ChooseInABox(text, answers);
     const std::wstring title = Utf8ToWide(kDialogTitle);
     const std::wstring content = Utf8ToWide(text);
+    const bool cancel = !answers.empty() && answers.back() == "Cancel";
     std::vector<std::wstring> names;
-    for (const auto& answer : answers) names.push_back(Utf8ToWide(answer));
+    for (std::size_t i = 0; i < answers.size() - (cancel ? 1 : 0); ++i) names.push_back(Utf8ToWide(answers[i]));
     std::vector<TASKDIALOG_BUTTON> buttons;
     for (std::size_t i = 0; i < names.size(); ++i)
         buttons.push_back({kFirstAnswer + static_cast<int>(i), names[i].c_str()});
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    if (cancel) config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
     config.pszWindowTitle = title.c_str();
     config.pszContent = content.c_str();
     config.cButtons = static_cast<UINT>(buttons.size());
@@ -152,8 +155,7 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
         if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return ChooseInABox(text, answers);
     }
     const int index = pressed - kFirstAnswer;
-    if (index < 0 || static_cast<std::size_t>(index) >= answers.size()) return std::nullopt;
-    if (static_cast<std::size_t>(index) + 1 == answers.size() && answers.back() == "Cancel") return std::nullopt;
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return std::nullopt;
     return static_cast<std::size_t>(index);
 }
 

@@ -526,7 +526,9 @@ def qt_main_pixels(args, config):
     try:
         qt.install_game(config)
         qt.start()
-        return settled_pixels(qt.desktop, qt.wait_main())
+        main = qt.wait_main()
+        qt.desktop.pointer_away()
+        return settled_pixels(qt.desktop, main)
     finally:
         qt.close(keep=False)
 
@@ -538,6 +540,7 @@ def compare_main_with_qt(p, args, scale):
     p.start()
     main = p.wait_main()
     close_preview(p)
+    p.desktop.pointer_away()
     shown = settled_pixels(p.desktop, main)
     wrong = differences(shown, qt_main_pixels(args, config), scale=scale)
     print(f"{wrong} pixels differ among the texts and the name box")

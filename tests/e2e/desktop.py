@@ -124,6 +124,11 @@ class Desktop:
         """A left click at a pixel of the window, through the X test extension."""
         self.xdotool("mousemove", "--window", window, x, y, "click", "1")
 
+    def pointer_away(self):
+        """The pointer to the screen's bottom right corner, where no window
+        lies, so that no tooltip shows in a picture."""
+        self.xdotool("mousemove", 1023, 767)
+
     def double_click(self, window, x, y):
         """Two left clicks in a row at a pixel of the window, as a double click."""
         self.xdotool("mousemove", "--window", window, x, y, "click", "--repeat", "2", "--delay", "80", "1")
