@@ -70,8 +70,11 @@ def qt_case(function):
 
 
 def close_preview(p):
-    """Takes the preview away: on a small screen the system may push it over main."""
-    p.click(p.wait_window(PREVIEW, "the preview"), PREVIEW_CLOSE)
+    """Takes the preview away: on a small screen the system may push it over main.
+    Raised first, as another program's windows may lie over it."""
+    preview = p.wait_window(PREVIEW, "the preview")
+    p.desktop.activate(preview)
+    p.click(preview, PREVIEW_CLOSE)
     p.wait_gone(PREVIEW, "the preview")
 
 
