@@ -341,12 +341,27 @@ private:
     std::ostream& err_;
 };
 
+bool WritesTheFile(Command command) {
+    switch (command) {
+    case Command::SetName:
+    case Command::Bind:
+    case Command::Unbind:
+    case Command::Restore: return true;
+    case Command::Binds:
+    case Command::History:
+    case Command::Where:
+    case Command::Help:
+    case Command::Version: return false;
+    }
+    return false;
+}
+
 // What a command printed must reach its output: a script that reads an empty
 // list takes it for "no binds". A command that writes the file has done its
 // job once its change is there, whether its confirmation is read or not.
 ExitStatus Delivered(ExitStatus status, Command command, std::ostream& out, std::ostream& err) {
     if (out.flush()) return status;
-    if (command == Command::SetName || command == Command::Bind) {
+    if (WritesTheFile(command)) {
         if (status == kDone) err << "sof2name: warning: standard output could not be written; the change is made\n";
         return status;
     }

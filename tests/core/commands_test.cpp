@@ -192,6 +192,8 @@ TEST_F(CommandsTest, AListThatCannotBePrintedFailsAChangeMadeIsDone) {
     const std::string file = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
     const std::string unprinted = "sof2name: standard output could not be written\n";
     const std::string made = "sof2name: warning: standard output could not be written; the change is made\n";
+    ChangeHistory history(SystemFiles(), folder / "state", [] { return std::int64_t{0}; });
+    host.history = &history;
     const Case cases[] = {
         {{"binds"}, kFailed, file, unprinted},
         {{"where"}, kFailed, file, unprinted},
@@ -199,6 +201,9 @@ TEST_F(CommandsTest, AListThatCannotBePrintedFailsAChangeMadeIsDone) {
         {{"--version"}, kFailed, file, unprinted},
         {{"set-name", "New"}, kDone, "seta name \"New\"\r\nbind F5 \"say hi\"\r\n", made},
         {{"bind", "F6", "gg"}, kDone, file + "bind F6 \"say gg\"\r\n", made},
+        {{"unbind", "F5"}, kDone, "seta name \"Old\"\r\n", made},
+        // The file as it was before the set-name above.
+        {{"restore", "1"}, kDone, file, made},
         // Nothing to print: the refusal keeps its own status and words.
         {{"bind", "F5", "gg"},
          kRefused,
