@@ -97,9 +97,8 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (!chat) return Aborted(dialogs);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
-    const auto when = WhenToWrite(gameRunning, dialogs, later);
-    WriteAt(
-        when, later, dialogs,
+    WriteBesideTheGame(
+        gameRunning, dialogs, later,
         [configFile, request = BindRequest{key.bytes, *chat, std::move(text.bytes)}, &dialogs, access, history] {
             BindOutcome outcome;
             // The question is asked while the file's lock is held, as the

@@ -32,8 +32,7 @@ void RemoveBoundMessage(const std::filesystem::path& configFile, const std::stri
     if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + shownKey + "?\r\n\r\n" +
                           "Every line of sof2mp.cfg that binds " + shownKey + " goes."))
         return;
-    const auto when = WhenToWrite(gameRunning, dialogs, later);
-    WriteAt(when, later, dialogs, [configFile, key, shownKey, &dialogs, access, history, removed] {
+    WriteBesideTheGame(gameRunning, dialogs, later, [configFile, key, shownKey, &dialogs, access, history, removed] {
         bool boundNowhere = false;
         const auto status = EditFile(
             configFile,

@@ -47,19 +47,19 @@ void SetMpName(const std::filesystem::path& configFile, const std::string& name,
                LaterWrites* later) {
     auto value = ValueForQuotes(name, "name");
     if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
-    const auto when = WhenToWrite(gameRunning, dialogs, later);
-    WriteAt(when, later, dialogs, [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
-        NameLinePlace place = NameLinePlace::Replaced;
-        const auto status = EditFile(
-            configFile,
-            [&](LineBuffer lines) -> std::optional<Change> {
-                auto outcome = SetNamePass(std::move(lines), bytes);
-                place = outcome.place;
-                return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
-            },
-            dialogs, access, WithHistory(history));
-        if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
-    });
+    WriteBesideTheGame(gameRunning, dialogs, later,
+                       [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
+                           NameLinePlace place = NameLinePlace::Replaced;
+                           const auto status = EditFile(
+                               configFile,
+                               [&](LineBuffer lines) -> std::optional<Change> {
+                                   auto outcome = SetNamePass(std::move(lines), bytes);
+                                   place = outcome.place;
+                                   return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
+                               },
+                               dialogs, access, WithHistory(history));
+                           if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
+                       });
 }
 
 }  // namespace sof2

@@ -19,8 +19,7 @@ std::string RestoredMessage(std::uint64_t number) {
 void RestoreVersion(const std::filesystem::path& configFile, std::uint64_t number, Dialogs& dialogs,
                     const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory& history,
                     LaterWrites* later, const std::function<void()>& restored) {
-    const auto when = WhenToWrite(gameRunning, dialogs, later);
-    WriteAt(when, later, dialogs, [configFile, number, &dialogs, access, &history, restored] {
+    WriteBesideTheGame(gameRunning, dialogs, later, [configFile, number, &dialogs, access, &history, restored] {
         auto version = history.VersionBefore(configFile, number);
         if (!version)
             return dialogs.Message("The history no longer holds sof2mp.cfg as it was before change " +

@@ -13,15 +13,13 @@ namespace {
 
 constexpr char kRunning[] = "SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, so ";
 
-}  // namespace
-
-bool WriteDespiteRunningGame(const GameRunningCheck& gameRunning, Dialogs& dialogs) {
-    return !gameRunning() || dialogs.AskYesNo(std::string(kRunning) + "this change may be lost. Write anyway?");
-}
+enum class WriteWhen { Now, WhenTheGameQuits, Not };
 
 WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, const LaterWrites* later) {
-    if (!later) return WriteDespiteRunningGame(gameRunning, dialogs) ? WriteWhen::Now : WriteWhen::Not;
     if (!gameRunning()) return WriteWhen::Now;
+    if (!later)
+        return dialogs.AskYesNo(std::string(kRunning) + "this change may be lost. Write anyway?") ? WriteWhen::Now
+                                                                                                  : WriteWhen::Not;
     const auto answer = dialogs.Choose(std::string(kRunning) +
                                            "a change written now may be lost. Written once it has quit, the change "
                                            "goes into the file as the game leaves it.",
@@ -31,9 +29,13 @@ WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, con
     return WriteWhen::Not;
 }
 
-void WriteAt(WriteWhen when, LaterWrites* later, Dialogs& dialogs, const std::function<void()>& write) {
+}  // namespace
+
+void WriteBesideTheGame(const GameRunningCheck& gameRunning, Dialogs& dialogs, LaterWrites* later,
+                        const std::function<void()>& write) {
+    const WriteWhen when = WhenToWrite(gameRunning, dialogs, later);
     if (when == WriteWhen::Now) return write();
-    if (when != WriteWhen::WhenTheGameQuits || !later) return;
+    if (when == WriteWhen::Not) return;
     later->Add(write);
     dialogs.Message(
         "The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
