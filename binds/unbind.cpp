@@ -11,19 +11,17 @@
 
 namespace sof2 {
 
-UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key) {
+std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key) {
     const std::string lower = LowerAnsi(std::string(key));
-    UnbindOutcome out;
+    bool removed = false;
     lines.RemoveLinesHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
         const bool binds = BindsKey(line, lower);
-        out.removed += binds ? 1 : 0;
+        removed = removed || binds;
         return binds;
     });
-    if (out.removed > 0) out.lines = std::move(lines);
-    return out;
+    if (!removed) return std::nullopt;
+    return Change{std::move(lines), AnsiToUtf8(std::string(key)) + " unbound", std::nullopt};
 }
-
-std::string UnbindWords(std::string_view key) { return AnsiToUtf8(std::string(key)) + " unbound"; }
 
 void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
                         Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
@@ -36,11 +34,10 @@ void RemoveBoundMessage(const std::filesystem::path& configFile, const std::stri
         bool boundNowhere = false;
         const auto status = EditFile(
             configFile,
-            [&](LineBuffer lines) -> std::optional<Change> {
-                auto outcome = UnbindPass(std::move(lines), key);
-                boundNowhere = !outcome.lines;
-                if (boundNowhere) return std::nullopt;
-                return Change{std::move(*outcome.lines), UnbindWords(key), std::nullopt};
+            [&](LineBuffer lines) {
+                auto change = UnbindPass(std::move(lines), key);
+                boundNowhere = !change;
+                return change;
             },
             dialogs, access, WithHistory(history));
         if (boundNowhere)

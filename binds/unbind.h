@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,22 +9,17 @@
 
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
+#include "operations/edit_step.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
 
-struct UnbindOutcome {
-    std::optional<LineBuffer> lines;  // none when no line binds the key: nothing to write
-    std::size_t removed = 0;
-};
-
 // Every line that binds the key (BindsKey) goes; every other byte stays.
-UnbindOutcome UnbindPass(LineBuffer lines, std::string_view key);
-
-// The change for the history, UTF-8: "F5 unbound".
-std::string UnbindWords(std::string_view key);
+// The change is "F5 unbound" for the history; none when no line binds the
+// key: nothing to write.
+std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key);
 
 // The viewer's remove: after a question that names the key and the message
 // (ANSI bytes, as the viewer lists them), the lines that bind the key go, now

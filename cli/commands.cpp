@@ -135,11 +135,10 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         bool boundNowhere = false;
-        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
-            auto outcome = UnbindPass(std::move(lines), *key);
-            boundNowhere = !outcome.lines;
-            if (boundNowhere) return std::nullopt;
-            return Change{std::move(*outcome.lines), UnbindWords(*key), std::nullopt};
+        const auto status = Write(target, [&](LineBuffer lines) {
+            auto change = UnbindPass(std::move(lines), *key);
+            boundNowhere = !change;
+            return change;
         });
         if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
         if (boundNowhere) err_ << line_.operands[0] << " is bound by no line of the file. Nothing was written.\n";
