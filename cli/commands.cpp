@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commands.h"
 
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -26,6 +25,7 @@
 #include "startup/game_location.h"
 #include "startup/installations.h"
 #include "text/code_page.h"
+#include "text/number_text.h"
 
 namespace sof2 {
 namespace {
@@ -158,17 +158,16 @@ private:
 
     ExitStatus Restore() {
         const std::string& word = line_.operands[0];
-        std::uint64_t number = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (error != std::errc() || end != word.data() + word.size() || number == 0)
+        const auto number = NumberIn<std::uint64_t>(word);
+        if (!number || *number == 0)
             return Unwritable("'" + word + "' is not the number of a change (sof2name history lists them)");
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         ChangeHistory* history = host_.History();
         if (!history) return NoHistory();
-        auto version = history->VersionBefore(target.configFile, number);
+        auto version = history->VersionBefore(target.configFile, *number);
         if (!version) return Unwritable("the history holds no change " + word + " of this file");
-        const auto status = Write(target, [&](LineBuffer) { return std::optional(RestoreChange(*version, number)); });
+        const auto status = Write(target, [&](LineBuffer) { return std::optional(RestoreChange(*version, *number)); });
         if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
         return status;
     }

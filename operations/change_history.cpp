@@ -2,7 +2,6 @@
 #include "operations/change_history.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <string_view>
 #include <system_error>
@@ -10,6 +9,7 @@
 
 #include "platform/resolved_path.h"
 #include "platform/state_folder.h"
+#include "text/number_text.h"
 
 namespace sof2 {
 namespace {
@@ -58,14 +58,6 @@ std::string Unescaped(std::string_view words) {
         out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
     }
     return out;
-}
-
-template <class Number>
-std::optional<Number> NumberIn(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // "number<tab>time<tab>words"; none for a line that is not one.
