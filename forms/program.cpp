@@ -102,13 +102,10 @@ void Program::Run(WindowId window, const Control& control) {
         return Changed();
     case Action::ViewBinds: return ViewBinds();
     case Action::RemoveBind: return RemoveBind();
-    // The caret is then in the name box, so that typing goes on there.
-    case Action::Clear:
-        shell_.SetNameBoxText({});
-        return MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
+    case Action::Clear: shell_.SetNameBoxText({}); return FocusNameBox();
     case Action::Insert:
         shell_.SetNameBoxText(InsertAtCaret(shell_.NameBoxText(), shell_.NameBoxCaret(), control.code));
-        return MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
+        return FocusNameBox();
     case Action::Choose:
         choice_ = shell_.SelectedChoice();
         if (!choice_) return;
@@ -152,6 +149,8 @@ void Program::MoveFocus(WindowId window, const Control& control) {
     focus_[Index(window)] = &control;
     shell_.Focus(window, control);
 }
+
+void Program::FocusNameBox() { MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name)); }
 
 void Program::OpenMenu(WindowId window, bool atPointer) {
     const Control* strip = MenuStrip(layout(window));

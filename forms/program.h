@@ -124,6 +124,8 @@ private:
     void ShowHistory(std::optional<PixelRect> under);
     std::optional<std::filesystem::path> ConfigFile();
     void MoveFocus(WindowId window, const Control& control);
+    // The caret goes back to the name box, so that typing goes on there.
+    void FocusNameBox();
     void FocusFirst(WindowId window);
     void Minimise(WindowId window);
     // Puts a window where it was last, or else where it first opens.

@@ -63,7 +63,7 @@ void Program::ShowHistory(std::optional<PixelRect> under) {
                               [this] { Changed(); });
     if (name && answer == 1u) {
         shell_.SetNameBoxText(AnsiToUtf8(*name));
-        MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name));
+        FocusNameBox();
     }
 }
 
