@@ -52,7 +52,6 @@ void Program::ShowHistory(std::optional<PixelRect> under) {
     const auto name = NameIn(*version);
     std::vector<std::string> answers{"&Restore the file as it was before"};
     if (name) answers.push_back("Take its &name into the name box");
-    answers.push_back("Cancel");
     const std::string text = "Change " + std::to_string(entry.number) + ", " + LocalTimeText(entry.time) + ": " +
                              entry.words + "\r\n\r\nRestore puts sof2mp.cfg back as it was before this change" +
                              (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) +

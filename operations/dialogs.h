@@ -24,9 +24,10 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // A text prompt; empty text when the user cancels or closes it.
     virtual std::string Prompt(const std::string& text, const std::string& defaultAnswer) = 0;
-    // A question with a button for each answer, the one at preferred taken
-    // by Enter; the answer picked, none when the user cancels or closes it.
-    // An answer may mark its access key with "&".
+    // A question with a button for each answer and a last one, Cancel,
+    // which Escape and the close box press too; the one at preferred is
+    // taken by Enter. The answer picked, none when the user cancels or
+    // closes it. An answer may mark its access key with "&".
     virtual std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
                                               std::size_t preferred) = 0;
     // The system's dialog for choosing a folder, text the label of its name

@@ -23,7 +23,7 @@ WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, con
     const auto answer = dialogs.Choose(std::string(kRunning) +
                                            "a change written now may be lost. Written once it has quit, the change "
                                            "goes into the file as the game leaves it.",
-                                       {"&Write now", "Write when SOF2 &quits", "Cancel"}, 1);
+                                       {"&Write now", "Write when SOF2 &quits"}, 1);
     if (answer == 0u) return WriteWhen::Now;
     if (answer == 1u) return WriteWhen::WhenTheGameQuits;
     return WriteWhen::Not;

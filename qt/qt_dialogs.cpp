@@ -36,25 +36,20 @@ std::string QtDialogs::Prompt(const std::string& text, const std::string& defaul
     return dialog.textValue().toStdString();
 }
 
-// Escape and the close box answer nothing; the last answer, when it is
-// "Cancel", is the box's own cancel.
+// The box's own Cancel answers nothing, as Escape and the close box do.
 std::optional<std::size_t> QtDialogs::Choose(const std::string& text, const std::vector<std::string>& answers,
                                              std::size_t preferred) {
     QMessageBox box(QMessageBox::NoIcon, kTitle, FromUtf8(text), QMessageBox::NoButton, parent_);
     std::vector<QAbstractButton*> buttons;
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        const bool cancel = i + 1 == answers.size() && answers[i] == "Cancel";
-        auto* button = box.addButton(FromUtf8(answers[i]), cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-        if (cancel) box.setEscapeButton(button);
+        auto* button = box.addButton(FromUtf8(answers[i]), QMessageBox::AcceptRole);
         if (i == preferred) box.setDefaultButton(button);
         buttons.push_back(button);
     }
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i]) {
-            if (box.escapeButton() == buttons[i]) return std::nullopt;
-            return i;
-        }
+        if (box.clickedButton() == buttons[i]) return i;
     return std::nullopt;
 }
 

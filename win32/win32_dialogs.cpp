@@ -97,17 +97,18 @@ TaskDialogCall TaskDialogIfAny() {
 
 constexpr int kFirstAnswer = 100;
 
-// The answers as Yes, No and Cancel, named in the text: the first two
-// answers and a last that cancels.
+// The first two answers as Yes and No (one as OK), named in the text, and
+// Cancel.
 std::optional<std::size_t> ChooseInABox(const std::string& text, const std::vector<std::string>& answers) {
+    const bool one = answers.size() == 1;
     std::string named = text;
-    for (std::size_t i = 0; i + 1 < answers.size() && i < 2; ++i) {
+    for (std::size_t i = 0; i < answers.size() && i < 2; ++i) {
         std::string answer = answers[i];
         std::erase(answer, '&');
-        named += std::string(i == 0 ? "\r\n\r\nYes: " : "\r\nNo: ") + answer;
+        named += std::string(i == 0 ? (one ? "\r\n\r\nOK: " : "\r\n\r\nYes: ") : "\r\nNo: ") + answer;
     }
-    const int pressed = Box(named, MB_YESNOCANCEL);
-    if (pressed == IDYES) return 0;
+    const int pressed = Box(named, one ? MB_OKCANCEL : MB_YESNOCANCEL);
+    if (pressed == IDYES || pressed == IDOK) return 0;
     if (pressed == IDNO) return 1;
     return std::nullopt;
 }
@@ -126,24 +127,23 @@ std::string Win32Dialogs::Prompt(const std::string& text, const std::string& def
     return result == IDOK ? WideToUtf8(state.answer) : std::string();
 }
 
-// A last answer "Cancel" is the dialog's own cancel button, which Escape
-// presses (wine's task dialog takes Escape only where there is one).
+// Cancel is the dialog's own button, which Escape presses (wine's task
+// dialog takes Escape only where there is one).
 std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const std::vector<std::string>& answers,
                                                 std::size_t preferred) {
     const auto taskDialog = TaskDialogIfAny();
     if (!taskDialog) return ChooseInABox(text, answers);
     const std::wstring title = Utf8ToWide(kDialogTitle);
     const std::wstring content = Utf8ToWide(text);
-    const bool cancel = !answers.empty() && answers.back() == "Cancel";
     std::vector<std::wstring> names;
-    for (std::size_t i = 0; i < answers.size() - (cancel ? 1 : 0); ++i) names.push_back(Utf8ToWide(answers[i]));
+    for (const auto& answer : answers) names.push_back(Utf8ToWide(answer));
     std::vector<TASKDIALOG_BUTTON> buttons;
     for (std::size_t i = 0; i < names.size(); ++i)
         buttons.push_back({kFirstAnswer + static_cast<int>(i), names[i].c_str()});
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    if (cancel) config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
+    config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
     config.pszWindowTitle = title.c_str();
     config.pszContent = content.c_str();
     config.cButtons = static_cast<UINT>(buttons.size());

@@ -37,8 +37,8 @@ public:
     std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
                                       std::size_t) override {
         std::string listed;
-        for (const auto& answer : answers) listed += (listed.empty() ? "" : "|") + answer;
-        transcript.push_back("choose: " + text + " [" + listed + "]");
+        for (const auto& answer : answers) listed += answer + "|";
+        transcript.push_back("choose: " + text + " [" + listed + "Cancel]");
         if (choices.empty()) throw std::logic_error("unexpected choice: " + text);
         const auto answer = choices.front();
         choices.pop_front();
