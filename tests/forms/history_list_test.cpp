@@ -4,40 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "forms/focus.h"
-#include "forms/program.h"
 #include "operations/restore_version.h"
 #include "platform/local_time.h"
-#include "support/memory_files.h"
-#include "support/recording_shell.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/program_on_a_file.h"
 
 namespace sof2 {
 namespace {
 
-const std::filesystem::path kFile = std::filesystem::path("game") / "sof2mp.cfg";
-
-class HistoryListTest : public ::testing::Test {
+class HistoryListTest : public test::ProgramOnAFile {
 protected:
-    test::TempFolder folder;
-    test::MemoryFiles files;
-    test::FakeElevation elevation;
-    test::RecordingShell shell;
-    test::ScriptedDialogs dialogs;
-    Program program{shell, dialogs, [] { return false; }, FileAccess{files, elevation},
-                    ChangeHistory(files, folder / "state", [] { return std::int64_t{0}; })};
-
-    void SetUp() override {
-        shell.program = &program;
-        program.UseInstallation("C:\\Games\\SOF2\\base\\mp", [](const std::string&) { return kFile; });
-        files.files[kFile] = "seta name \"^1Old\"\r\nbind F5 \"say hi\"\r\n";
-    }
+    void SetUp() override { Holding("seta name \"^1Old\"\r\nbind F5 \"say hi\"\r\n"); }
 
     void SetName(const std::string& name) {
         shell.nameBox = name;
-        for (const auto& control : program.layout(WindowId::Main).controls)
-            if (control.name == "setmp") return program.Run(WindowId::Main, control);
-        ADD_FAILURE() << "no set mp name";
+        Press("setmp");
     }
 
     static std::string Item(const std::string& words) { return LocalTimeText(0) + "   " + words; }

@@ -6,18 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "forms/program.h"
 #include "forms/window_layouts.h"
 #include "support/caption.h"
-#include "support/memory_files.h"
-#include "support/recording_shell.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/program_on_a_file.h"
 
 namespace sof2 {
 namespace {
 
-const std::filesystem::path kFile = std::filesystem::path("game") / "sof2mp.cfg";
 const std::string kWaits =
     "message: The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and "
     "written its own settings; keep this program open until then.";
@@ -26,27 +21,11 @@ const std::string kAsked =
     "so a change written now may be lost. Written once it has quit, the change goes into the "
     "file as the game leaves it. [&Write now|Write when SOF2 &quits|Cancel]";
 
-class WaitingChangesTest : public ::testing::Test {
+class WaitingChangesTest : public test::ProgramOnAFile {
 protected:
-    test::TempFolder folder;
-    test::MemoryFiles files;
-    test::FakeElevation elevation;
-    test::RecordingShell shell;
-    test::ScriptedDialogs dialogs;
-    bool running = true;
-    Program program{shell, dialogs, [this] { return running; }, FileAccess{files, elevation},
-                    ChangeHistory(files, folder / "state", [] { return std::int64_t{0}; })};
-
     void SetUp() override {
-        shell.program = &program;
-        program.UseInstallation("C:\\Games\\SOF2\\base\\mp", [](const std::string&) { return kFile; });
-        files.files[kFile] = "seta name \"Old\"\r\n";
-    }
-
-    void Press(const std::string& name) {
-        for (const auto& control : program.layout(WindowId::Main).controls)
-            if (control.name == name) return program.Run(WindowId::Main, control);
-        ADD_FAILURE() << "no control " << name;
+        running = true;
+        Holding("seta name \"Old\"\r\n");
     }
 
     // The game quits and writes its own config as it goes; the watch then
