@@ -96,6 +96,16 @@ def start_with_name(p, config, name):
     return main
 
 
+def start_with_viewer(p, config):
+    """The game installed with that file, the program started and the viewer
+    opened from main; gives main and the viewer."""
+    p.install_game(config)
+    p.start()
+    main = p.wait_main()
+    p.click(main, VIEW_ALL)
+    return main, p.wait_window(VIEWBINDS, "the viewer")
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -248,11 +258,7 @@ def viewer_lists_the_file_each_time(p):
     """However often the viewer is opened, a double click included, it shows
     the file as it is: the same ink each time, more once the file holds more."""
     config = crlf_lines(b'bind F5 "say hi"', b'bind F6 "say_team go"', b'bind F7 "say bye"')
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    p.click(main, VIEW_ALL)
-    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    main, viewer = start_with_viewer(p, config)
     first = settled_ink(p.desktop, viewer)
     p.click(viewer, VIEWER_CLOSE)
     p.wait_gone(VIEWBINDS, "the viewer")
@@ -278,11 +284,7 @@ def system_close_hides_the_viewer_and_ends_from_main(p):
     """Alt+F4, as the window manager closes a window: the viewer hides as by
     its own close and the program goes on; on main it ends as by the "X"."""
     config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    p.click(main, VIEW_ALL)
-    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    main, viewer = start_with_viewer(p, config)
     alt_f4(p, viewer, lambda: not p.windows(VIEWBINDS))
     p.assert_running()
     alt_f4(p, main, lambda: p.process.poll() is not None)
@@ -295,11 +297,7 @@ def a_click_makes_a_window_the_one_the_keys_reach(p):
     """A click on the viewer's panel, where nothing acts, makes it the window
     that Alt+F4 closes: it hides, and the program goes on."""
     config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
-    p.install_game(config)
-    p.start()
-    main = p.wait_main()
-    p.click(main, VIEW_ALL)
-    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    main, viewer = start_with_viewer(p, config)
     p.click(main, NAME_BOX)
     wait_for("main to take the keyboard", lambda: p.desktop.focused() == main)
     p.click(viewer, VIEWER_PANEL)
@@ -461,11 +459,7 @@ def places_are_kept_between_starts(p):
 
 @case
 def exit_slides_out_and_writes_nothing(p):
-    p.install_game(crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
-    p.start()
-    main = p.wait_main()
-    p.click(main, VIEW_ALL)
-    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    main, viewer = start_with_viewer(p, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     # Dragged by its band off main, where a new window may come up.
     x, y, _, height = p.desktop.geometry(main)
     p.drag(viewer, VIEWER_BAND, (x + VIEWER_BAND[0], y + height + 40 + VIEWER_BAND[1]))
