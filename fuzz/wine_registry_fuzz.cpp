@@ -13,6 +13,7 @@
 #include "fuzz_folder.h"
 #include "startup/game_location.h"
 #include "support/prefix_registry.h"
+#include "wine/reg_key_search.h"
 #include "wine/registry_wine.h"
 #include "wine/wine_reg_text.h"
 
@@ -62,8 +63,9 @@ void SearchForKeys(std::string_view bytes, const WineRegistryText& whole) {
     expected.win64 = whole.win64;
     for (const auto& [folded, key] : whole.keys)
         if (kKept.contains(folded)) expected.keys.emplace(folded, key);
-    Require(SameValues(ParseWineRegistry(bytes, kKept), expected),
-            "a search keeps other values than the whole file has");
+    RegKeySearch search(kKept);
+    search.Scan(bytes, 0);
+    Require(SameValues(search.Found(bytes), expected), "a search keeps other values than the whole file has");
 }
 
 }  // namespace
