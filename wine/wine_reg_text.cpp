@@ -211,11 +211,16 @@ private:
 
     void ParseLine(std::string_view line) {
         if (line.empty() || line[0] == ';') return;
+        // The mark of a 64-bit prefix counts only before the first key line,
+        // whether that parses or not, as a search that stops there sees it.
         if (line[0] == '#') {
-            if (!key_ && line == "#arch=win64") result_.win64 = true;
+            if (!keysBegun_ && line == "#arch=win64") result_.win64 = true;
             return;
         }
-        if (line[0] == '[') return ParseKey(line);
+        if (line[0] == '[') {
+            keysBegun_ = true;
+            return ParseKey(line);
+        }
         if (keepValues_ && (line[0] == '"' || line[0] == '@')) ParseValue(line);
     }
 
@@ -297,6 +302,7 @@ private:
     const KeySet* kept_;  // null: every key
     bool keepValues_ = false;
     std::optional<std::string> key_;
+    bool keysBegun_ = false;
     WineRegistryText result_;
 };
 

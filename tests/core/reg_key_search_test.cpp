@@ -166,6 +166,8 @@ TEST_F(RegKeySearchTest, KeepsOnlyTheKeysAskedAsTheWholeParseWould) {
                                 "\"InstallPath\"=\"C:\\\\SOF2\"\n"},
         {"the mark of a 64-bit prefix only before the first key",
          "WINE REGISTRY Version 2\n\n[Software\\\\Other] 1\n#arch=win64\n" + kGameLines},
+        {"nor after a key line that does not parse",
+         "WINE REGISTRY Version 2\n\n[Software\n#arch=win64\n" + kGameLines},
         {"a file without the game", kHeader + OtherKeys(100)},
         {"a file without Wine's header", OtherKeys(2) + kGameLines},
         {"an empty file", ""},
