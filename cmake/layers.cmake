@@ -1,21 +1,19 @@
 # SPDX-License-Identifier: MIT
-# Each layer is a static library. Its include root holds links to its own
-# folders only, and it sees the roots of the layers it uses, so an include
-# of a higher layer does not build.
+# Each layer is a static library named as its folder. Its include root holds
+# a link to its own folder only, and it sees the roots of the layers it uses,
+# so an include of a higher layer does not build.
 function(sof2_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
   add_library(${target} STATIC)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
   file(MAKE_DIRECTORY ${root})
   set(linked TRUE)
-  foreach(folder IN LISTS arg_FOLDERS)
-    if(NOT IS_SYMLINK ${root}/${folder})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} RESULT made SYMBOLIC)
-      if(NOT made EQUAL 0)
-        set(linked FALSE)
-      endif()
+  if(NOT IS_SYMLINK ${root}/${target})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${target} ${root}/${target} RESULT made SYMBOLIC)
+    if(NOT made EQUAL 0)
+      set(linked FALSE)
     endif()
-  endforeach()
+  endif()
   if(linked)
     target_include_directories(${target} PUBLIC ${root})
   else()
@@ -25,7 +23,5 @@ function(sof2_layer target)
   endif()
   target_link_libraries(${target} PUBLIC ${arg_USES})
   target_link_libraries(${target} PRIVATE sof2_warnings)
-  foreach(folder IN LISTS arg_FOLDERS)
-    add_subdirectory(${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/${folder})
-  endforeach()
+  add_subdirectory(${CMAKE_SOURCE_DIR}/${target} ${CMAKE_BINARY_DIR}/${target})
 endfunction()
