@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "line_store_fixture.h"
 #include "platform/windows_files.h"
 #include "support/counted_waits.h"
+#include "support/line_store_fixture.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {

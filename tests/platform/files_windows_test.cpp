@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "binds/bind_message.h"
-#include "line_store_fixture.h"
 #include "name/set_name.h"
 #include "support/game_running.h"
 #include "support/line_buffer_compare.h"
+#include "support/line_store_fixture.h"
 #include "text/wide_text.h"
 
 namespace sof2 {

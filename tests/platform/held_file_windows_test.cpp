@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "line_store_fixture.h"
 #include "name/set_name.h"
 #include "support/game_running.h"
 #include "support/held_file.h"
+#include "support/line_store_fixture.h"
 
 namespace sof2 {
 namespace {

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <set>
 
-#include "line_store_fixture.h"
 #include "support/line_buffer_compare.h"
+#include "support/line_store_fixture.h"
 #include "support/refusing_disk.h"
 #include "support/unreadable_file.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "line_store_fixture.h"
 #include "support/line_buffer_compare.h"
+#include "support/line_store_fixture.h"
 
 namespace sof2 {
 namespace {

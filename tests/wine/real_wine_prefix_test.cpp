@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The prefix reader and the path mapping against a prefix made by Wine, its
-// keys and files written by Wine's own programs (tests/core/fill-wine-prefix).
+// keys and files written by Wine's own programs (tests/helpers/fill-wine-prefix).
 #include <gtest/gtest.h>
 
 #include <algorithm>
