@@ -204,7 +204,7 @@ private:
         if (const auto status = Locate(false, target); status != kDone) return status;
         CommandDialogs files;
         BoundMessages lists;
-        if (!ViewBoundMessages(target.configFile, files, lists, host_.Files())) {
+        if (!AppendBoundMessagesFrom(target.configFile, files, lists, host_.Files())) {
             PrintAll(err_, files.said);
             return kFailed;
         }

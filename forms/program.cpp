@@ -327,7 +327,7 @@ void Program::ViewBinds() {
 
 void Program::ListBinds() {
     listed_ = {};
-    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, listed_, access_.files);
+    if (const auto path = ConfigFile()) AppendBoundMessagesFrom(*path, dialogs_, listed_, access_.files);
     for (const MessageList list : {MessageList::Global, MessageList::Team}) {
         shell_.ClearMessages(list);
         for (const auto item : Listed(list)) shell_.AddMessage(list, AnsiToUtf8(std::string(item)));
