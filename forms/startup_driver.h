@@ -13,8 +13,8 @@ class StartupDriver : private StartupHost {
 public:
     // places holds the game's installations; user keeps the player's choice
     // among several. The waiter keeps the windows alive in the pauses.
-    StartupDriver(Program& program, Shell& shell, Timer& timer, EventWaiter& waiter, GamePlaces& places, Registry& user,
-                  Dialogs& dialogs);
+    StartupDriver(WindowController& program, Shell& shell, Timer& timer, EventWaiter& waiter, GamePlaces& places,
+                  Registry& user, Dialogs& dialogs);
     ~StartupDriver() override;
     StartupDriver(const StartupDriver&) = delete;
     StartupDriver& operator=(const StartupDriver&) = delete;

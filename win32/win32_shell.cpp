@@ -24,7 +24,7 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
 
 FormWindow::Events Win32Shell::EventsOf(WindowId id) {
     return {
-        .activated = [this, id](const Control& control) { program_.Run(id, control); },
+        .activated = [this, id](const Control& control) { program_.RunAction(id, control); },
         .menuRequested = [this, id](bool atPointer) { program_.OpenMenu(id, atPointer); },
         .key = [this, id](Key key) { program_.KeyPressed(id, key); },
         .boxFocused = [this, id](const Control& box) { program_.BoxFocused(id, box); },

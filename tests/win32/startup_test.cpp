@@ -23,7 +23,7 @@ namespace {
 // Every status the splash shows, gathered by a timer, which also runs
 // inside the start-up's pauses.
 std::vector<std::string>* statuses = nullptr;
-Program* watched = nullptr;
+WindowController* watched = nullptr;
 
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
     const std::string status = test::CaptionOf(*watched, kSplashStatus);
