@@ -7,8 +7,8 @@
 
 namespace sof2 {
 
-// The splash and its timer Timer1, which runs the start-up routine on every
-// tick until the hand-over to main.
+// The splash and its timer, which runs the start-up routine on every tick
+// until the hand-over to main.
 class StartupDriver : private StartupHost {
 public:
     // places holds the game's installations; user keeps the player's choice
@@ -19,7 +19,7 @@ public:
     StartupDriver(const StartupDriver&) = delete;
     StartupDriver& operator=(const StartupDriver&) = delete;
 
-    // Shows the splash and starts Timer1.
+    // Shows the splash and starts the splash's timer.
     void Start();
 
     bool TimerRunning() const { return timer_.Running(); }

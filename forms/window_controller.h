@@ -92,8 +92,9 @@ public:
     // misnamed label is a fault of the program, never a caption left unset.
     void SetCaption(LabelPlace label, const std::string& text);
 
-    // The installation in use, from start-up on: ConfigDir (sli), Windows
-    // path text, and where such text lies. Until then the system's mapping.
+    // The installation in use, from start-up on: the config folder that
+    // main's caption shows, as Windows path text, and where such text lies.
+    // Until then the system's mapping.
     void UseInstallation(std::string configDir, NativePathMapper paths);
     const std::string& configDir() const { return configDir_; }
     // The game was not found: a press on the splash then ends the program

@@ -40,7 +40,8 @@ void StartupRoutine::Run() {
     view_.Pause(1);
     view_.SlideOutSplash();
     view_.ShowMain();
-    // From here on the operations form ConfigFile from sli in this installation.
+    // From here on the operations form ConfigFile from the config folder in
+    // this installation.
     view_.SetConfigDir(configDir, paths);
     std::optional<std::string> name;
     if (const auto configFile = paths(ConfigFileIn(configDir)))

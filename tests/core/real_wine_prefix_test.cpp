@@ -154,7 +154,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     test::RecordingView view;
     StartupRoutine(*places, *MakeUserRegistry(SystemFiles()), dialogs, view).Tick();
     ASSERT_EQ(view.calls.back(), "stop timer");
-    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "sli C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "config folder C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname ogEdition") << "the name scan's cut, without quotes";
     const auto configFile = view.paths("C:\\GOG Games\\SoF2 Gold\\base\\mp\\sof2mp.cfg");
     ASSERT_TRUE(configFile);
