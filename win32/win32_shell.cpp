@@ -18,7 +18,7 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     : endProgram([] { ExitProcess(0); }), program_(*this, dialogs) {
     for (const WindowId id : kWindows)
         windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(program_.layout(id), EventsOf(id));
-    gameWatch_ = std::make_unique<WindowTimer>(handle(WindowId::Main));
+    gameWatch_ = std::make_unique<Win32Timer>(handle(WindowId::Main));
     program_.NameBoxChanged();
 }
 

@@ -10,7 +10,7 @@
 #include "forms/shell.h"
 #include "forms/window_controller.h"
 #include "win32/form_window.h"
-#include "win32/window_timer.h"
+#include "win32/win32_timer.h"
 
 namespace sof2 {
 
@@ -64,7 +64,7 @@ private:
 
     WindowController program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
-    std::unique_ptr<WindowTimer> gameWatch_;  // on main, which lives as long as the program
+    std::unique_ptr<Win32Timer> gameWatch_;  // on main, which lives as long as the program
 };
 
 }  // namespace sof2

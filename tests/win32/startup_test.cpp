@@ -11,9 +11,9 @@
 #include "support/temp_folder.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
-#include "win32/message_waiter.h"
+#include "win32/win32_event_waiter.h"
 #include "win32/win32_shell.h"
-#include "win32/window_timer.h"
+#include "win32/win32_timer.h"
 
 namespace sof2 {
 
@@ -40,8 +40,8 @@ protected:
     test::FixedPlaces places{{{"Windows", {}, test::Lent(registry), SystemNativePath}}};
     test::ScriptedDialogs dialogs;
     Win32Shell windows{dialogs};
-    WindowTimer timer{windows.window(WindowId::LoadUp).handle()};
-    MessageWaiter waiter;
+    Win32Timer timer{windows.window(WindowId::LoadUp).handle()};
+    Win32EventWaiter waiter;
     StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
     std::vector<std::string> seen;
     int ends = 0;
