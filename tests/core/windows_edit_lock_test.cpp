@@ -6,7 +6,7 @@
 #include <string>
 
 #include "line_store_fixture.h"
-#include "platform/windows_files.h"
+#include "platform/system_files_windows.h"
 #include "support/counted_waits.h"
 #include "support/temp_folder.h"
 
