@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/pause.h"
 #include "forms/window_controller.h"
-#include "operations/pause.h"
 #include "startup/startup_view.h"
 
 namespace sof2 {
