@@ -14,7 +14,6 @@
 #include "forms/preview.h"
 #include "forms/slide.h"
 #include "forms/window_layouts.h"
-#include "launchers/game_keys.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
@@ -358,7 +357,7 @@ void WindowController::RemoveBind() {
 }
 
 std::optional<FileStamp> WindowController::ConfigFileStamp() {
-    const auto path = paths_(ConfigFileIn(configDir_));
+    const auto path = ConfigFileOnThisSystem(configDir_, paths_).path;
     if (!path) return std::nullopt;
     return access_.files.Read(*path).stamp;
 }
@@ -374,10 +373,9 @@ void WindowController::ShowWaiting(std::size_t waiting) {
 // Formed afresh from configDir_. A folder that is not on this system is said
 // plainly rather than written to some other place.
 std::optional<std::filesystem::path> WindowController::ConfigFile() {
-    const std::string text = ConfigFileIn(configDir_);
-    auto path = paths_(text);
-    if (!path) dialogs_.Message(NotOnThisSystem(text));
-    return path;
+    auto file = ConfigFileOnThisSystem(configDir_, paths_);
+    if (!file.path) dialogs_.Message(file.notOnThisSystem);
+    return std::move(file.path);
 }
 
 }  // namespace sof2

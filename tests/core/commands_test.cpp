@@ -12,6 +12,7 @@
 #include "launchers/game_keys.h"
 #include "platform/files.h"
 #include "platform/resolved_path.h"
+#include "startup/first_backup.h"
 #include "startup/installations.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "launchers/game_keys.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
+#include "startup/first_backup.h"
 #include "startup/installations.h"
 #include "startup/startup_routine.h"
 #include "support/game_running.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"

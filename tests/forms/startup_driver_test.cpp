@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
+#include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "support/caption.h"
 #include "support/fake_timer.h"

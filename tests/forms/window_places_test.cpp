@@ -3,7 +3,7 @@
 
 #include "forms/window_controller.h"
 #include "forms/window_places.h"
-#include "launchers/game_keys.h"
+#include "launchers/game_places.h"
 #include "support/memory_registry.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
 #include "platform/native_path.h"
+#include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "support/caption.h"
 #include "support/fixed_places.h"
