@@ -65,11 +65,12 @@ BENCHMARK(BM_BindMessageReplaced)->Apply(SetUpPaired);
 void View(std::size_t lines) {
     FailingDialogs dialogs;
     BoundMessages lists;
-    if (!ViewBoundMessages(ConfigOfLines(lines), dialogs, lists, SystemFiles()) || lists.global.empty()) std::abort();
+    if (!AppendBoundMessagesFrom(ConfigOfLines(lines), dialogs, lists, SystemFiles()) || lists.global.empty())
+        std::abort();
     benchmark::DoNotOptimize(lists);
 }
-void BM_ViewBoundMessages(benchmark::State& state) { Paired(state, View); }
-BENCHMARK(BM_ViewBoundMessages)->Apply(SetUpPaired);
+void BM_AppendBoundMessagesFrom(benchmark::State& state) { Paired(state, View); }
+BENCHMARK(BM_AppendBoundMessagesFrom)->Apply(SetUpPaired);
 
 }  // namespace
 }  // namespace sof2::bench

@@ -17,7 +17,7 @@ OPERATIONS = [
     ("BM_SetMpName", "`SetMpName`"),
     ("BM_BindMessageAppended", "`BindMessage`, appended"),
     ("BM_BindMessageReplaced", "`BindMessage`, replaced"),
-    ("BM_ViewBoundMessages", "viewer"),
+    ("BM_AppendBoundMessagesFrom", "viewer"),
     ("BM_LoadThenSave", "load then save"),
 ]
 SMALL, LARGE = 32767, 200000

@@ -51,12 +51,12 @@ std::string BoundConfirmation(const BindRequest& request);
 // "... F5 replaced" where lines bound the key.
 std::string BindWords(const BindRequest& request, std::size_t replaced);
 
-// Asks for the key and whether the message is for the team only, then binds
-// message (UTF-8) in configFile, asking once for each line that binds the
-// key already. What a bind line cannot hold is refused before anything is
-// asked of the file; with the game running, it first asks whether to write
-// anyway, or once the game has quit where later is given. Confirms only what
-// was written.
+// Binds message (UTF-8) in configFile. What a bind line cannot hold is
+// refused before anything is asked. It asks for the key and whether the
+// message is for the team only; then, with the game running (looked for only
+// now), whether to write now, not at all, or once the game has quit where
+// later is given (WriteBesideTheGame); then, as it writes, once for each line
+// that binds the key already. Confirms only what was written.
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
                  const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
                  LaterWrites* later = nullptr);

@@ -99,8 +99,8 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     return found;
 }
 
-bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
-                       FileSystem& files) {
+bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+                             FileSystem& files) {
     return ReadLocked(configFile, dialogs, files, [&](const LineBuffer& lines) {
         auto found = ScanBoundMessages(lines);
         AppendItems(lists.global, std::move(found.global));

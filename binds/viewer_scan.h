@@ -35,8 +35,8 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines);
 // Appends the items of configFile to lists, which grow on every call. An
 // existing file that cannot be read is reported, nothing is added, and the
 // result is false.
-bool ViewBoundMessages(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
-                       FileSystem& files);
+bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+                             FileSystem& files);
 
 // The key and the message an item names: the key after the item's last
 // " bind: " (a key cut there holds no blank), the message before it.

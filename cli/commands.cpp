@@ -204,7 +204,7 @@ private:
         if (const auto status = Locate(false, target); status != kDone) return status;
         CommandDialogs files;
         BoundMessages lists;
-        if (!ViewBoundMessages(target.configFile, files, lists, host_.Files())) {
+        if (!AppendBoundMessagesFrom(target.configFile, files, lists, host_.Files())) {
             PrintAll(err_, files.said);
             return kFailed;
         }
@@ -276,13 +276,12 @@ private:
         }
         const Installation& game = found.found[found.inUse.value_or(0)];
         const NativePathMapper paths = GamePaths(game, host_.Files());
-        const std::string text = ConfigFileIn(game.record.configDir);
-        const auto configFile = paths(text);
-        if (!configFile) {
-            Print(err_, NotOnThisSystem(text) + "\r\n\r\n--config FILE edits a file given directly.");
+        const auto configFile = ConfigFileOnThisSystem(game.record.configDir, paths);
+        if (!configFile.path) {
+            Print(err_, configFile.notOnThisSystem + "\r\n\r\n--config FILE edits a file given directly.");
             return kFailed;
         }
-        target = {*configFile, game.place.registry, paths(BackupFileIn(game.record.configDir))};
+        target = {*configFile.path, game.place.registry, paths(BackupFileIn(game.record.configDir))};
         return kDone;
     }
 

@@ -38,7 +38,7 @@ public:
 
     // The name box mpname: UTF-8 text, and the caret as the number of
     // characters in front of it, or in front of a selection. Whenever its
-    // text changes, typed or set, the shell calls Program::NameBoxChanged.
+    // text changes, typed or set, the shell calls WindowController::NameBoxChanged.
     virtual std::string NameBoxText() const = 0;
     virtual std::size_t NameBoxCaret() const = 0;
     virtual void SetNameBoxText(const std::string& text) = 0;
@@ -57,7 +57,7 @@ public:
     // The keyboard focus goes to a control of the window, which becomes the
     // active one: a box takes it itself, a drawn control is marked by the
     // window. Whenever the player puts it in a box, the shell calls
-    // Program::BoxFocused.
+    // WindowController::BoxFocused.
     virtual void Focus(WindowId window, const Control& control) = 0;
     // Offers the items as a menu of the window, under an area of it (logical
     // pixels), or at the mouse pointer without one; the item picked, if any.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "forms/program.h"
-#include "operations/pause.h"
+#include "forms/pause.h"
+#include "forms/window_controller.h"
 #include "startup/startup_view.h"
 
 namespace sof2 {
@@ -19,7 +19,8 @@ public:
 // The start-up routine's view of the splash LoadUp and of main.
 class Splash : public StartupView {
 public:
-    Splash(Program& program, Shell& shell, StartupHost& host) : program_(program), shell_(shell), host_(host) {}
+    Splash(WindowController& program, Shell& shell, StartupHost& host)
+        : program_(program), shell_(shell), host_(host) {}
 
     void SetStatus(const std::string& text) override;
     void SetNotFound(const std::string& searched) override;
@@ -35,7 +36,7 @@ public:
     void StopTimer() override;
 
 private:
-    Program& program_;
+    WindowController& program_;
     Shell& shell_;
     StartupHost& host_;
 };

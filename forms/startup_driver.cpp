@@ -3,8 +3,8 @@
 
 namespace sof2 {
 
-StartupDriver::StartupDriver(Program& program, Shell& shell, Timer& timer, EventWaiter& waiter, GamePlaces& places,
-                             Registry& user, Dialogs& dialogs)
+StartupDriver::StartupDriver(WindowController& program, Shell& shell, Timer& timer, EventWaiter& waiter,
+                             GamePlaces& places, Registry& user, Dialogs& dialogs)
     : shell_(shell),
       timer_(timer),
       waiter_(waiter),

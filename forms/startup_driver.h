@@ -7,19 +7,19 @@
 
 namespace sof2 {
 
-// The splash and its timer Timer1, which runs the start-up routine on every
-// tick until the hand-over to main.
+// The splash and its timer, which runs the start-up routine on every tick
+// until the hand-over to main.
 class StartupDriver : private StartupHost {
 public:
     // places holds the game's installations; user keeps the player's choice
     // among several. The waiter keeps the windows alive in the pauses.
-    StartupDriver(Program& program, Shell& shell, Timer& timer, EventWaiter& waiter, GamePlaces& places, Registry& user,
-                  Dialogs& dialogs);
+    StartupDriver(WindowController& program, Shell& shell, Timer& timer, EventWaiter& waiter, GamePlaces& places,
+                  Registry& user, Dialogs& dialogs);
     ~StartupDriver() override;
     StartupDriver(const StartupDriver&) = delete;
     StartupDriver& operator=(const StartupDriver&) = delete;
 
-    // Shows the splash and starts Timer1.
+    // Shows the splash and starts the splash's timer.
     void Start();
 
     bool TimerRunning() const { return timer_.Running(); }

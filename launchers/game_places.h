@@ -59,6 +59,11 @@ enum class PointedFolder { Counts, LeftOut };
 std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
                                                  PointedFolder pointed = PointedFolder::Counts);
 
+// The program's own key, beside the game's keys of a place (the backup
+// record) and in the player's own values. Where the machine's hive is closed
+// to the program, this key alone moves to the user's.
+inline constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
+
 // The player's own values, kept beside the backup record: under
 // HKEY_CURRENT_USER on Windows, in the program's own file apart from any
 // prefix on Linux. Only the program's own key is used there.

@@ -2,7 +2,7 @@
 #include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "launchers/pointed_game.h"
-#include "platform/windows_registry.h"
+#include "platform/registry_windows.h"
 #include "text/wide_text.h"
 
 namespace sof2 {

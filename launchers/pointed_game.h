@@ -20,6 +20,10 @@ struct InstallerValue {
 };
 std::optional<InstallerValue> InstallerValueFor(const std::string& configDir);
 
+// The value of the program's own key, in the player's registry, that keeps
+// the game's folder the player pointed the program at: its ConfigDir.
+inline constexpr char kPointedGameValue[] = "GameFolder";
+
 // The place of the game's folder that the player pointed the program at,
 // kept in the player's own values (kPointedGameValue): its registry holds
 // the installer's value for that ConfigDir and, for the rest, the record

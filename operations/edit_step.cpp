@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "operations/file_reports.h"
-#include "store/line_split.h"
+#include "store/line_join.h"
 #include "store/line_store.h"
 
 namespace sof2 {
@@ -82,7 +82,7 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
                 : std::nullopt;
         std::string made;
         const auto parts =
-            change->bytes ? std::vector<std::string_view>{*change->bytes} : CrLfParts(change->lines, made);
+            change->bytes ? std::vector<std::string_view>{*change->bytes} : JoinedLineParts(change->lines, made);
         const auto saved = access.files.Replace(file, parts, &loaded.asRead);
         if (saved.status == ReplaceStatus::Changed) continue;
         if (!ReportSave(saved, file, dialogs, access.elevation)) return EditStatus::Failed;

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/edit_lock.h"
-#include "platform/windows_error.h"
-#include "platform/windows_files.h"
+#include "platform/error_windows.h"
+#include "platform/system_files_windows.h"
 
 namespace sof2 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/elevation.h"
 
 namespace sof2 {
 namespace {

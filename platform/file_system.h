@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/edit_lock.h"
+#include "platform/elevation.h"
 #include "platform/files.h"
 
 namespace sof2 {
@@ -29,28 +30,6 @@ public:
 
 // The system's files: InspectPath, ReadWholeFile and ReplaceFileAtomically.
 FileSystem& SystemFiles();
-
-// Whether starting this program again as administrator would let it write
-// where the system refuses it now, and that start.
-class Elevation {
-public:
-    virtual ~Elevation() = default;
-
-    // On Windows, while the program runs without an administrator's rights.
-    virtual bool Possible() = 0;
-    // The system asks the player; once the new program has started, this one
-    // ends. False when nothing was started.
-    virtual bool Restart() = 0;
-};
-
-// Where starting again as administrator cannot help, or nobody can be asked.
-class NoElevation : public Elevation {
-public:
-    bool Possible() override { return false; }
-    bool Restart() override { return false; }
-};
-
-Elevation& SystemElevation();
 
 // What the file operations reach the disk through: the files, and the start
 // as administrator that a folder refusing new files may offer.

@@ -5,8 +5,8 @@
 #include <map>
 #include <random>
 
-#include "platform/windows_error.h"
-#include "platform/windows_files.h"
+#include "platform/error_windows.h"
+#include "platform/system_files_windows.h"
 #include "text/wide_text.h"
 
 namespace sof2 {

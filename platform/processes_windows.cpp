@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows_handle.h"
+#include "platform/handle_windows.h"
 #include "text/wide_text.h"
 
 namespace sof2 {

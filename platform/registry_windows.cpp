@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/windows_registry.h"
+#include "platform/registry_windows.h"
 
 #include <algorithm>
 #include <functional>

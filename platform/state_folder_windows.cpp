@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/state_folder.h"
 
-#include "platform/windows_environment.h"
+#include "platform/environment_windows.h"
 
 namespace sof2 {
 

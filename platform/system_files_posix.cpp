@@ -23,10 +23,4 @@ FileSystem& SystemFiles() {
     return files;
 }
 
-// Linux asks for no administrator: a refusal is the file's or the folder's own.
-Elevation& SystemElevation() {
-    static NoElevation elevation;
-    return elevation;
-}
-
 }  // namespace sof2

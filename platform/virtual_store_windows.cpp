@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/environment_windows.h"
 #include "platform/native_path.h"
-#include "platform/windows_environment.h"
 #include "text/wide_text.h"
 
 namespace sof2 {

@@ -5,6 +5,7 @@
 
 #include "cli/system_host.h"
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "operations/pause.h"
+#include "forms/pause.h"
 
 namespace sof2 {
 

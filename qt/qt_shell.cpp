@@ -37,7 +37,8 @@ void QtShell::ConnectWindow(WindowId id) {
     auto& form = windows_[static_cast<std::size_t>(id)];
     form = std::make_unique<FormWindow>(program_.layout(id));
     FormWindow* window = form.get();
-    QObject::connect(window, &FormWindow::activated, [this, id](const Control& control) { program_.Run(id, control); });
+    QObject::connect(window, &FormWindow::activated,
+                     [this, id](const Control& control) { program_.RunAction(id, control); });
     QObject::connect(window, &FormWindow::menuRequested,
                      [this, id](bool atPointer) { program_.OpenMenu(id, atPointer); });
     QObject::connect(window, &FormWindow::keyPressed, [this, id](Key key) { program_.KeyPressed(id, key); });

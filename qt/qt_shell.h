@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "forms/boxes.h"
-#include "forms/program.h"
 #include "forms/shell.h"
+#include "forms/window_controller.h"
 #include "qt/form_window.h"
 #include "qt/qt_timer.h"
 
@@ -21,7 +21,7 @@ class QtShell : public Shell {
 public:
     explicit QtShell(Dialogs& dialogs);
 
-    Program& program() { return program_; }
+    WindowController& program() { return program_; }
     FormWindow& window(WindowId id) { return *windows_[static_cast<std::size_t>(id)]; }
 
     QLineEdit* nameBox() const;
@@ -70,7 +70,7 @@ private:
     QListWidget* messages(MessageList list) const;
 
     QtTimer gameWatch_;
-    Program program_;
+    WindowController program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup/first_backup.h"
 
-#include "launchers/game_keys.h"
+#include "launchers/game_places.h"
 #include "operations/file_reports.h"
 
 namespace sof2 {

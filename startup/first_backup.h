@@ -10,6 +10,10 @@
 
 namespace sof2 {
 
+// The backup record: a value of the program's own key beside the game's
+// keys, written once the first-run backup is made.
+inline constexpr char kBackupRecordValue[] = "MadeBackUp";
+
 // Whether the installation whose keys registry holds has had its first-run
 // backup, sof2mp.cfg_old.
 bool BackupMade(Registry& registry);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "startup/game_folder.h"
 
-#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
+#include "launchers/pointed_game.h"
 #include "platform/files.h"
 #include "text/fold_case.h"
 

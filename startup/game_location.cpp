@@ -2,7 +2,6 @@
 #include "startup/game_location.h"
 
 #include "launchers/game_keys.h"
-#include "platform/native_path.h"
 
 namespace sof2 {
 
@@ -20,8 +19,11 @@ std::string ConfigFileIn(const std::string& configDir) { return configDir + "\\s
 
 std::string BackupFileIn(const std::string& configDir) { return configDir + "\\sof2mp.cfg_old"; }
 
-std::string NotOnThisSystem(const std::string& pathText) {
-    return "error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(pathText);
+ConfigFileHere ConfigFileOnThisSystem(const std::string& configDir, const NativePathMapper& paths) {
+    const std::string text = ConfigFileIn(configDir);
+    auto path = paths(text);
+    if (path) return {std::move(path), {}};
+    return {std::nullopt, "error: the game's folder is not on this system\r\n\r\n" + PathTextToUtf8(text)};
 }
 
 }  // namespace sof2

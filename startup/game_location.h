@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "launchers/game_keys.h"
+#include "platform/native_path.h"
 #include "platform/registry.h"
 
 namespace sof2 {
@@ -28,7 +29,13 @@ std::optional<InstallRecord> ReadInstallRecord(Registry& registry);
 std::string ConfigFileIn(const std::string& configDir);
 std::string BackupFileIn(const std::string& configDir);
 
-// What is said when Windows path text names no folder on this system, UTF-8.
-std::string NotOnThisSystem(const std::string& pathText);
+// The config file in the config folder configDir (Windows path text), where
+// paths puts it on this system; none when the game's folder is not on this
+// system, and then what to say of it (UTF-8).
+struct ConfigFileHere {
+    std::optional<std::filesystem::path> path;
+    std::string notOnThisSystem;
+};
+ConfigFileHere ConfigFileOnThisSystem(const std::string& configDir, const NativePathMapper& paths);
 
 }  // namespace sof2

@@ -10,6 +10,10 @@
 namespace sof2 {
 namespace {
 
+// The value of the program's own key, in the player's registry, that keeps
+// the installation chosen among several.
+constexpr char kChosenInstallationValue[] = "Installation";
+
 constexpr char kBetweenParts[] = " \xE2\x80\x94 ";  // an em dash, UTF-8
 
 const char* EditionName(Edition edition) {
@@ -52,7 +56,7 @@ std::string RowText(const Installation& installation) {
 }
 
 std::string ListedLine(const Installation& installation, FileSystem& files) {
-    const auto configFile = GamePaths(installation, files)(ConfigFileIn(installation.record.configDir));
+    const auto configFile = ConfigFileOnThisSystem(installation.record.configDir, GamePaths(installation, files)).path;
     const std::string& launcher = installation.place.launcher;
     return (configFile ? DisplayPath(ResolvedPath(configFile->parent_path())) : std::string()) + '\t' +
            PathTextToUtf8(installation.record.configDir) + '\t' + (launcher.empty() ? "Windows" : launcher) + '\t' +

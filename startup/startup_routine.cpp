@@ -40,10 +40,11 @@ void StartupRoutine::Run() {
     view_.Pause(1);
     view_.SlideOutSplash();
     view_.ShowMain();
-    // From here on the operations form ConfigFile from sli in this installation.
+    // From here on the operations form ConfigFile from the config folder in
+    // this installation.
     view_.SetConfigDir(configDir, paths);
     std::optional<std::string> name;
-    if (const auto configFile = paths(ConfigFileIn(configDir)))
+    if (const auto configFile = ConfigFileOnThisSystem(configDir, paths).path)
         ReadLocked(*configFile, dialogs_, access_.files, [&](const LineBuffer& lines) { name = ScanName(lines); });
     if (name) view_.SetName(*name);
     view_.StopTimer();
@@ -75,7 +76,7 @@ std::optional<std::size_t> StartupRoutine::Choose(const std::vector<Installation
 void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& paths, const std::string& configDir) {
     view_.SetStatus("status: backing-up files");
     view_.Pause(1);
-    const auto configFile = paths(ConfigFileIn(configDir));
+    const auto configFile = ConfigFileOnThisSystem(configDir, paths).path;
     const auto backupFile = paths(BackupFileIn(configDir));
     // A folder that is not on this system cannot hold a copy; a ConfigFile that
     // cannot be read has been reported. Either way no copy is recorded as made,

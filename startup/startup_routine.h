@@ -15,9 +15,10 @@
 
 namespace sof2 {
 
-// Timer1's interval. Set to 1 ms, a timer of the game's era fired at the
-// system timer's rate, 64 times a second; a game installed while the splash
-// waits is still found within a blink, at a fraction of the processor.
+// The interval of the splash's timer. Set to 1 ms, a timer of the game's era
+// fired at the system timer's rate, 64 times a second; a game installed while
+// the splash waits is still found within a blink, at a fraction of the
+// processor.
 inline constexpr std::chrono::milliseconds kStartupTick{16};
 
 // Finds the game, makes the first-run backup and hands over to main. Runs on
@@ -30,8 +31,8 @@ public:
     StartupRoutine(GamePlaces& places, Registry& user, Dialogs& dialogs, StartupView& view,
                    FileAccess access = SystemFileAccess());
 
-    // Timer1_Timer. A tick that comes during a run's pauses, or after the
-    // hand-over, does nothing.
+    // One tick of the splash's timer. A tick that comes during a run's
+    // pauses, or after the hand-over, does nothing.
     void Tick();
 
 private:

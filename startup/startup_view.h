@@ -32,13 +32,13 @@ public:
     virtual void SlideOutSplash() = 0;
     // Shows main, which opens bindvalues with it.
     virtual void ShowMain() = 0;
-    // The caption of sli on main, Windows path text as the registry gives it,
+    // The config folder in main's caption, Windows path text as the registry gives it,
     // and where such text lies in the installation in use: the operations
     // form ConfigFile from them.
     virtual void SetConfigDir(const std::string& configDir, NativePathMapper paths) = 0;
     // The whole text of the name box mpname; ANSI bytes.
     virtual void SetName(const std::string& name) = 0;
-    // Stops Timer1.
+    // Stops the splash's timer.
     virtual void StopTimer() = 0;
 };
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "store/line_split.h"
+#include "store/line_join.h"
 
 namespace sof2 {
 
@@ -21,7 +21,7 @@ LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, Fil
 
 ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     std::string made;
-    return files.Replace(path, CrLfParts(buffer, made), nullptr);
+    return files.Replace(path, JoinedLineParts(buffer, made), nullptr);
 }
 
 }  // namespace sof2

@@ -10,7 +10,7 @@
 #include "forms/boxes.h"
 #include "text/wide_text.h"
 #include "win32/form_accessible.h"
-#include "win32/gdi_surface.h"
+#include "win32/win32_surface.h"
 
 namespace sof2 {
 namespace {
@@ -130,7 +130,7 @@ HWND FormWindow::Child(std::string_view name) const {
 }
 
 void FormWindow::Draw(HDC dc) const {
-    GdiSurface surface(dc, scale_, *font_, *gameFont_);
+    Win32Surface surface(dc, scale_, *font_, *gameFont_);
     PaintForm(layout_, surface, focused_);
 }
 

@@ -6,15 +6,16 @@
 
 #include "cli/system_host.h"
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
 #include "startup/game_location.h"
 #include "text/wide_text.h"
-#include "win32/message_waiter.h"
 #include "win32/win32_dialogs.h"
+#include "win32/win32_event_waiter.h"
 #include "win32/win32_shell.h"
-#include "win32/window_timer.h"
+#include "win32/win32_timer.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const auto places = sof2::MakeSystemGamePlaces(sof2::GameKeys(), sof2::SystemFiles());
     const auto user = sof2::MakeUserRegistry(sof2::SystemFiles());
     shell.program().KeepPlacesIn(*user);
-    sof2::WindowTimer timer(shell.window(sof2::WindowId::LoadUp).handle());
-    sof2::MessageWaiter waiter;
+    sof2::Win32Timer timer(shell.window(sof2::WindowId::LoadUp).handle());
+    sof2::Win32EventWaiter waiter;
     sof2::StartupDriver startup(shell.program(), shell, timer, waiter, *places, *user, dialogs);
     startup.Start();
     return sof2::RunMessageLoop();

@@ -18,13 +18,13 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     : endProgram([] { ExitProcess(0); }), program_(*this, dialogs) {
     for (const WindowId id : kWindows)
         windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(program_.layout(id), EventsOf(id));
-    gameWatch_ = std::make_unique<WindowTimer>(handle(WindowId::Main));
+    gameWatch_ = std::make_unique<Win32Timer>(handle(WindowId::Main));
     program_.NameBoxChanged();
 }
 
 FormWindow::Events Win32Shell::EventsOf(WindowId id) {
     return {
-        .activated = [this, id](const Control& control) { program_.Run(id, control); },
+        .activated = [this, id](const Control& control) { program_.RunAction(id, control); },
         .menuRequested = [this, id](bool atPointer) { program_.OpenMenu(id, atPointer); },
         .key = [this, id](Key key) { program_.KeyPressed(id, key); },
         .boxFocused = [this, id](const Control& box) { program_.BoxFocused(id, box); },

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "forms/program.h"
 #include "forms/shell.h"
+#include "forms/window_controller.h"
 #include "win32/form_window.h"
-#include "win32/window_timer.h"
+#include "win32/win32_timer.h"
 
 namespace sof2 {
 
@@ -20,7 +20,7 @@ class Win32Shell : public Shell {
 public:
     explicit Win32Shell(Dialogs& dialogs);
 
-    Program& program() { return program_; }
+    WindowController& program() { return program_; }
     FormWindow& window(WindowId id) { return *windows_[static_cast<std::size_t>(id)]; }
     HWND Box(const BoxPlace& place) const;
 
@@ -62,9 +62,9 @@ private:
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
     HWND handle(WindowId id) const { return window(id).handle(); }
 
-    Program program_;
+    WindowController program_;
     std::array<std::unique_ptr<FormWindow>, kWindowCount> windows_;
-    std::unique_ptr<WindowTimer> gameWatch_;  // on main, which lives as long as the program
+    std::unique_ptr<Win32Timer> gameWatch_;  // on main, which lives as long as the program
 };
 
 }  // namespace sof2

@@ -56,7 +56,7 @@ TEST(ViewerScan, CutsEveryLineAtFixedPlaces) {
     }
 }
 
-class ViewBoundMessagesTest : public ::testing::Test {
+class AppendBoundMessagesFromTest : public ::testing::Test {
 protected:
     TempFolder folder;
     ScriptedDialogs dialogs;
@@ -64,12 +64,12 @@ protected:
     BoundMessages lists;
 };
 
-TEST_F(ViewBoundMessagesTest, ListsGrowOnEveryRun) {
+TEST_F(AppendBoundMessagesFromTest, ListsGrowOnEveryRun) {
     WriteBytes(cfg, "bind F5 \"say gg\"\r\nbind F6 \"say_team go\"\r\n");
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 1");
     EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 1");
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(lists.global, (Items{"global: gg bind: F5", "global: gg bind: F5"}));
     EXPECT_EQ(lists.team, (Items{"team: go bind: F6", "team: go bind: F6"}));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 2");
@@ -77,9 +77,9 @@ TEST_F(ViewBoundMessagesTest, ListsGrowOnEveryRun) {
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
-TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
+TEST_F(AppendBoundMessagesFromTest, MissingFileAddsNothing) {
     lists.global = {"global: old bind: F1"};
-    ASSERT_TRUE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
     EXPECT_EQ(lists.global, Items{"global: old bind: F1"});
     EXPECT_TRUE(lists.team.empty());
     EXPECT_EQ(GlobalCountCaption(0), "global message: 0");
@@ -87,10 +87,10 @@ TEST_F(ViewBoundMessagesTest, MissingFileAddsNothing) {
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
-TEST_F(ViewBoundMessagesTest, UnreadableFileIsReportedAndAddsNothing) {
+TEST_F(AppendBoundMessagesFromTest, UnreadableFileIsReportedAndAddsNothing) {
     const test::UnreadableFile unreadable(cfg);
     lists.team = {"team: old bind: F1"};
-    EXPECT_FALSE(ViewBoundMessages(cfg, dialogs, lists, SystemFiles()));
+    EXPECT_FALSE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
     EXPECT_TRUE(lists.global.empty());
     EXPECT_EQ(lists.team, Items{"team: old bind: F1"});
     ASSERT_EQ(dialogs.transcript.size(), 1u);

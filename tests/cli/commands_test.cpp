@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "launchers/game_keys.h"
 #include "platform/files.h"
 #include "platform/resolved_path.h"
+#include "startup/first_backup.h"
 #include "startup/installations.h"
 #include "support/fixed_places.h"
 #include "support/game_running.h"
@@ -429,11 +430,11 @@ TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
 
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
-    Program program(shell, dialogs, test::GameNotRunning);
+    WindowController program(shell, dialogs, test::GameNotRunning);
     shell.program = &program;
     program.UseInstallation(kConfigDir, host.places[0].toNative);
     for (const auto& control : program.layout(WindowId::Main).controls)
-        if (control.action == Action::ViewBinds) program.Run(WindowId::Main, control);
+        if (control.action == Action::ViewBinds) program.RunAction(WindowId::Main, control);
     std::string viewer;
     for (const auto& item : shell.global) viewer += item + '\n';
     for (const auto& item : shell.team) viewer += item + '\n';

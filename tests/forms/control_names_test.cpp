@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forms/control_names.h"
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "forms/window_layouts.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -68,7 +68,7 @@ TEST(ControlNames, ShadedCaptionsPairAnInkWithItsWhiteCopy) {
 TEST(ControlNames, AMisnamedLabelThrows) {
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
     const LabelPlace wrongWindow{WindowId::Main, kPreviewHints[0].name};
     const LabelPlace aBox{kNameBox.window, kNameBox.name};
     for (const LabelPlace& label : {LabelPlace{WindowId::Preview, "nothing"}, wrongWindow, aBox}) {

@@ -6,7 +6,7 @@
 
 #include "forms/focus.h"
 #include "forms/palettes.h"
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "forms/window_layouts.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -105,7 +105,7 @@ class KeyboardTest : public ::testing::Test {
 protected:
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
 
     void SetUp() override { shell.program = &program; }
 

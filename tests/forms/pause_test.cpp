@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "operations/pause.h"
+#include "forms/pause.h"
 
 namespace sof2 {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "forms/hit_test.h"
 #include "forms/name_box.h"
-#include "forms/program.h"
 #include "forms/slide.h"
+#include "forms/window_controller.h"
 #include "support/caption.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -16,11 +16,11 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class ProgramTest : public ::testing::Test {
+class WindowControllerTest : public ::testing::Test {
 protected:
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
 
     void SetUp() override { shell.program = &program; }
 
@@ -30,7 +30,7 @@ protected:
         const FormLayout& layout = program.layout(window);
         const Control* control = mouse.Press(layout, x, y, MouseButton::Left).control;
         if (!control) control = mouse.Release(layout, x, y, MouseButton::Left).control;
-        if (control) program.Run(window, *control);
+        if (control) program.RunAction(window, *control);
     }
 
     // The middle of a control of main.
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ProgramTest, EveryPaletteEntryInsertsItsCode) {
+TEST_F(WindowControllerTest, EveryPaletteEntryInsertsItsCode) {
     const std::pair<const char*, std::string> entries[] = {
         {"Label11", "^w"},   {"Label20", "^i"},   {"Label29", "^f"},   {"Label12", "^7"},   {"Label21", "^k"},
         {"Label30", "^g"},   {"Label13", "^&"},   {"Label22", "^y"},   {"Label31", "^i"},   {"Label14", "^1"},
@@ -112,7 +112,7 @@ TEST(NameBox, InsertGoesAtTheCaretOrBeforeTheSelection) {
     }
 }
 
-TEST_F(ProgramTest, TheSameSwatchTwiceInsertsTwiceAndClearEmpties) {
+TEST_F(WindowControllerTest, TheSameSwatchTwiceInsertsTwiceAndClearEmpties) {
     shell.nameBox.clear();
     Click(WindowId::Main, 200, 700);  // "^7", the caret stays in front
     Click(WindowId::Main, 200, 700);
@@ -123,7 +123,7 @@ TEST_F(ProgramTest, TheSameSwatchTwiceInsertsTwiceAndClearEmpties) {
     EXPECT_EQ(shell.nameBox, "");
 }
 
-TEST_F(ProgramTest, ExitSlidesTheShownWindowsInOrderThenEnds) {
+TEST_F(WindowControllerTest, ExitSlidesTheShownWindowsInOrderThenEnds) {
     struct Case {
         const char* what;
         bool bindValues, viewBinds;
@@ -147,7 +147,7 @@ TEST_F(ProgramTest, ExitSlidesTheShownWindowsInOrderThenEnds) {
     EXPECT_EQ(ExitOrder(false, true, false), (std::vector{WindowId::ViewBinds, WindowId::Main}));
 }
 
-TEST_F(ProgramTest, ASlideIsAHundredRepaintedStepsThenAHide) {
+TEST_F(WindowControllerTest, ASlideIsAHundredRepaintedStepsThenAHide) {
     shell.lefts[WindowId::ViewBinds] = 500;
     program.SlideOut(WindowId::ViewBinds);
     ASSERT_EQ(shell.log.size(), 101u);
@@ -161,7 +161,7 @@ TEST_F(ProgramTest, ASlideIsAHundredRepaintedStepsThenAHide) {
     EXPECT_EQ(SlideSteps(0)[2], -40) << "600 twips, without drift";
 }
 
-TEST_F(ProgramTest, MainShowsTheReferenceOnlyTheFirstTime) {
+TEST_F(WindowControllerTest, MainShowsTheReferenceOnlyTheFirstTime) {
     program.ShowMain();
     Click(WindowId::BindValues, 3300, 100);  // its "X"
     program.ShowMain();
@@ -169,7 +169,7 @@ TEST_F(ProgramTest, MainShowsTheReferenceOnlyTheFirstTime) {
                               "hide bindvalues", "show main", "dock preview under main", "show preview"}));
 }
 
-TEST_F(ProgramTest, FrameControlsActOnTheirOwnWindow) {
+TEST_F(WindowControllerTest, FrameControlsActOnTheirOwnWindow) {
     Click(WindowId::Main, 1500, 100);
     Click(WindowId::Main, 4150, 100);
     Click(WindowId::ViewBinds, 100, 100);
@@ -182,7 +182,7 @@ TEST_F(ProgramTest, FrameControlsActOnTheirOwnWindow) {
 
 // Alt+F4 or a taskbar's Close does what the window's own close does; the
 // program never runs on without a window.
-TEST_F(ProgramTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
+TEST_F(WindowControllerTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
     const struct {
         WindowId window;
         Log log;
@@ -206,7 +206,7 @@ TEST_F(ProgramTest, TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes) {
     EXPECT_FALSE(program.Choosing()) << "closed as by its X: no pick";
 }
 
-TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
+TEST_F(WindowControllerTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
     Click(WindowId::LoadUp, 1230, 712);  // the status text takes no press
     Click(WindowId::LoadUp, 300, 1400);
     program.SetNotFound();
@@ -214,7 +214,7 @@ TEST_F(ProgramTest, TheSplashMovesUntilTheGameIsNotFoundThenEnds) {
     EXPECT_EQ(shell.log, (Log{"drag LoadUp", "end"}));
 }
 
-TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
+TEST_F(WindowControllerTest, CaptionsChangeOnlyWhenTheirTextDoes) {
     EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "status: searching for SOF2");
     program.SetCaption(kSplashStatus, "status: searching for SOF2");
     program.SetCaption(kSplashStatus, "SOF2 could not be located | click to exit");
@@ -223,7 +223,7 @@ TEST_F(ProgramTest, CaptionsChangeOnlyWhenTheirTextDoes) {
     EXPECT_EQ(test::CaptionOf(program, kSplashStatus), "SOF2 could not be located | click to exit");
 }
 
-TEST_F(ProgramTest, TheChooserHoldsUntilARowIsPickedOrItIsClosed) {
+TEST_F(WindowControllerTest, TheChooserHoldsUntilARowIsPickedOrItIsClosed) {
     program.OfferChoice({"Retail edition — Wine — ~/.wine", "GOG edition — Heroic — ~/Games/Heroic/SOF2"});
     EXPECT_EQ(shell.choices.size(), 2u);
     EXPECT_TRUE(program.Choosing());
@@ -243,13 +243,13 @@ TEST_F(ProgramTest, TheChooserHoldsUntilARowIsPickedOrItIsClosed) {
     EXPECT_EQ(shell.log, (Log{"show chooser", "hide chooser", "show chooser", "hide chooser"}));
 }
 
-TEST_F(ProgramTest, ThePreviewStaysDockedUnderMain) {
+TEST_F(WindowControllerTest, ThePreviewStaysDockedUnderMain) {
     program.WindowMoved(WindowId::ViewBinds);
     program.WindowMoved(WindowId::Main);
     EXPECT_EQ(shell.log, Log{"dock preview under main"});
 }
 
-TEST_F(ProgramTest, ThePreviewFollowsTheNameBox) {
+TEST_F(WindowControllerTest, ThePreviewFollowsTheNameBox) {
     shell.SetNameBoxText("^1Bb^7Tester");
     EXPECT_EQ(test::CaptionOf(program, kFreeForAllStrip), "^1Bb^7Tester");
     EXPECT_EQ(test::CaptionOf(program, kTeamStrip), "^1Bb^7Tester");

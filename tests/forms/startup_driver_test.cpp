@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
+#include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "support/caption.h"
 #include "support/fake_timer.h"
@@ -52,7 +54,7 @@ protected:
                                }}}};
     test::ScriptedDialogs dialogs;
     test::RecordingShell shell;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
     test::FakeTimer timer;
     SleepingWaiter waiter;
     StartupDriver startup{program, shell, timer, waiter, places, user, dialogs};
@@ -110,7 +112,7 @@ TEST_F(StartupDriverTest, NotFoundWaitsForThePressOrTheGameOnLaterTicks) {
     EXPECT_FALSE(shell.shown[WindowId::Main]);
     EXPECT_TRUE(startup.TimerRunning());
     const auto& controls = program.layout(WindowId::LoadUp).controls;
-    program.Run(WindowId::LoadUp, *std::ranges::find(controls, Action::SplashPressed, &Control::action));
+    program.RunAction(WindowId::LoadUp, *std::ranges::find(controls, Action::SplashPressed, &Control::action));
     EXPECT_EQ(shell.log.back(), "end");
 
     registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
@@ -129,7 +131,7 @@ TEST_F(StartupDriverTest, NotFoundOffersToChooseTheGamesFolderBesideTheExit) {
     EXPECT_EQ(test::CaptionOf(program, kSplashChooseFolder), "");
     EXPECT_EQ(test::CaptionOf(program, kSplashSearched), "");
     // Before the first look it is the splash, to be dragged like the picture.
-    program.Run(WindowId::LoadUp, offer);
+    program.RunAction(WindowId::LoadUp, offer);
     EXPECT_EQ(shell.log.back(), "drag LoadUp");
 
     timer.Tick();
@@ -137,7 +139,7 @@ TEST_F(StartupDriverTest, NotFoundOffersToChooseTheGamesFolderBesideTheExit) {
     EXPECT_EQ(test::CaptionOf(program, kSplashSearched), "looked in the test's places");
     // The dialog comes on the next tick, from the routine; cancelled, the splash waits on.
     dialogs.folderAnswers = {std::nullopt};
-    program.Run(WindowId::LoadUp, offer);
+    program.RunAction(WindowId::LoadUp, offer);
     EXPECT_NE(shell.log.back(), "end");
     timer.Tick();
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"choose folder: SOF2's folder:"});
@@ -145,7 +147,7 @@ TEST_F(StartupDriverTest, NotFoundOffersToChooseTheGamesFolderBesideTheExit) {
     timer.Tick();
     EXPECT_EQ(dialogs.transcript.size(), 1u) << "asked once a press";
     // The press elsewhere on the splash still ends the program.
-    program.Run(WindowId::LoadUp, *std::ranges::find(controls, Kind::Picture, &Control::kind));
+    program.RunAction(WindowId::LoadUp, *std::ranges::find(controls, Kind::Picture, &Control::kind));
     EXPECT_EQ(shell.log.back(), "end");
 }
 
@@ -155,7 +157,7 @@ TEST(StartupDriver, StopsItsTimerWhenItGoes) {
     test::FixedPlaces places;
     test::ScriptedDialogs dialogs;
     test::RecordingShell shell;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
     test::FakeTimer timer;
     SleepingWaiter waiter;
     {

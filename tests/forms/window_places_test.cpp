@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "forms/window_places.h"
-#include "launchers/game_keys.h"
+#include "launchers/game_places.h"
 #include "support/memory_registry.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -58,7 +58,7 @@ protected:
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
     test::MemoryRegistry user;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
 
     void SetUp() override {
         shell.program = &program;
@@ -74,7 +74,7 @@ TEST_F(PlacesTest, FirstMainInTheMiddleAndTheReferenceAndTheViewerBesideIt) {
     const ScreenPoint main{(1024 - 304 - kWindowGap - 433) / 2, (768 - 220 - 210) / 2};
     EXPECT_EQ(shell.places[WindowId::Main], main);
     EXPECT_EQ(shell.places[WindowId::BindValues], (ScreenPoint{main.x + 304 + kWindowGap, main.y}));
-    program.Run(WindowId::Main, *program.layout(WindowId::Main).Named("Label38"));
+    program.RunAction(WindowId::Main, *program.layout(WindowId::Main).Named("Label38"));
     EXPECT_EQ(shell.places[WindowId::ViewBinds], (ScreenPoint{main.x + 304 + kWindowGap, main.y + 151 + kWindowGap}));
 }
 
@@ -93,7 +93,7 @@ TEST_F(PlacesTest, PlacesAreKeptAsTheProgramEndsAndUsedAtTheNextStart) {
 
     test::RecordingShell next;
     next.screens = {kScreen};
-    Program again{next, dialogs};
+    WindowController again{next, dialogs};
     again.KeepPlacesIn(user);
     again.ShowMain();
     EXPECT_EQ(next.places[WindowId::Main], (ScreenPoint{20, 30}));

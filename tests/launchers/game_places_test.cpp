@@ -9,6 +9,8 @@
 
 #include "launchers/game_keys.h"
 #include "launchers/game_places.h"
+#include "launchers/pointed_game.h"
+#include "startup/first_backup.h"
 #include "startup/installations.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"

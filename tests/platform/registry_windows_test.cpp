@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "launchers/game_places.h"
-#include "platform/windows_registry.h"
+#include "platform/registry_windows.h"
 
 namespace sof2 {
 namespace {

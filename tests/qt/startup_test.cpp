@@ -3,10 +3,12 @@
 #include <QtTest>
 
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
 #include "platform/native_path.h"
 #include "qt/qt_event_waiter.h"
 #include "qt/qt_shell.h"
 #include "qt/qt_timer.h"
+#include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "support/caption.h"
 #include "support/fixed_places.h"

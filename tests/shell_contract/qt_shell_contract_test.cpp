@@ -21,7 +21,7 @@ public:
         shell_.endProgram = [this] { log_.push_back("end"); };
     }
 
-    Program& program() { return shell_.program(); }
+    WindowController& program() { return shell_.program(); }
     Shell& shell() { return shell_; }
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }

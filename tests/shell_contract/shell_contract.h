@@ -11,7 +11,7 @@
 
 #include "forms/accessible.h"
 #include "forms/focus.h"
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "support/caption.h"
 #include "text/code_page.h"
 
@@ -38,7 +38,7 @@ inline constexpr Twips kSymbol9{3500, 2000};   // code 9
 // What every shell must do, on its toolkit's real windows. The suite runs
 // against an Adapter that holds one shell and reaches it as a player and the
 // system do:
-//   Program& program();  Shell& shell();
+//   WindowController& program();  Shell& shell();
 //   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "menu <window>", "end", in order
 //   std::optional<std::size_t>& menuPick();  // the item picked from the next menus, none at first
 //   void Click(WindowId, Twips, Button = Button::Left);  // a press and a release

@@ -41,7 +41,7 @@ class Win32Windows {
 public:
     Win32Windows() { EXPECT_EQ(WindowDpi(handle(WindowId::Main)), 96) << "the sizes are those at 96 DPI"; }
 
-    Program& program() { return shell_.program(); }
+    WindowController& program() { return shell_.program(); }
     Shell& shell() { return shell_; }
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "launchers/game_keys.h"
 #include "launchers/game_places.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
@@ -82,7 +83,7 @@ TEST(InstallRecord, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
     StartupRoutine(*places, user, dialogs, view).Tick();
     ASSERT_EQ(view.calls.back(), "stop timer");
     const std::string configDir = WideToUtf8(mp.wstring());
-    EXPECT_EQ(view.calls.at(view.calls.size() - 3), "sli " + configDir);
+    EXPECT_EQ(view.calls.at(view.calls.size() - 3), "config folder " + configDir);
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname Old");
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name \"Old\"\r\n");
 

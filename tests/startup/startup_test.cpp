@@ -40,7 +40,7 @@ constexpr char kTestRelease[] = "SOFTWARE\\Activision\\Soldier of Fortune II - D
 constexpr char kOwnKey[] = "SOFTWARE\\Quorvane";
 constexpr char kGogKey[] = "SOFTWARE\\GOG.com\\Games\\1228964594";
 
-const std::vector<std::string> kHandOver = {"slide out", "show main", "sli C:\\Games\\SOF2\\base\\mp"};
+const std::vector<std::string> kHandOver = {"slide out", "show main", "config folder C:\\Games\\SOF2\\base\\mp"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -162,7 +162,7 @@ TEST_F(StartupTest, ConfigDirComesFromTheGameKeys) {
         RecordingView freshView;
         StartOn(keys, freshView);
         ASSERT_GE(freshView.calls.size(), 5u);
-        EXPECT_EQ(freshView.calls[4], "sli " + c.configDir);
+        EXPECT_EQ(freshView.calls[4], "config folder " + c.configDir);
     }
 }
 
@@ -536,12 +536,12 @@ TEST_F(PointedGameTest, TheFolderChosenIsUsedAtOnceAndOnEveryLaterStart) {
     dialogs.folderAnswers = {game};
     view.folderAsked = true;
     routine.Tick();
-    EXPECT_EQ(view.calls,
-              Join({notFound,
-                    notFound,
-                    notFound,
-                    {"status status: backing-up files", "pause 1", "status status: program loading...please wait",
-                     "pause 1", "slide out", "show main", "sli " + ConfigDir(), "mpname Pointed", "stop timer"}}));
+    EXPECT_EQ(view.calls, Join({notFound,
+                                notFound,
+                                notFound,
+                                {"status status: backing-up files", "pause 1",
+                                 "status status: program loading...please wait", "pause 1", "slide out", "show main",
+                                 "config folder " + ConfigDir(), "mpname Pointed", "stop timer"}}));
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name \"Pointed\"\r\n");
     ASSERT_TRUE(view.paths(ConfigFileIn(ConfigDir())));
     EXPECT_EQ(*view.paths(ConfigFileIn(ConfigDir())), mp / "sof2mp.cfg");
@@ -552,7 +552,7 @@ TEST_F(PointedGameTest, TheFolderChosenIsUsedAtOnceAndOnEveryLaterStart) {
     StartupRoutine(*nextPlaces, *MakeUserRegistry(SystemFiles()), dialogs, next).Tick();
     EXPECT_EQ(next.calls,
               (std::vector<std::string>{"status status: program loading...please wait", "pause 1", "slide out",
-                                        "show main", "sli " + ConfigDir(), "mpname Pointed", "stop timer"}));
+                                        "show main", "config folder " + ConfigDir(), "mpname Pointed", "stop timer"}));
     const auto found = FindInstallations(*nextPlaces);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(RowText(found[0]), "Retail edition \xE2\x80\x94 chosen \xE2\x80\x94 " + DisplayFolder(game));

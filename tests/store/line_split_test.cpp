@@ -68,7 +68,7 @@ TEST(LineSplit, LongTextInCrLfFormIsWrittenWhereItLies) {
         const char* read = nullptr;
         buffer.ForEachStretch([&](std::string_view bytes, bool) { read = bytes.data(); });
         std::string made;
-        const auto parts = CrLfParts(buffer, made);
+        const auto parts = JoinedLineParts(buffer, made);
         EXPECT_EQ(made, c.made);
         ASSERT_EQ(parts.size(), (c.inPlace > 0) + !c.made.empty());
         if (c.inPlace > 0) {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/windows_files.h"
+#include "platform/system_files_windows.h"
 
 namespace sof2::test {
 

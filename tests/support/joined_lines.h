@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "store/line_buffer.h"
-#include "store/line_split.h"
+#include "store/line_join.h"
 
 namespace sof2::test {
 
@@ -16,7 +16,7 @@ inline void AppendLines(LineBuffer& buffer, std::string_view bytes) { buffer.App
 // The bytes a save writes: every entry followed by CR LF.
 inline std::string JoinLines(const LineBuffer& buffer) {
     std::string made;
-    const auto parts = CrLfParts(buffer, made);
+    const auto parts = JoinedLineParts(buffer, made);
     std::size_t size = 0;
     for (const auto part : parts) size += part.size();
     std::string joined;

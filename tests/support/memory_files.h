@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/elevation.h"
 #include "platform/file_system.h"
 
 namespace sof2::test {

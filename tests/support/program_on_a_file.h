@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "support/memory_files.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -28,8 +28,8 @@ protected:
     RecordingShell shell;
     ScriptedDialogs dialogs;
     bool running = false;
-    Program program{shell, dialogs, [this] { return running; }, FileAccess{files, elevation},
-                    ChangeHistory(files, folder / "state", [] { return std::int64_t{0}; })};
+    WindowController program{shell, dialogs, [this] { return running; }, FileAccess{files, elevation},
+                             ChangeHistory(files, folder / "state", [] { return std::int64_t{0}; })};
 
     // The file holds lines when the test starts.
     void Holding(const std::string& lines) {
@@ -40,7 +40,7 @@ protected:
 
     void Press(const std::string& name) {
         for (const auto& control : program.layout(WindowId::Main).controls)
-            if (control.name == name) return program.Run(WindowId::Main, control);
+            if (control.name == name) return program.RunAction(WindowId::Main, control);
         ADD_FAILURE() << "no control " << name;
     }
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/program.h"
 #include "forms/shell.h"
+#include "forms/window_controller.h"
 #include "forms/window_layouts.h"
 #include "support/fake_timer.h"
 
@@ -69,7 +69,7 @@ public:
         nameBox = text;
         if (program) program->NameBoxChanged();
     }
-    Program* program = nullptr;
+    WindowController* program = nullptr;
     void SetChoices(const std::vector<std::string>& rows) override {
         choices = rows;
         selected = rows.empty() ? std::nullopt : std::optional<std::size_t>(0);

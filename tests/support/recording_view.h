@@ -46,7 +46,7 @@ public:
     void SlideOutSplash() override { calls.push_back("slide out"); }
     void ShowMain() override { calls.push_back("show main"); }
     void SetConfigDir(const std::string& configDir, NativePathMapper mapper) override {
-        calls.push_back("sli " + configDir);
+        calls.push_back("config folder " + configDir);
         paths = std::move(mapper);
     }
     void SetName(const std::string& name) override { calls.push_back("mpname " + name); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "launchers/game_places.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
@@ -65,12 +65,12 @@ TEST_F(SystemCodePage, TheGameCodePageIsASingleByteOne) {
 std::vector<std::string> SetThroughMain(const test::TempFolder& folder, const std::string& typed) {
     test::RecordingShell shell;
     test::ScriptedDialogs dialogs;
-    Program program{shell, dialogs};
+    WindowController program{shell, dialogs};
     shell.program = &program;
     program.UseInstallation(WideToUtf8(folder.path().wstring()), SystemNativePath);
     shell.SetNameBoxText(typed);
     for (const auto& control : program.layout(WindowId::Main).controls)
-        if (control.action == Action::SetMpName) program.Run(WindowId::Main, control);
+        if (control.action == Action::SetMpName) program.RunAction(WindowId::Main, control);
     return dialogs.transcript;
 }
 

@@ -6,9 +6,9 @@
 
 #include "forms/window_layouts.h"
 #include "support/win32_input.h"
-#include "win32/message_waiter.h"
 #include "win32/resource_ids.h"
 #include "win32/win32_dialogs.h"
+#include "win32/win32_event_waiter.h"
 
 namespace sof2 {
 namespace {
@@ -166,7 +166,7 @@ TEST(Win32Dialogs, PromptShowsTheDefaultAndGivesTheAnswerOrNothing) {
 TEST(Win32MessageWaiter, PauseKeepsWindowsAliveAndEndsOnTime) {
     static int ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
-    MessageWaiter waiter;
+    Win32EventWaiter waiter;
     const auto start = std::chrono::steady_clock::now();
     Pause(1, waiter);
     const auto took = std::chrono::steady_clock::now() - start;

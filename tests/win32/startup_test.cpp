@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/startup_driver.h"
+#include "launchers/game_keys.h"
 #include "platform/native_path.h"
+#include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "support/caption.h"
 #include "support/fixed_places.h"
@@ -11,9 +13,9 @@
 #include "support/temp_folder.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
-#include "win32/message_waiter.h"
+#include "win32/win32_event_waiter.h"
 #include "win32/win32_shell.h"
-#include "win32/window_timer.h"
+#include "win32/win32_timer.h"
 
 namespace sof2 {
 
@@ -23,7 +25,7 @@ namespace {
 // Every status the splash shows, gathered by a timer, which also runs
 // inside the start-up's pauses.
 std::vector<std::string>* statuses = nullptr;
-Program* watched = nullptr;
+WindowController* watched = nullptr;
 
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
     const std::string status = test::CaptionOf(*watched, kSplashStatus);
@@ -40,8 +42,8 @@ protected:
     test::FixedPlaces places{{{"Windows", {}, test::Lent(registry), SystemNativePath}}};
     test::ScriptedDialogs dialogs;
     Win32Shell windows{dialogs};
-    WindowTimer timer{windows.window(WindowId::LoadUp).handle()};
-    MessageWaiter waiter;
+    Win32Timer timer{windows.window(WindowId::LoadUp).handle()};
+    Win32EventWaiter waiter;
     StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
     std::vector<std::string> seen;
     int ends = 0;

@@ -10,8 +10,8 @@
 #include "forms/palettes.h"
 #include "forms/window_layouts.h"
 #include "text/wide_text.h"
-#include "win32/gdi_surface.h"
 #include "win32/pictures.h"
+#include "win32/win32_surface.h"
 #include "win32/window_font.h"
 
 namespace sof2 {
@@ -33,7 +33,7 @@ public:
         previous_ = SelectObject(dc_, bitmap_);
         const WindowFont font(dpi, Face::Window, family);
         const WindowFont game(dpi, Face::Game);
-        GdiSurface surface(dc_, scale_, font, game);
+        Win32Surface surface(dc_, scale_, font, game);
         PaintForm(layout, surface);
         GdiFlush();
     }
@@ -71,7 +71,7 @@ std::vector<std::uint32_t> PixelsOf(const Picture& picture) {
     return pixels;
 }
 
-TEST(GdiSurface, MainIsBevelledPanelsOnBlackWithItsSwatches) {
+TEST(Win32Surface, MainIsBevelledPanelsOnBlackWithItsSwatches) {
     const Painted main(MainLayout(), 96);
     ASSERT_EQ(main.width(), 304);
     ASSERT_EQ(main.height(), 220);
@@ -104,7 +104,7 @@ TEST(GdiSurface, MainIsBevelledPanelsOnBlackWithItsSwatches) {
     }
 }
 
-TEST(GdiSurface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
+TEST(Win32Surface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
     const Painted main(MainLayout(), 96);
     for (const auto& entry : SymbolPalette()) {
         SCOPED_TRACE(entry.image);
@@ -124,7 +124,7 @@ TEST(GdiSurface, SymbolPicturesStandInPlaceAtTheirOwnSize) {
 }
 
 // In the preview a symbol takes the colour of the text around it.
-TEST(GdiSurface, ASymbolInColourIsItsPictureTintedByTheColour) {
+TEST(Win32Surface, ASymbolInColourIsItsPictureTintedByTheColour) {
     const Picture* plain = PictureNamed("symbols/code28");
     const Picture* red = TintedPictureNamed("symbols/code28", 0xFF1919);
     ASSERT_TRUE(plain && red);
@@ -147,7 +147,7 @@ TEST(GdiSurface, ASymbolInColourIsItsPictureTintedByTheColour) {
     EXPECT_EQ(shown(78), own);
 }
 
-TEST(GdiSurface, SplashPictureFillsTheSplashOnePixelUp) {
+TEST(Win32Surface, SplashPictureFillsTheSplashOnePixelUp) {
     const Painted splash(LoadUpLayout(), 96);
     const Picture* picture = PictureNamed("splash");
     ASSERT_TRUE(picture);
@@ -160,7 +160,7 @@ TEST(GdiSurface, SplashPictureFillsTheSplashOnePixelUp) {
 
 // Twice the DPI, twice the pixels: every pixel of a picture, a swatch or a
 // bevel is repeated, none blurred.
-TEST(GdiSurface, AtTwiceTheDpiEveryPixelIsDoubled) {
+TEST(Win32Surface, AtTwiceTheDpiEveryPixelIsDoubled) {
     const Painted small(MainLayout(), 96);
     const Painted large(MainLayout(), 192);
     ASSERT_EQ(large.width(), 608);
@@ -209,7 +209,7 @@ TEST(WindowFont, EveryCaptionKeepsItsProportionToItsLabelAtEveryScale) {
 // A system without Tahoma (a prefix of Debian's wine) gives a wider face:
 // a caption that would run past its label's pixel to spare is drawn smaller,
 // to its label's width, and shows whole; the others are left as they are.
-TEST(GdiSurface, InAWiderFaceACaptionIsDrawnSmallerToItsLabelNeverCut) {
+TEST(Win32Surface, InAWiderFaceACaptionIsDrawnSmallerToItsLabelNeverCut) {
     HDC dc = CreateCompatibleDC(nullptr);
     const std::wstring wider = L"DejaVu Sans";
     int fitted = 0;

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "launchers/game_keys.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
+#include "startup/first_backup.h"
 #include "startup/installations.h"
 #include "startup/startup_routine.h"
 #include "support/game_running.h"
@@ -154,7 +156,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     test::RecordingView view;
     StartupRoutine(*places, *MakeUserRegistry(SystemFiles()), dialogs, view).Tick();
     ASSERT_EQ(view.calls.back(), "stop timer");
-    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "sli C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
+    EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "config folder C:\\GOG Games\\SoF2 Gold\\base\\mp"), 1);
     EXPECT_EQ(view.calls.at(view.calls.size() - 2), "mpname ogEdition") << "the name scan's cut, without quotes";
     const auto configFile = view.paths("C:\\GOG Games\\SoF2 Gold\\base\\mp\\sof2mp.cfg");
     ASSERT_TRUE(configFile);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "win32/message_waiter.h"
+#include "win32/win32_event_waiter.h"
 
 #include <windows.h>
 
@@ -13,7 +13,7 @@ void Dispatch(MSG& message) {
 
 }  // namespace
 
-void MessageWaiter::ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) {
+void Win32EventWaiter::ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left.count()), QS_ALLINPUT, MWMO_INPUTAVAILABLE);

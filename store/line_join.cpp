@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "store/line_split.h"
+#include "store/line_join.h"
 
 #include "store/line_ends.h"
 
@@ -49,7 +49,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string_view> CrLfParts(const LineBuffer& buffer, std::string& made) {
+std::vector<std::string_view> JoinedLineParts(const LineBuffer& buffer, std::string& made) {
     PartsBuilder parts(made);
     const auto makeLine = [&](std::string_view line) {
         made += line;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "operations/pause.h"
+#include "forms/pause.h"
 
 namespace sof2 {
 
 // Sleeps until a message for the program's windows or the deadline comes,
 // and handles the messages.
-class MessageWaiter : public EventWaiter {
+class Win32EventWaiter : public EventWaiter {
 public:
     void ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) override;
 };

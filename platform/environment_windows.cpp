@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/windows_environment.h"
+#include "platform/environment_windows.h"
 
 #include <windows.h>
 

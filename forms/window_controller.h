@@ -31,22 +31,22 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 // The program's six windows without a toolkit: their tables, the labels'
 // texts as they change, and what each control's action does. A shell draws
 // the tables, hosts the boxes and passes the presses on.
-class Program {
+class WindowController {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
     // about before they write; they read and write through access, and keep
     // the file as it was before each write in the history in the program's
     // own folder.
-    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
-            FileAccess access = SystemFileAccess());
+    WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning = GameIsRunning,
+                     FileAccess access = SystemFileAccess());
     // The same with a history of the caller's, such as one in a test's folder.
-    Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
-            std::optional<ChangeHistory> history);
+    WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+                     std::optional<ChangeHistory> history);
 
     const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
 
     // Runs the control's action; the control is one of the window's rows.
-    void Run(WindowId window, const Control& control);
+    void RunAction(WindowId window, const Control& control);
 
     // A key that the window's box did not take, or Tab, which moves on from
     // a box too: the focus moves, a drawn control acts, Esc closes a window
@@ -92,8 +92,9 @@ public:
     // misnamed label is a fault of the program, never a caption left unset.
     void SetCaption(LabelPlace label, const std::string& text);
 
-    // The installation in use, from start-up on: ConfigDir (sli), Windows
-    // path text, and where such text lies. Until then the system's mapping.
+    // The installation in use, from start-up on: the config folder that
+    // main's caption shows, as Windows path text, and where such text lies.
+    // Until then the system's mapping.
     void UseInstallation(std::string configDir, NativePathMapper paths);
     const std::string& configDir() const { return configDir_; }
     // The game was not found: a press on the splash then ends the program

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/program.h"
+#include "forms/window_controller.h"
 #include "name/name_line.h"
 #include "operations/restore_version.h"
 #include "platform/local_time.h"
@@ -30,7 +30,7 @@ std::optional<std::string> NameIn(std::string version) {
 
 }  // namespace
 
-void Program::ShowHistory(std::optional<PixelRect> under) {
+void WindowController::ShowHistory(std::optional<PixelRect> under) {
     const auto path = ConfigFile();
     if (!path) return;
     ChangeHistory* history = History();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/program.h"
+#include "forms/window_controller.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,7 +14,6 @@
 #include "forms/preview.h"
 #include "forms/slide.h"
 #include "forms/window_layouts.h"
-#include "launchers/game_keys.h"
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
@@ -62,11 +61,11 @@ Control& LabelIn(FormLayout& layout, LabelPlace label) {
 
 }  // namespace
 
-Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
-    : Program(shell, dialogs, std::move(gameRunning), access, SystemHistory(access.files)) {}
+WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
+    : WindowController(shell, dialogs, std::move(gameRunning), access, SystemHistory(access.files)) {}
 
-Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
-                 std::optional<ChangeHistory> history)
+WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
+                                   std::optional<ChangeHistory> history)
     : shell_(shell),
       dialogs_(dialogs),
       gameRunning_(std::move(gameRunning)),
@@ -76,7 +75,7 @@ Program::Program(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, F
       waiting_([this]() -> Timer& { return shell_.GameWatchTimer(); }, gameRunning_,
                [this] { return ConfigFileStamp(); }, [this](std::size_t waiting) { ShowWaiting(waiting); }) {}
 
-void Program::Run(WindowId window, const Control& control) {
+void WindowController::RunAction(WindowId window, const Control& control) {
     switch (control.action) {
     case Action::None: return;
     case Action::Drag: return shell_.Drag(window);
@@ -114,7 +113,7 @@ void Program::Run(WindowId window, const Control& control) {
     }
 }
 
-void Program::KeyPressed(WindowId window, Key key) {
+void WindowController::KeyPressed(WindowId window, Key key) {
     const FormLayout& form = layout(window);
     const Control* focus = Focused(window);
     switch (key) {
@@ -124,7 +123,7 @@ void Program::KeyPressed(WindowId window, Key key) {
         return;
     case Key::Enter:
     case Key::Space:
-        if (focus && !IsBox(*focus)) Run(window, *focus);
+        if (focus && !IsBox(*focus)) RunAction(window, *focus);
         return;
     case Key::Left:
     case Key::Right:
@@ -134,7 +133,7 @@ void Program::KeyPressed(WindowId window, Key key) {
         return;
     case Key::Escape:
         for (const Control& control : form.controls)
-            if (control.action == Action::Hide) return Run(window, control);
+            if (control.action == Action::Hide) return RunAction(window, control);
         return;
     case Key::Menu: return OpenMenu(window, false);
     case Key::History:
@@ -143,16 +142,16 @@ void Program::KeyPressed(WindowId window, Key key) {
     }
 }
 
-void Program::BoxFocused(WindowId window, const Control& box) { focus_[Index(window)] = &box; }
+void WindowController::BoxFocused(WindowId window, const Control& box) { focus_[Index(window)] = &box; }
 
-void Program::MoveFocus(WindowId window, const Control& control) {
+void WindowController::MoveFocus(WindowId window, const Control& control) {
     focus_[Index(window)] = &control;
     shell_.Focus(window, control);
 }
 
-void Program::FocusNameBox() { MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name)); }
+void WindowController::FocusNameBox() { MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name)); }
 
-void Program::OpenMenu(WindowId window, bool atPointer) {
+void WindowController::OpenMenu(WindowId window, bool atPointer) {
     const Control* strip = MenuStrip(layout(window));
     if (!strip) return;
     const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
@@ -168,7 +167,7 @@ void Program::OpenMenu(WindowId window, bool atPointer) {
 }
 
 // The preview docked under main goes away with it, and comes back with it.
-void Program::Minimise(WindowId window) {
+void WindowController::Minimise(WindowId window) {
     if (window == WindowId::Main && shell_.IsShown(WindowId::Preview)) {
         previewAway_ = true;
         shell_.Hide(WindowId::Preview);
@@ -176,18 +175,18 @@ void Program::Minimise(WindowId window) {
     shell_.Minimise(window);
 }
 
-void Program::Restored(WindowId window) {
+void WindowController::Restored(WindowId window) {
     if (window != WindowId::Main || !std::exchange(previewAway_, false)) return;
     shell_.Dock(WindowId::Preview, WindowId::Main);
     shell_.Show(WindowId::Preview);
 }
 
-void Program::KeepPlacesIn(Registry& user) {
+void WindowController::KeepPlacesIn(Registry& user) {
     placesKeeper_ = &user;
     keptPlaces_ = PlacesFrom(user.ReadRegString(kOwnKey, kPlacesValue));
 }
 
-void Program::Place(WindowId window) {
+void WindowController::Place(WindowId window) {
     if (std::exchange(placed_[Index(window)], true)) return;
     const std::vector<PixelRect> screens = shell_.Screens();
     if (screens.empty()) return;
@@ -200,7 +199,7 @@ void Program::Place(WindowId window) {
 
 // Main in the middle of the screen, with room on its right for the key-name
 // reference and, under it, the viewer, and under main for the preview.
-ScreenPoint Program::FirstPlaceOf(WindowId window, const PixelRect& screen) const {
+ScreenPoint WindowController::FirstPlaceOf(WindowId window, const PixelRect& screen) const {
     const PixelRect main = shell_.Area(WindowId::Main);
     const PixelRect reference = shell_.Area(WindowId::BindValues);
     const PixelRect area = shell_.Area(window);
@@ -216,7 +215,7 @@ ScreenPoint Program::FirstPlaceOf(WindowId window, const PixelRect& screen) cons
 }
 
 // Read before the slides, which move the windows off the screen.
-void Program::SavePlaces() {
+void WindowController::SavePlaces() {
     if (!placesKeeper_) return;
     const std::vector<PixelRect> screens = shell_.Screens();
     for (const WindowId window : kPlacedWindows) NotePlace(window, screens);
@@ -225,12 +224,12 @@ void Program::SavePlaces() {
     if (all != keptPlaces_) placesKeeper_->WriteRegString(kOwnKey, kPlacesValue, PlacesText(all));
 }
 
-void Program::UseInstallation(std::string configDir, NativePathMapper paths) {
+void WindowController::UseInstallation(std::string configDir, NativePathMapper paths) {
     configDir_ = std::move(configDir);
     paths_ = std::move(paths);
 }
 
-void Program::ShowMain() {
+void WindowController::ShowMain() {
     if (!mainLoaded_) {
         mainLoaded_ = true;
         Place(WindowId::Main);
@@ -245,13 +244,13 @@ void Program::ShowMain() {
 
 // A window that opens takes the keyboard, where the player typed last or
 // on its first control.
-void Program::FocusFirst(WindowId window) {
+void WindowController::FocusFirst(WindowId window) {
     const Control* focus = Focused(window);
     if (!focus) focus = NextFocus(layout(window), nullptr, true);
     if (focus) MoveFocus(window, *focus);
 }
 
-void Program::OfferChoice(const std::vector<std::string>& rows) {
+void WindowController::OfferChoice(const std::vector<std::string>& rows) {
     choice_.reset();
     choosing_ = true;
     shell_.SetChoices(rows);
@@ -260,31 +259,31 @@ void Program::OfferChoice(const std::vector<std::string>& rows) {
 
 // A window the player moved off every screen, or one minimised, keeps the
 // place it had before.
-void Program::WindowMoved(WindowId window) {
+void WindowController::WindowMoved(WindowId window) {
     if (window == WindowId::Main) shell_.Dock(WindowId::Preview, WindowId::Main);
     NotePlace(window, shell_.Screens());
 }
 
-void Program::NotePlace(WindowId window, const std::vector<PixelRect>& screens) {
+void WindowController::NotePlace(WindowId window, const std::vector<PixelRect>& screens) {
     if (!placed_[Index(window)]) return;
     const PixelRect area = shell_.Area(window);
     if (OnAScreen(area, screens)) places_[layout(window).name] = {area.left, area.top};
 }
 
-void Program::NameBoxChanged() {
+void WindowController::NameBoxChanged() {
     const std::string text = shell_.NameBoxText();
     for (const LabelPlace strip : kPreviewStrips) SetCaption(strip, text);
     const std::string hints = PreviewHints(Utf8ToAnsi(text));
     for (const LabelPlace label : kPreviewHints) SetCaption(label, hints);
 }
 
-void Program::CloseRequested(WindowId window) {
+void WindowController::CloseRequested(WindowId window) {
     for (const Control& control : layout(window).controls)
-        if (control.action == Action::Exit || control.action == Action::Hide) return Run(window, control);
+        if (control.action == Action::Exit || control.action == Action::Hide) return RunAction(window, control);
     shell_.EndProgram();
 }
 
-void Program::SlideOut(WindowId window) {
+void WindowController::SlideOut(WindowId window) {
     for (const int left : SlideSteps(shell_.Left(window))) {
         shell_.MoveLeftEdge(window, left);
         std::this_thread::sleep_for(kSlideStepPause);
@@ -293,7 +292,7 @@ void Program::SlideOut(WindowId window) {
     shell_.Hide(window);
 }
 
-void Program::SetCaption(LabelPlace label, const std::string& text) {
+void WindowController::SetCaption(LabelPlace label, const std::string& text) {
     Control& control = LabelIn(layouts_[Index(label.window)], label);
     // The splash sets its status on every tick while it waits for the game.
     if (control.text == text) return;
@@ -301,7 +300,7 @@ void Program::SetCaption(LabelPlace label, const std::string& text) {
     shell_.Invalidate(label.window);
 }
 
-void Program::Exit() {
+void WindowController::Exit() {
     if (waiting_.size() > 0) {
         const bool one = waiting_.size() == 1;
         if (!dialogs_.AskYesNo(std::string(one ? "A change waits" : "Changes wait") +
@@ -318,16 +317,16 @@ void Program::Exit() {
 }
 
 // The lists show the file as it is now, however often they are asked for.
-void Program::ViewBinds() {
+void WindowController::ViewBinds() {
     Place(WindowId::ViewBinds);
     shell_.Show(WindowId::ViewBinds);
     ListBinds();
     FocusFirst(WindowId::ViewBinds);
 }
 
-void Program::ListBinds() {
+void WindowController::ListBinds() {
     listed_ = {};
-    if (const auto path = ConfigFile()) ViewBoundMessages(*path, dialogs_, listed_, access_.files);
+    if (const auto path = ConfigFile()) AppendBoundMessagesFrom(*path, dialogs_, listed_, access_.files);
     for (const MessageList list : {MessageList::Global, MessageList::Team}) {
         shell_.ClearMessages(list);
         for (const auto item : Listed(list)) shell_.AddMessage(list, AnsiToUtf8(std::string(item)));
@@ -338,12 +337,12 @@ void Program::ListBinds() {
     for (const LabelPlace label : kTeamCountCaption) SetCaption(label, team);
 }
 
-void Program::Changed() {
+void WindowController::Changed() {
     if (shell_.IsShown(WindowId::ViewBinds)) ListBinds();
 }
 
 // Each list's picked message goes, each after its own question.
-void Program::RemoveBind() {
+void WindowController::RemoveBind() {
     bool picked = false;
     for (const MessageList list : {MessageList::Global, MessageList::Team}) {
         const auto row = shell_.PickedMessage(list);
@@ -357,15 +356,15 @@ void Program::RemoveBind() {
     if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");
 }
 
-std::optional<FileStamp> Program::ConfigFileStamp() {
-    const auto path = paths_(ConfigFileIn(configDir_));
+std::optional<FileStamp> WindowController::ConfigFileStamp() {
+    const auto path = ConfigFileOnThisSystem(configDir_, paths_).path;
     if (!path) return std::nullopt;
     return access_.files.Read(*path).stamp;
 }
 
 // Main's title strip says that changes wait; once they are written, the
 // viewer shows them.
-void Program::ShowWaiting(std::size_t waiting) {
+void WindowController::ShowWaiting(std::size_t waiting) {
     const std::string strip = MainTitleStrip(waiting);
     for (const LabelPlace label : kMainTitleStrip) SetCaption(label, strip);
     if (waiting == 0) Changed();
@@ -373,11 +372,10 @@ void Program::ShowWaiting(std::size_t waiting) {
 
 // Formed afresh from configDir_. A folder that is not on this system is said
 // plainly rather than written to some other place.
-std::optional<std::filesystem::path> Program::ConfigFile() {
-    const std::string text = ConfigFileIn(configDir_);
-    auto path = paths_(text);
-    if (!path) dialogs_.Message(NotOnThisSystem(text));
-    return path;
+std::optional<std::filesystem::path> WindowController::ConfigFile() {
+    auto file = ConfigFileOnThisSystem(configDir_, paths_);
+    if (!file.path) dialogs_.Message(file.notOnThisSystem);
+    return std::move(file.path);
 }
 
 }  // namespace sof2

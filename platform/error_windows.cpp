@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/windows_error.h"
+#include "platform/error_windows.h"
 
 #include "text/wide_text.h"
 

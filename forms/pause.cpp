@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "operations/pause.h"
+#include "forms/pause.h"
 
 namespace sof2 {
 

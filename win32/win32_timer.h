@@ -8,12 +8,12 @@
 namespace sof2 {
 
 // A timer of a window, which lives as long as the program; its id is this object.
-class WindowTimer : public Timer {
+class Win32Timer : public Timer {
 public:
-    explicit WindowTimer(HWND window) : window_(window) {}
-    ~WindowTimer() override { Stop(); }
-    WindowTimer(const WindowTimer&) = delete;
-    WindowTimer& operator=(const WindowTimer&) = delete;
+    explicit Win32Timer(HWND window) : window_(window) {}
+    ~Win32Timer() override { Stop(); }
+    Win32Timer(const Win32Timer&) = delete;
+    Win32Timer& operator=(const Win32Timer&) = delete;
 
     void Start(std::chrono::milliseconds interval, std::function<void()> tick) override;
     void Stop() override;

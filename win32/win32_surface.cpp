@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "win32/gdi_surface.h"
+#include "win32/win32_surface.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +12,7 @@ namespace sof2 {
 namespace {
 
 struct LineInk {
-    GdiSurface* surface;
+    Win32Surface* surface;
     Colour colour;
 };
 
@@ -27,22 +27,22 @@ COLORREF Resolve(Colour colour) {
 
 }  // namespace
 
-GdiSurface::GdiSurface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont)
+Win32Surface::Win32Surface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont)
     : dc_(dc), scale_(scale), windowFont_(windowFont), gameFont_(gameFont), saved_(SaveDC(dc)) {
     SetBkMode(dc_, TRANSPARENT);
     SelectObject(dc_, windowFont_.get());
 }
 
-GdiSurface::~GdiSurface() { RestoreDC(dc_, saved_); }
+Win32Surface::~Win32Surface() { RestoreDC(dc_, saved_); }
 
-void GdiSurface::Fill(const PixelRect& area, Colour colour) {
+void Win32Surface::Fill(const PixelRect& area, Colour colour) {
     const RECT device = scale_.Device(area);
     SetDCBrushColor(dc_, Resolve(colour));
     FillRect(dc_, &device, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 // A logical pixel wide at any scale.
-void GdiSurface::Frame(const PixelRect& area, Colour colour) {
+void Win32Surface::Frame(const PixelRect& area, Colour colour) {
     const int right = area.left + area.width - 1;
     const int bottom = area.top + area.height - 1;
     Fill({area.left, area.top, area.width, 1}, colour);
@@ -52,19 +52,19 @@ void GdiSurface::Frame(const PixelRect& area, Colour colour) {
 }
 
 // Logical pixel by logical pixel, so that a line is as thick as a frame.
-void GdiSurface::Line(int x1, int y1, int x2, int y2, Colour colour) {
+void Win32Surface::Line(int x1, int y1, int x2, int y2, Colour colour) {
     LineInk ink{this, colour};
     LineDDA(x1, y1, x2, y2, LinePoint, reinterpret_cast<LPARAM>(&ink));
     Fill({x2, y2, 1, 1}, colour);  // which LineDDA leaves out
 }
 
-void CALLBACK GdiSurface::LinePoint(int x, int y, LPARAM line) {
+void CALLBACK Win32Surface::LinePoint(int x, int y, LPARAM line) {
     const auto* ink = reinterpret_cast<const LineInk*>(line);
     ink->surface->Fill({x, y, 1, 1}, ink->colour);
 }
 
-void GdiSurface::DrawLine(int x, int y, const std::wstring& line, const WindowFont& font,
-                          const std::vector<int>& ends) {
+void Win32Surface::DrawLine(int x, int y, const std::wstring& line, const WindowFont& font,
+                            const std::vector<int>& ends) {
     std::vector<int> advances(ends.size());
     for (std::size_t i = 0; i < ends.size(); ++i) advances[i] = ends[i] - (i == 0 ? 0 : ends[i - 1]);
     const HGDIOBJ previous = SelectObject(dc_, font.get());
@@ -72,7 +72,7 @@ void GdiSurface::DrawLine(int x, int y, const std::wstring& line, const WindowFo
     SelectObject(dc_, previous);
 }
 
-void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
+void Win32Surface::Text(const PixelRect& area, const std::string& text, Colour colour, bool centred) {
     const int saved = SaveDC(dc_);
     const RECT device = scale_.Device(area);
     // The pixel of room that Surface::Text gives a line.
@@ -103,13 +103,13 @@ void GdiSurface::Text(const PixelRect& area, const std::string& text, Colour col
     RestoreDC(dc_, saved);
 }
 
-void GdiSurface::Picture(const PixelRect& area, const std::string& name) { Draw(area, PictureNamed(name)); }
+void Win32Surface::Picture(const PixelRect& area, const std::string& name) { Draw(area, PictureNamed(name)); }
 
-void GdiSurface::TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) {
+void Win32Surface::TintedPicture(const PixelRect& area, const std::string& name, std::uint32_t tint) {
     Draw(area, tint == 0xFFFFFFu ? PictureNamed(name) : TintedPictureNamed(name, tint));
 }
 
-void GdiSurface::Draw(const PixelRect& area, const sof2::Picture* picture) {
+void Win32Surface::Draw(const PixelRect& area, const sof2::Picture* picture) {
     if (!picture) return;
     const int width = std::min(picture->width, area.width);
     const int height = std::min(picture->height, area.height);
@@ -126,7 +126,7 @@ void GdiSurface::Draw(const PixelRect& area, const sof2::Picture* picture) {
     DeleteDC(source);
 }
 
-void GdiSurface::TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) {
+void Win32Surface::TextLine(const PixelRect& clip, int x, int y, const std::string& text, Colour colour, Face face) {
     const int saved = SaveDC(dc_);
     const RECT device = scale_.Device(clip);
     IntersectClipRect(dc_, device.left, device.top, device.right, device.bottom);
@@ -137,11 +137,11 @@ void GdiSurface::TextLine(const PixelRect& clip, int x, int y, const std::string
     RestoreDC(dc_, saved);
 }
 
-int GdiSurface::TextWidth(const std::string& text, Face face) {
+int Win32Surface::TextWidth(const std::string& text, Face face) {
     return FontOf(face).LogicalWidth(dc_, Utf8ToWide(text));
 }
 
-int GdiSurface::TextHeight(Face face) {
+int Win32Surface::TextHeight(Face face) {
     const HGDIOBJ previous = SelectObject(dc_, FontOf(face).get());
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);

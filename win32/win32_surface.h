@@ -17,12 +17,12 @@ struct Picture;
 // Draws a form with GDI on a device context, logical pixels scaled to its
 // DPI; system colours come from the system, pictures from the program's
 // resources. The context is as it was once the surface goes.
-class GdiSurface : public Surface {
+class Win32Surface : public Surface {
 public:
-    GdiSurface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont);
-    ~GdiSurface() override;
-    GdiSurface(const GdiSurface&) = delete;
-    GdiSurface& operator=(const GdiSurface&) = delete;
+    Win32Surface(HDC dc, Scale scale, const WindowFont& windowFont, const WindowFont& gameFont);
+    ~Win32Surface() override;
+    Win32Surface(const Win32Surface&) = delete;
+    Win32Surface& operator=(const Win32Surface&) = delete;
 
     void Fill(const PixelRect& area, Colour colour) override;
     void Frame(const PixelRect& area, Colour colour) override;
