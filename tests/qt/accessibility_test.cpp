@@ -10,6 +10,7 @@
 #include "forms/palettes.h"
 #include "qt/qt_shell.h"
 #include "support/case_name.h"
+#include "support/qt_click.h"
 #include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
 
@@ -132,7 +133,7 @@ TEST(QtAccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
         if (name == QStringLiteral("clear")) clear = reader->child(i);
     }
     ASSERT_TRUE(red && clear);
-    EXPECT_TRUE(red->rect().contains(main.mapToGlobal(QPoint(200 / 15, 1300 / 15))));
+    EXPECT_TRUE(red->rect().contains(main.mapToGlobal(test::PixelOn(main, "Label14"))));
     QAccessibleActionInterface* press = clear->actionInterface();
     ASSERT_TRUE(press);
     EXPECT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});

@@ -7,10 +7,10 @@
 #include "qt/qt_shell.h"
 #include "support/caption.h"
 #include "support/game_prefix.h"
+#include "support/qt_click.h"
 #include "support/qt_gtest.h"
 #include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
-#include "support/twips_click.h"
 #include "support/unreadable_file.h"
 
 namespace sof2 {
@@ -18,13 +18,13 @@ namespace {
 
 using test::Click;
 
-// Middles of main's controls, in twips.
-const QPoint kWhiteSwatch(270, 727);  // "^7"
-const QPoint kRingedOne(1642, 1792);  // code 28
-const QPoint kSetMpName(1860, 1042);
-const QPoint kBindMessage(3700, 1042);  // right of "clear", which lies in front of its left end
-const QPoint kViewAll(2970, 1250);
-const QPoint kRemovePicked(1000, 2750);  // on the viewer
+// Main's controls and the viewer's, by their names in the windows' tables.
+constexpr char kWhiteSwatch[] = "Label12";  // "^7"
+constexpr char kRingedOne[] = "Image1";     // code 28
+constexpr char kSetMpName[] = "setmp";
+constexpr char kBindMessage[] = "Label4";
+constexpr char kViewAll[] = "Label38";
+constexpr char kRemovePicked[] = "remove";  // on the viewer
 
 struct Fixture {
     test::GamePrefix prefix;

@@ -22,8 +22,8 @@
 #include "qt/window_font.h"
 #include "support/case_name.h"
 #include "support/handler_names.h"
+#include "support/qt_click.h"
 #include "support/qt_gtest.h"
-#include "support/twips_click.h"
 
 namespace sof2 {
 namespace {
@@ -71,8 +71,12 @@ std::array<QImage, 2> PreviewRows(const std::string& name) {
     FormWindow window(layout);
     const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Within the strips' edges.
-    return {image.copy(QRect(Pixel(105, 480), Pixel(105 + 4320, 480 + 375)).adjusted(0, 0, -2, -2)),
-            image.copy(QRect(Pixel(105, 1140), Pixel(105 + 4320, 1140 + 375)).adjusted(0, 0, -2, -2))};
+    const auto row = [&](LabelPlace strip) {
+        const TwipsRect r = layout.Named(strip.name)->rect;
+        return image.copy(
+            QRect(Pixel(r.left, r.top), Pixel(r.left + r.width, r.top + r.height)).adjusted(0, 0, -2, -2));
+    };
+    return {row(kPreviewStrips[0]), row(kPreviewStrips[1])};
 }
 
 // The right end of the ink on the strip's dark ground.
@@ -182,7 +186,7 @@ TEST(QtFormWindowTest, TitleStripsTakePressesOfAnyButton) {
     auto form = RecordingWindow(ViewBindsLayout, log);
     form->window.show();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        QTest::mouseClick(&form->window, button, {}, Pixel(100, 100));
+        test::Click(form->window, "Label5", button);
     EXPECT_EQ(log, QStringList(3, QStringLiteral("Label5_MouseDown")));
 }
 
@@ -194,7 +198,7 @@ TEST(QtFormWindowTest, ARightClickOnMainsStripAsksForItsMenu) {
     QObject::connect(&form->window, &FormWindow::menuRequested, [&](bool atPointer) { menus += atPointer; });
     form->window.show();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        QTest::mouseClick(&form->window, button, {}, Pixel(1500, 100));
+        test::Click(form->window, "Label9", button);
     EXPECT_EQ(log, QStringList(2, QStringLiteral("Label9_MouseDown")));
     EXPECT_EQ(menus, 1);
 }
@@ -202,7 +206,7 @@ TEST(QtFormWindowTest, ARightClickOnMainsStripAsksForItsMenu) {
 // A swatch's or a symbol's tooltip names it and its code, before a click.
 struct TooltipCase {
     const char* what;
-    QPoint at;
+    const char* control;
     QString tip;
 };
 
@@ -216,7 +220,7 @@ TEST_P(QtFormWindowTooltipTest, PalettesNameTheirEntries) {
     auto form = RecordingWindow(MainLayout, log);
     form->window.show();
     QToolTip::hideText();
-    const QPoint pixel = Pixel(c.at.x(), c.at.y());
+    const QPoint pixel = test::PixelOn(form->window, c.control);
     QHelpEvent help(QEvent::ToolTip, pixel, form->window.mapToGlobal(pixel));
     QApplication::sendEvent(&form->window, &help);
     // Waits as the tip comes up, then compares what it shows.
@@ -226,19 +230,19 @@ TEST_P(QtFormWindowTooltipTest, PalettesNameTheirEntries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tooltips, QtFormWindowTooltipTest,
-    ::testing::Values(TooltipCase{"red swatch", QPoint(200, 1300), QStringLiteral("red, ^1")},
-                      TooltipCase{"blue swatch keeps its ampersand", QPoint(200, 1000), QStringLiteral("blue, ^&")},
-                      TooltipCase{"ringed one", QPoint(1642, 1792), QStringLiteral("digit 1 in a ring, code 28")},
-                      TooltipCase{"set mp name has none", QPoint(1500, 1000), QString()}),
+    ::testing::Values(TooltipCase{"red swatch", "Label14", QStringLiteral("red, ^1")},
+                      TooltipCase{"blue swatch keeps its ampersand", "Label13", QStringLiteral("blue, ^&")},
+                      TooltipCase{"ringed one", "Image1", QStringLiteral("digit 1 in a ring, code 28")},
+                      TooltipCase{"set mp name has none", "setmp", QString()}),
     [](const auto& param) { return test::CaseName(param.param.what); });
 
 TEST(QtFormWindowTest, ClickNeedsPressAndReleaseOnTheSameLabel) {
     QStringList log;
     auto form = RecordingWindow(MainLayout, log);
     form->window.show();
-    QTest::mousePress(&form->window, Qt::LeftButton, {}, Pixel(1500, 1000));
-    QTest::mouseRelease(&form->window, Qt::LeftButton, {}, Pixel(3500, 1000));
-    QTest::mouseClick(&form->window, Qt::RightButton, {}, Pixel(1500, 1000));
+    QTest::mousePress(&form->window, Qt::LeftButton, {}, test::PixelOn(form->window, "setmp"));
+    QTest::mouseRelease(&form->window, Qt::LeftButton, {}, test::PixelOn(form->window, "Label4"));
+    test::Click(form->window, "setmp", Qt::RightButton);
     EXPECT_EQ(log, QStringList());
 }
 

@@ -3,19 +3,18 @@
 
 #include <QTest>
 
+#include "forms/control_names.h"
 #include "qt/qt_shell.h"
 #include "support/case_name.h"
+#include "support/qt_click.h"
 #include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
-#include "support/twips_click.h"
 
 namespace sof2 {
 namespace {
 
-using test::Pixel;
-
-// Press points of the title strips, in twips.
-const QPoint kMainStrip(1500, 100), kViewerBand(100, 100), kReferenceStrip(1000, 150);
+// The title strips, by their names in their windows' tables.
+constexpr char kMainStrip[] = "Label9", kViewerBand[] = "Label5", kReferenceStrip[] = "Label10";
 
 // Records the left edge at every paint.
 class PaintLog : public QObject {
@@ -55,7 +54,7 @@ TEST(QtShellTest, SlideOutRepaintsAtEveryStep) {
 struct StripCase {
     const char* what;
     WindowId window;
-    QPoint strip;
+    const char* strip;
     Qt::MouseButton button;
 };
 
@@ -69,7 +68,7 @@ TEST_P(QtShellStripTest, DragsTheirWindowWithTheMouse) {
     FormWindow& form = windows.shell.window(c.window);
     form.move(200, 150);
     form.show();
-    const QPoint at = Pixel(c.strip.x(), c.strip.y());
+    const QPoint at = test::PixelOn(form, c.strip);
     QTest::mousePress(&form, c.button, {}, at);
     QTest::mouseMove(&form, at + QPoint(30, 20));
     QTest::mouseRelease(&form, c.button, {}, at + QPoint(30, 20));
@@ -104,7 +103,11 @@ TEST(QtShellTest, PreviewDrawsTheNameInTheGamesColours) {
                 if (is(image.pixel(x, y))) return x;
         return -1;
     };
-    const QRect freeForAll(7, 32, 288, 25), team(7, 76, 288, 25);
+    const auto strip = [&](LabelPlace place) {
+        const PixelRect area = ToPixels(preview.layout().Named(place.name)->rect);
+        return QRect(area.left, area.top, area.width, area.height);
+    };
+    const QRect freeForAll = strip(kFreeForAllStrip), team = strip(kTeamStrip);
     const int firstRed = leftmost(freeForAll, red), firstBlue = leftmost(freeForAll, blue);
     EXPECT_TRUE(firstRed >= 0 && firstBlue > firstRed) << firstRed << ' ' << firstBlue;
     EXPECT_EQ(leftmost(team, red), -1);

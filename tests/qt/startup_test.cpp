@@ -15,9 +15,9 @@
 #include "support/fixed_places.h"
 #include "support/game_prefix.h"
 #include "support/memory_registry.h"
+#include "support/qt_click.h"
 #include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
-#include "support/twips_click.h"
 
 namespace sof2 {
 namespace {
@@ -43,8 +43,9 @@ struct Fixture {
     FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
     QString Status() { return QString::fromStdString(test::CaptionOf(windows.program(), kSplashStatus)); }
     void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
-    void PressSplash(QPoint twips) {
-        QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));
+    // A press on the splash's control of that name.
+    void PressSplash(std::string_view control) {
+        QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::PixelOn(loadUp(), control));
     }
 };
 
@@ -86,9 +87,9 @@ TEST(QtStartupTest, NotFoundWaitsForAPressOrTheGame) {
     EXPECT_TRUE(f.windows.program().notFound());
     EXPECT_TRUE(f.startup.TimerRunning());
 
-    f.PressSplash({1230, 712});  // on the status text, which takes no presses
+    f.PressSplash("stat");  // the status text, which takes no presses
     EXPECT_EQ(f.ends, 0);
-    f.PressSplash({300, 1400});
+    f.PressSplash("Image1");
     EXPECT_EQ(f.ends, 1);
 
     // The lookup runs on every tick: the game installed late is found.

@@ -5,13 +5,13 @@
 
 #include "qt/qt_shell.h"
 #include "shell_contract/shell_contract.h"
+#include "support/qt_click.h"
 #include "support/scripted_dialogs.h"
 
 namespace sof2 {
 namespace {
 
 using contract::Button;
-using contract::Twips;
 
 // Logs the windows as Qt hides them, the shell's drags and the program's end.
 class QtWindows : public QObject {
@@ -26,11 +26,11 @@ public:
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
-    void Click(WindowId id, Twips at, Button button = Button::Left) {
+    void Click(WindowId id, std::string_view control, Button button = Button::Left) {
         const Qt::MouseButton qtButton = button == Button::Left    ? Qt::LeftButton
                                          : button == Button::Right ? Qt::RightButton
                                                                    : Qt::MiddleButton;
-        QTest::mouseClick(&shell_.window(id), qtButton, {}, QPoint(at.x / kTwipsPerPixel, at.y / kTwipsPerPixel));
+        test::Click(shell_.window(id), control, qtButton);
     }
     void SystemClose(WindowId id) { shell_.window(id).close(); }
     bool Visible(WindowId id) { return shell_.window(id).isVisible(); }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,23 +18,18 @@
 
 namespace sof2::contract {
 
-// A point of a window in twips.
-struct Twips {
-    int x;
-    int y;
-};
-
 enum class Button { Left, Right, Middle };
 
-// Press points of the frame controls and of the palettes.
-inline constexpr Twips kMainStrip{1500, 100}, kMainMinimise{4150, 100}, kMainX{4300, 100}, kClear{2400, 1000};
-inline constexpr Twips kViewAll{2500, 1200};
-inline constexpr Twips kViewerBand{100, 100}, kViewerClose{5500, 2700};
-inline constexpr Twips kReferenceStrip{1000, 150}, kReferenceMinimise{3150, 100}, kReferenceX{3300, 100};
-inline constexpr Twips kSplashPicture{1000, 300};
-inline constexpr Twips kRedSwatch{200, 1300};  // "^1"
-inline constexpr Twips kSymbol28{1642, 1792};  // code 28
-inline constexpr Twips kSymbol9{3500, 2000};   // code 9
+// The frame controls and the palettes' entries, by their names in their
+// windows' tables.
+inline constexpr char kMainStrip[] = "Label9", kMainMinimise[] = "Label40", kMainX[] = "Label42";
+inline constexpr char kClear[] = "Label7", kViewAll[] = "Label38";
+inline constexpr char kViewerBand[] = "Label5", kViewerClose[] = "Label2";
+inline constexpr char kReferenceStrip[] = "Label10", kReferenceMinimise[] = "Label3", kReferenceX[] = "Label2";
+inline constexpr char kSplashPicture[] = "Image1";
+inline constexpr char kRedSwatch[] = "Label14";  // "^1"
+inline constexpr char kSymbol28[] = "Image1";    // code 28
+inline constexpr char kSymbol9[] = "Image18";    // code 9
 
 // What every shell must do, on its toolkit's real windows. The suite runs
 // against an Adapter that holds one shell and reaches it as a player and the
@@ -41,7 +37,7 @@ inline constexpr Twips kSymbol9{3500, 2000};   // code 9
 //   Program& program();  Shell& shell();
 //   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "menu <window>", "end", in order
 //   std::optional<std::size_t>& menuPick();  // the item picked from the next menus, none at first
-//   void Click(WindowId, Twips, Button = Button::Left);  // a press and a release
+//   void Click(WindowId, std::string_view control, Button = Button::Left);  // on the named control
 //   void SystemClose(WindowId);                          // Alt+F4
 //   bool Visible(WindowId);  bool Minimised(WindowId);
 //   bool HasTaskBarEntry(WindowId);
@@ -245,7 +241,7 @@ TYPED_TEST_P(ShellContract, StripsDragTheirWindowOnAPressOfAnyButton) {
     auto& w = this->windows;
     const struct {
         WindowId window;
-        Twips strip;
+        const char* strip;
         Button button;
         const char* log;
     } cases[] = {

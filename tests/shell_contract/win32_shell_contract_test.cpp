@@ -9,7 +9,6 @@ namespace sof2 {
 namespace {
 
 using contract::Button;
-using contract::Twips;
 
 int* ticking = nullptr;
 
@@ -46,11 +45,10 @@ public:
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
-    void Click(WindowId id, Twips at, Button button = Button::Left) {
-        const POINT point{at.x, at.y};
-        if (button == Button::Left) return test::Click(shell_.window(id), point);
-        if (button == Button::Right) return test::Click(shell_.window(id), point, WM_RBUTTONDOWN, WM_RBUTTONUP);
-        test::Click(shell_.window(id), point, WM_MBUTTONDOWN, WM_MBUTTONUP);
+    void Click(WindowId id, std::string_view control, Button button = Button::Left) {
+        if (button == Button::Left) return test::Click(shell_.window(id), control);
+        if (button == Button::Right) return test::Click(shell_.window(id), control, WM_RBUTTONDOWN, WM_RBUTTONUP);
+        test::Click(shell_.window(id), control, WM_MBUTTONDOWN, WM_MBUTTONUP);
     }
     void SystemClose(WindowId id) { SendMessageW(handle(id), WM_SYSCOMMAND, SC_CLOSE, 0); }
     bool Visible(WindowId id) { return IsWindowVisible(handle(id)); }

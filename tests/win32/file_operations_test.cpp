@@ -18,12 +18,12 @@ namespace {
 
 using test::Click;
 
-// Middles of main's controls, in twips.
-constexpr POINT kWhiteSwatch{270, 727};  // "^7"
-constexpr POINT kRingedOne{1642, 1792};  // code 28
-constexpr POINT kSetMpName{1860, 1042};
-constexpr POINT kBindMessage{3700, 1042};  // right of "clear", which lies in front of its left end
-constexpr POINT kViewAll{2970, 1250};
+// Main's controls, by their names in its table.
+constexpr char kWhiteSwatch[] = "Label12";  // "^7"
+constexpr char kRingedOne[] = "Image1";     // code 28
+constexpr char kSetMpName[] = "setmp";
+constexpr char kBindMessage[] = "Label4";
+constexpr char kViewAll[] = "Label38";
 
 std::vector<std::wstring> Items(HWND list) {
     std::vector<std::wstring> items;
