@@ -11,16 +11,15 @@
 #include "support/qt_gtest.h"
 #include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
-#include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
 
 using test::Click;
 
-// Main's controls and the viewer's, by their names in the windows' tables.
-constexpr char kWhiteSwatch[] = "Label12";  // "^7"
-constexpr char kRingedOne[] = "Image1";     // code 28
+// What only the Qt shell's tests check of the operations; those of every
+// shell are in the shell contract. Main's controls and the viewer's, by
+// their names in the windows' tables.
 constexpr char kSetMpName[] = "setmp";
 constexpr char kBindMessage[] = "Label4";
 constexpr char kViewAll[] = "Label38";
@@ -38,53 +37,8 @@ struct Fixture {
     QString Caption(LabelPlace label) { return QString::fromStdString(test::CaptionOf(windows.program(), label)); }
 };
 
-QStringList Items(const QListWidget& list) {
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
-    return items;
-}
-
 void CompareBytes(const std::filesystem::path& path, const std::string& expected) {
     EXPECT_EQ(test::ReadBytes(path), expected);
-}
-
-TEST(QtFileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
-    Fixture f;
-    test::WriteBytes(f.prefix.ConfigFile(), "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
-    f.windows.nameBox()->setText(QStringLiteral("Ab"));
-    f.windows.nameBox()->setCursorPosition(1);
-    Click(f.main(), kWhiteSwatch);
-    EXPECT_EQ(f.windows.nameBox()->text(), QStringLiteral("A^7b"));
-    f.windows.nameBox()->setCursorPosition(4);
-    Click(f.main(), kRingedOne);
-    Click(f.main(), kSetMpName);
-
-    CompareBytes(f.prefix.ConfigFile(), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
-    EXPECT_EQ(f.dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
-}
-
-// The lists show the file as it is, however often they are opened.
-TEST(QtFileOperationsTest, BindThenViewTwiceListsTheFileOnce) {
-    Fixture f;
-    test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-    f.windows.nameBox()->setText(QStringLiteral("gg"));
-    f.dialogs.promptAnswers = {"f5", "y"};
-    f.dialogs.yesNoAnswers = {true};
-    Click(f.main(), kBindMessage);
-    CompareBytes(f.prefix.ConfigFile(), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
-    EXPECT_EQ(f.dialogs.transcript.back(), std::string("message: team message: 'gg' was bound to f5"));
-
-    test::WriteBytes(f.prefix.ConfigFile(), "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-    Click(f.main(), kViewAll);
-    EXPECT_TRUE(f.windows.IsShown(WindowId::ViewBinds));
-    f.windows.Hide(WindowId::ViewBinds);
-    Click(f.main(), kViewAll);
-    EXPECT_TRUE(f.windows.IsShown(WindowId::ViewBinds));
-
-    EXPECT_EQ(Items(*test::MessageListOf(f.windows, MessageList::Global)), QStringList{"global: hi bind: F5"});
-    EXPECT_EQ(Items(*test::MessageListOf(f.windows, MessageList::Team)), QStringList{"team: go bind: F6"});
-    for (const LabelPlace label : kGlobalCountCaption) EXPECT_EQ(f.Caption(label), QStringLiteral("global message: 1"));
-    for (const LabelPlace label : kTeamCountCaption) EXPECT_EQ(f.Caption(label), QStringLiteral("team message: 1"));
 }
 
 // A message picked in the viewer goes with its key's line, after a
@@ -139,19 +93,6 @@ TEST(QtFileOperationsTest, APastedQuoteIsRefusedAndNothingWritten) {
               std::vector<std::string>{"message: error: the name was not set\r\n\r\nThe name holds a double quote, "
                                        "which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest "
                                        "would run as console commands.\r\n\r\nNothing was written."});
-}
-
-TEST(QtFileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {
-    Fixture f;
-    const test::UnreadableFile unreadable(f.prefix.ConfigFile());
-    Click(f.main(), kSetMpName);
-    Click(f.main(), kViewAll);
-    EXPECT_EQ(f.dialogs.transcript.size(), std::size_t(2));
-    for (const auto& line : f.dialogs.transcript)
-        EXPECT_TRUE(line.starts_with("message: error: could not read the file"));
-    EXPECT_TRUE(unreadable.Untouched());
-    EXPECT_EQ(test::MessageListOf(f.windows, MessageList::Global)->count(), 0);
-    EXPECT_EQ(f.Caption(kGlobalCountCaption[0]), QStringLiteral("global message: 0"));
 }
 
 TEST(QtFileOperationsTest, FolderNotOnThisSystemIsSaidAndNothingWritten) {

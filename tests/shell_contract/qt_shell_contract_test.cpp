@@ -3,9 +3,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/native_path.h"
 #include "qt/qt_shell.h"
 #include "shell_contract/shell_contract.h"
+#include "support/game_prefix.h"
 #include "support/qt_click.h"
+#include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
 
 namespace sof2 {
@@ -63,6 +66,18 @@ public:
         ticker_.start(1);
     }
     void StopTicking() { ticker_.stop(); }
+    test::ScriptedDialogs& dialogs() { return dialogs_; }
+    std::filesystem::path UseGameFolder() {
+        prefix_.emplace();
+        program().UseInstallation(test::GamePrefix::kConfigDir, SystemNativePath);
+        return prefix_->ConfigFile();
+    }
+    std::vector<std::string> Messages(MessageList list) {
+        const QListWidget& box = *test::MessageListOf(shell_, list);
+        std::vector<std::string> items;
+        for (int i = 0; i < box.count(); ++i) items.push_back(box.item(i)->text().toStdString());
+        return items;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -112,6 +127,7 @@ private:
     test::ScriptedDialogs dialogs_;
     DragLoggingShell shell_{dialogs_, log_};
     QTimer ticker_;
+    std::optional<test::GamePrefix> prefix_;
 };
 
 }  // namespace
