@@ -8,6 +8,7 @@
 #include "shell_contract/shell_contract.h"
 #include "support/game_prefix.h"
 #include "support/qt_click.h"
+#include "support/qt_gtest.h"
 #include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
 
@@ -137,9 +138,3 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ShellContract, QtWindows);
 }  // namespace contract
 
 }  // namespace sof2
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
