@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QLineEdit>
-#include <QtTest>
 #include <utility>
 #include <vector>
 
 #include "forms/accessible.h"
 #include "forms/palettes.h"
 #include "qt/qt_shell.h"
+#include "support/case_name.h"
+#include "support/qt_click.h"
+#include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
 
 namespace sof2 {
@@ -51,99 +55,98 @@ Read MainRead() {
     return read;
 }
 
-}  // namespace
-}  // namespace sof2
-
-Q_DECLARE_METATYPE(sof2::WindowId)
-
-namespace sof2 {
-
-class AccessibilityTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void everyWindowGivesItsControlsInReadingOrder_data() {
-        QTest::addColumn<WindowId>("window");
-        QTest::addColumn<Read>("read");
-        const QString question = QStringLiteral("SOF2 is installed more than once. Which installation shall be used?");
-        QTest::newRow("main") << WindowId::Main << MainRead();
-        QTest::newRow("viewbinds") << WindowId::ViewBinds
-                                   << Read{{kText, QStringLiteral("global message: 1")},
-                                           {kText, QStringLiteral("team message: 0")},
-                                           {QAccessible::List, QStringLiteral("global message: 1")},
-                                           {QAccessible::List, QStringLiteral("team message: 0")},
-                                           {kButton, QStringLiteral("remove picked message")},
-                                           {kButton, QStringLiteral("close")}};
-        QTest::newRow("bindvalues") << WindowId::BindValues
-                                    << Read{{QAccessible::EditableText, QStringLiteral("key names")},
-                                            {kButton, QStringLiteral("minimise")},
-                                            {kButton, QStringLiteral("close")}};
-        QTest::newRow("preview") << WindowId::Preview
-                                 << Read{{kText, QStringLiteral("free-for-all")},
-                                         {kText, QStringLiteral("Bob[digit 1 in a ring]")},
-                                         {kText, QStringLiteral("team games")},
-                                         {kText, QStringLiteral("Bob[digit 1 in a ring]")},
-                                         {kText, QStringLiteral("as a name: 8 of 35 bytes")},
-                                         {kButton, QStringLiteral("close")}};
-        QTest::newRow("chooser") << WindowId::Chooser
-                                 << Read{{kText, question},
-                                         {QAccessible::List, question},
-                                         {kButton, QStringLiteral("use this one")},
-                                         {kButton, QStringLiteral("close")}};
-        QTest::newRow("splash") << WindowId::LoadUp << Read{{kText, QStringLiteral("status: searching for SOF2")}};
-    }
-
-    void everyWindowGivesItsControlsInReadingOrder() {
-        QFETCH(WindowId, window);
-        QFETCH(Read, read);
-        test::ScriptedDialogs dialogs;
-        QtShell shell(dialogs);
-        shell.SetNameBoxText("^1Bob^7\x1C");
-        shell.AddMessage(MessageList::Global, "global: hi bind: F5");
-        for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
-        for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
-        FormWindow& form = shell.window(window);
-        form.show();
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);
-        QVERIFY(reader);
-        QCOMPARE(reader->role(), QAccessible::Window);
-        QCOMPARE(reader->text(QAccessible::Name), QString::fromStdString(WindowTitle(window)));
-        QCOMPARE(Walk(reader), read);
-    }
-
-    // A screen reader presses a button as a click would, and follows the
-    // keyboard focus onto a drawn control.
-    void aDrawnButtonPressesAndTakesTheFocus() {
-        test::ScriptedDialogs dialogs;
-        QtShell shell(dialogs);
-        FormWindow& main = shell.window(WindowId::Main);
-        main.show();
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&main);
-        QAccessibleInterface* red = nullptr;
-        QAccessibleInterface* clear = nullptr;
-        for (int i = 0; i < reader->childCount(); ++i) {
-            const QString name = reader->child(i)->text(QAccessible::Name);
-            if (name == QStringLiteral("red, ^1")) red = reader->child(i);
-            if (name == QStringLiteral("clear")) clear = reader->child(i);
-        }
-        QVERIFY(red && clear);
-        QVERIFY(red->rect().contains(main.mapToGlobal(QPoint(200 / 15, 1300 / 15))));
-        QAccessibleActionInterface* press = clear->actionInterface();
-        QVERIFY(press);
-        QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-        press->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(shell.nameBox()->text(), QString());
-        red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(shell.nameBox()->text(), QStringLiteral("^1"));
-
-        // The swatch put the focus in the name box; five steps on is the first swatch.
-        for (int i = 0; i < 5; ++i) shell.program().KeyPressed(WindowId::Main, Key::Tab);
-        QCOMPARE(reader->focusChild(), reader->child(8));  // the first swatch
-        QVERIFY(reader->child(8)->state().focusable);
-    }
+struct ReadCase {
+    const char* what;
+    WindowId window;
+    Read read;
 };
 
-}  // namespace sof2
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.what; }
 
-QTEST_MAIN(sof2::AccessibilityTest)
-#include "accessibility_test.moc"
+std::vector<ReadCase> ReadCases() {
+    const QString question = QStringLiteral("SOF2 is installed more than once. Which installation shall be used?");
+    return {
+        {"main", WindowId::Main, MainRead()},
+        {"viewbinds", WindowId::ViewBinds,
+         Read{{kText, QStringLiteral("global message: 1")},
+              {kText, QStringLiteral("team message: 0")},
+              {QAccessible::List, QStringLiteral("global message: 1")},
+              {QAccessible::List, QStringLiteral("team message: 0")},
+              {kButton, QStringLiteral("remove picked message")},
+              {kButton, QStringLiteral("close")}}},
+        {"bindvalues", WindowId::BindValues,
+         Read{{QAccessible::EditableText, QStringLiteral("key names")},
+              {kButton, QStringLiteral("minimise")},
+              {kButton, QStringLiteral("close")}}},
+        {"preview", WindowId::Preview,
+         Read{{kText, QStringLiteral("free-for-all")},
+              {kText, QStringLiteral("Bob[digit 1 in a ring]")},
+              {kText, QStringLiteral("team games")},
+              {kText, QStringLiteral("Bob[digit 1 in a ring]")},
+              {kText, QStringLiteral("as a name: 8 of 35 bytes")},
+              {kButton, QStringLiteral("close")}}},
+        {"chooser", WindowId::Chooser,
+         Read{{kText, question},
+              {QAccessible::List, question},
+              {kButton, QStringLiteral("use this one")},
+              {kButton, QStringLiteral("close")}}},
+        {"splash", WindowId::LoadUp, Read{{kText, QStringLiteral("status: searching for SOF2")}}},
+    };
+}
+
+class QtAccessibilityReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(QtAccessibilityReadTest, EveryWindowGivesItsControlsInReadingOrder) {
+    const ReadCase& c = GetParam();
+    test::ScriptedDialogs dialogs;
+    QtShell shell(dialogs);
+    shell.SetNameBoxText("^1Bob^7\x1C");
+    shell.AddMessage(MessageList::Global, "global: hi bind: F5");
+    for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
+    for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
+    FormWindow& form = shell.window(c.window);
+    form.show();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->role(), QAccessible::Window);
+    EXPECT_EQ(reader->text(QAccessible::Name), QString::fromStdString(WindowTitle(c.window)));
+    EXPECT_EQ(Walk(reader), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QtAccessibilityReadTest, ::testing::ValuesIn(ReadCases()),
+                         [](const auto& param) { return test::CaseName(param.param.what); });
+
+// A screen reader presses a button as a click would, and follows the
+// keyboard focus onto a drawn control.
+TEST(QtAccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
+    test::ScriptedDialogs dialogs;
+    QtShell shell(dialogs);
+    FormWindow& main = shell.window(WindowId::Main);
+    main.show();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&main);
+    ASSERT_TRUE(reader);
+    QAccessibleInterface* red = nullptr;
+    QAccessibleInterface* clear = nullptr;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        const QString name = reader->child(i)->text(QAccessible::Name);
+        if (name == QStringLiteral("red, ^1")) red = reader->child(i);
+        if (name == QStringLiteral("clear")) clear = reader->child(i);
+    }
+    ASSERT_TRUE(red && clear);
+    EXPECT_TRUE(red->rect().contains(main.mapToGlobal(test::PixelOn(main, "Label14"))));
+    QAccessibleActionInterface* press = clear->actionInterface();
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shell.nameBox()->text(), QString());
+    red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shell.nameBox()->text(), QStringLiteral("^1"));
+
+    // The swatch put the focus in the name box; five steps on is the first swatch.
+    for (int i = 0; i < 5; ++i) shell.program().KeyPressed(WindowId::Main, Key::Tab);
+    EXPECT_EQ(reader->focusChild(), reader->child(8));  // the first swatch
+    EXPECT_TRUE(reader->child(8)->state().focusable);
+}
+
+}  // namespace
+}  // namespace sof2

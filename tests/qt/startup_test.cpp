@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "forms/startup_driver.h"
 #include "launchers/game_keys.h"
@@ -14,94 +17,91 @@
 #include "support/fixed_places.h"
 #include "support/game_prefix.h"
 #include "support/memory_registry.h"
+#include "support/qt_click.h"
+#include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
-#include "support/twips_click.h"
 
 namespace sof2 {
+namespace {
 
 using test::MemoryRegistry;
 
 // The splash, its timer and the hand-over to main, on the real windows.
-class StartupTest : public QObject {
-    Q_OBJECT
-
-    struct Fixture {
-        test::GamePrefix prefix;
-        MemoryRegistry registry;
-        MemoryRegistry user;
-        test::FixedPlaces places{{{"Wine", {}, test::Lent(registry), SystemNativePath}}};
-        test::ScriptedDialogs dialogs;
-        QtShell windows{dialogs};
-        QtTimer timer;
-        QtEventWaiter waiter;
-        StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
-        QStringList statuses;
-        int ends = 0;
-        Fixture() {
-            windows.endProgram = [this] { ++ends; };
-        }
-        FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
-        QString Status() { return QString::fromStdString(test::CaptionOf(windows.program(), kSplashStatus)); }
-        void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
-        void PressSplash(QPoint twips) {
-            QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::Pixel(twips.x(), twips.y()));
-        }
-    };
-
-private slots:
-    void firstStartBacksUpAndHandsOverToMain() {
-        Fixture f;
-        test::WriteBytes(f.prefix.ConfigFile(), "seta name \"^1Foo\x1C\"\nbind F5 \"say gg\"");
-        f.InstallGame();
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (f.statuses.isEmpty() || f.statuses.back() != f.Status()) f.statuses << f.Status();
-        });
-        f.startup.Start();
-        f.statuses << f.Status();
-        watch.start(20);
-        QVERIFY(f.loadUp().isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.startup.TimerRunning(), 10000);
-
-        QCOMPARE(f.statuses, (QStringList{"status: searching for SOF2", "status: backing-up files",
-                                          "status: program loading...please wait"}));
-        QVERIFY(!f.loadUp().isVisible());
-        QVERIFY(f.windows.IsShown(WindowId::Main));
-        QVERIFY(f.windows.IsShown(WindowId::BindValues));
-        QCOMPARE(f.windows.program().configDir(), std::string(test::GamePrefix::kConfigDir));
-        QCOMPARE(f.windows.NameBoxText(), std::string("^1Foo\x1C"));
-        // The symbol shows as a glyph of its own.
-        QCOMPARE(f.windows.nameBox()->text(), QStringLiteral("^1Foo\u241C"));
-        QCOMPARE(QByteArray::fromStdString(test::ReadBytes(f.prefix.BackupFile())),
-                 QByteArray("seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n"));
-        QCOMPARE(f.registry.ReadRegString(kOwnKey, kBackupRecordValue), std::string("Yes"));
-        QVERIFY(f.dialogs.transcript.empty());
-        QCOMPARE(f.ends, 0);
+struct Fixture {
+    test::GamePrefix prefix;
+    MemoryRegistry registry;
+    MemoryRegistry user;
+    test::FixedPlaces places{{{"Wine", {}, test::Lent(registry), SystemNativePath}}};
+    test::ScriptedDialogs dialogs;
+    QtShell windows{dialogs};
+    QtTimer timer;
+    QtEventWaiter waiter;
+    StartupDriver startup{windows.program(), windows, timer, waiter, places, user, dialogs};
+    QStringList statuses;
+    int ends = 0;
+    Fixture() {
+        windows.endProgram = [this] { ++ends; };
     }
-
-    void notFoundWaitsForAPressOrTheGame() {
-        Fixture f;
-        f.startup.Start();
-        QTRY_COMPARE(f.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
-        QVERIFY(f.windows.program().notFound());
-        QVERIFY(f.startup.TimerRunning());
-
-        f.PressSplash({1230, 712});  // on the status text, which takes no presses
-        QCOMPARE(f.ends, 0);
-        f.PressSplash({300, 1400});
-        QCOMPARE(f.ends, 1);
-
-        // The lookup runs on every tick: the game installed late is found.
-        f.registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
-        f.InstallGame();
-        QTRY_VERIFY_WITH_TIMEOUT(f.windows.IsShown(WindowId::Main), 10000);
-        QVERIFY(!f.startup.TimerRunning());
-        QCOMPARE(f.windows.nameBox()->text(), QStringLiteral("Text1"));
-        QVERIFY(!std::filesystem::exists(f.prefix.BackupFile()));
+    FormWindow& loadUp() { return windows.window(WindowId::LoadUp); }
+    QString Status() { return QString::fromStdString(test::CaptionOf(windows.program(), kSplashStatus)); }
+    void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, test::GamePrefix::kInstallPath); }
+    // A press on the splash's control of that name.
+    void PressSplash(std::string_view control) {
+        QTest::mousePress(&loadUp(), Qt::LeftButton, {}, test::PixelOn(loadUp(), control));
     }
 };
 
-}  // namespace sof2
+TEST(QtStartupTest, FirstStartBacksUpAndHandsOverToMain) {
+    Fixture f;
+    test::WriteBytes(f.prefix.ConfigFile(), "seta name \"^1Foo\x1C\"\nbind F5 \"say gg\"");
+    f.InstallGame();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (f.statuses.isEmpty() || f.statuses.back() != f.Status()) f.statuses << f.Status();
+    });
+    f.startup.Start();
+    f.statuses << f.Status();
+    watch.start(20);
+    EXPECT_TRUE(f.loadUp().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.startup.TimerRunning(); }, 10000));
 
-QTEST_MAIN(sof2::StartupTest)
-#include "startup_test.moc"
+    EXPECT_EQ(f.statuses, (QStringList{"status: searching for SOF2", "status: backing-up files",
+                                       "status: program loading...please wait"}));
+    EXPECT_FALSE(f.loadUp().isVisible());
+    EXPECT_TRUE(f.windows.IsShown(WindowId::Main));
+    EXPECT_TRUE(f.windows.IsShown(WindowId::BindValues));
+    EXPECT_EQ(f.windows.program().configDir(), std::string(test::GamePrefix::kConfigDir));
+    EXPECT_EQ(f.windows.NameBoxText(), std::string("^1Foo\x1C"));
+    // The symbol shows as a glyph of its own.
+    EXPECT_EQ(f.windows.nameBox()->text(), QStringLiteral("^1Foo\u241C"));
+    EXPECT_EQ(test::ReadBytes(f.prefix.BackupFile()), "seta name \"^1Foo\x1C\"\r\nbind F5 \"say gg\"\r\n");
+    EXPECT_EQ(f.registry.ReadRegString(kOwnKey, kBackupRecordValue), std::string("Yes"));
+    EXPECT_TRUE(f.dialogs.transcript.empty());
+    EXPECT_EQ(f.ends, 0);
+}
+
+TEST(QtStartupTest, NotFoundWaitsForAPressOrTheGame) {
+    Fixture f;
+    f.startup.Start();
+    static_cast<void>(
+        QTest::qWaitFor([&] { return f.Status() == QStringLiteral("SOF2 could not be located | click to exit"); }));
+    ASSERT_EQ(f.Status(), QStringLiteral("SOF2 could not be located | click to exit"));
+    EXPECT_TRUE(f.windows.program().notFound());
+    EXPECT_TRUE(f.startup.TimerRunning());
+
+    f.PressSplash("stat");  // the status text, which takes no presses
+    EXPECT_EQ(f.ends, 0);
+    f.PressSplash("Image1");
+    EXPECT_EQ(f.ends, 1);
+
+    // The lookup runs on every tick: the game installed late is found.
+    f.registry.WriteRegString(kOwnKey, kBackupRecordValue, "Yes");
+    f.InstallGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.windows.IsShown(WindowId::Main); }, 10000));
+    EXPECT_FALSE(f.startup.TimerRunning());
+    EXPECT_EQ(f.windows.nameBox()->text(), QStringLiteral("Text1"));
+    EXPECT_FALSE(std::filesystem::exists(f.prefix.BackupFile()));
+}
+
+}  // namespace
+}  // namespace sof2

@@ -3,15 +3,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/native_path.h"
 #include "qt/qt_shell.h"
 #include "shell_contract/shell_contract.h"
+#include "support/game_prefix.h"
+#include "support/qt_click.h"
+#include "support/qt_gtest.h"
+#include "support/qt_message_lists.h"
 #include "support/scripted_dialogs.h"
 
 namespace sof2 {
 namespace {
 
 using contract::Button;
-using contract::Twips;
 
 // Logs the windows as Qt hides them, the shell's drags and the program's end.
 class QtWindows : public QObject {
@@ -26,11 +30,11 @@ public:
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
-    void Click(WindowId id, Twips at, Button button = Button::Left) {
+    void Click(WindowId id, std::string_view control, Button button = Button::Left) {
         const Qt::MouseButton qtButton = button == Button::Left    ? Qt::LeftButton
                                          : button == Button::Right ? Qt::RightButton
                                                                    : Qt::MiddleButton;
-        QTest::mouseClick(&shell_.window(id), qtButton, {}, QPoint(at.x / kTwipsPerPixel, at.y / kTwipsPerPixel));
+        test::Click(shell_.window(id), control, qtButton);
     }
     void SystemClose(WindowId id) { shell_.window(id).close(); }
     bool Visible(WindowId id) { return shell_.window(id).isVisible(); }
@@ -63,6 +67,18 @@ public:
         ticker_.start(1);
     }
     void StopTicking() { ticker_.stop(); }
+    test::ScriptedDialogs& dialogs() { return dialogs_; }
+    std::filesystem::path UseGameFolder() {
+        prefix_.emplace();
+        program().UseInstallation(test::GamePrefix::kConfigDir, SystemNativePath);
+        return prefix_->ConfigFile();
+    }
+    std::vector<std::string> Messages(MessageList list) {
+        const QListWidget& box = *test::MessageListOf(shell_, list);
+        std::vector<std::string> items;
+        for (int i = 0; i < box.count(); ++i) items.push_back(box.item(i)->text().toStdString());
+        return items;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -112,6 +128,7 @@ private:
     test::ScriptedDialogs dialogs_;
     DragLoggingShell shell_{dialogs_, log_};
     QTimer ticker_;
+    std::optional<test::GamePrefix> prefix_;
 };
 
 }  // namespace
@@ -121,9 +138,3 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ShellContract, QtWindows);
 }  // namespace contract
 
 }  // namespace sof2
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

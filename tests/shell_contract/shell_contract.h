@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,27 +15,26 @@
 #include "forms/focus.h"
 #include "forms/window_controller.h"
 #include "support/caption.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "support/unreadable_file.h"
 #include "text/code_page.h"
 
 namespace sof2::contract {
 
-// A point of a window in twips.
-struct Twips {
-    int x;
-    int y;
-};
-
 enum class Button { Left, Right, Middle };
 
-// Press points of the frame controls and of the palettes.
-inline constexpr Twips kMainStrip{1500, 100}, kMainMinimise{4150, 100}, kMainX{4300, 100}, kClear{2400, 1000};
-inline constexpr Twips kViewAll{2500, 1200};
-inline constexpr Twips kViewerBand{100, 100}, kViewerClose{5500, 2700};
-inline constexpr Twips kReferenceStrip{1000, 150}, kReferenceMinimise{3150, 100}, kReferenceX{3300, 100};
-inline constexpr Twips kSplashPicture{1000, 300};
-inline constexpr Twips kRedSwatch{200, 1300};  // "^1"
-inline constexpr Twips kSymbol28{1642, 1792};  // code 28
-inline constexpr Twips kSymbol9{3500, 2000};   // code 9
+// The frame controls and the palettes' entries, by their names in their
+// windows' tables.
+inline constexpr char kMainStrip[] = "Label9", kMainMinimise[] = "Label40", kMainX[] = "Label42";
+inline constexpr char kClear[] = "Label7", kViewAll[] = "Label38", kSetMpName[] = "setmp", kBindMessage[] = "Label4";
+inline constexpr char kViewerBand[] = "Label5", kViewerClose[] = "Label2";
+inline constexpr char kReferenceStrip[] = "Label10", kReferenceMinimise[] = "Label3", kReferenceX[] = "Label2";
+inline constexpr char kSplashPicture[] = "Image1";
+inline constexpr char kRedSwatch[] = "Label14";    // "^1"
+inline constexpr char kWhiteSwatch[] = "Label12";  // "^7"
+inline constexpr char kSymbol28[] = "Image1";      // code 28
+inline constexpr char kSymbol9[] = "Image18";      // code 9
 
 // What every shell must do, on its toolkit's real windows. The suite runs
 // against an Adapter that holds one shell and reaches it as a player and the
@@ -41,7 +42,7 @@ inline constexpr Twips kSymbol9{3500, 2000};   // code 9
 //   WindowController& program();  Shell& shell();
 //   std::vector<std::string>& log();  // "hide <window>", "drag <window>", "menu <window>", "end", in order
 //   std::optional<std::size_t>& menuPick();  // the item picked from the next menus, none at first
-//   void Click(WindowId, Twips, Button = Button::Left);  // a press and a release
+//   void Click(WindowId, std::string_view control, Button = Button::Left);  // on the named control
 //   void SystemClose(WindowId);                          // Alt+F4
 //   bool Visible(WindowId);  bool Minimised(WindowId);
 //   bool HasTaskBarEntry(WindowId);
@@ -55,6 +56,9 @@ inline constexpr Twips kSymbol9{3500, 2000};   // code 9
 //   bool NameBoxHasFocus();   // main's focus is in the name box
 //   std::string Title(WindowId);
 //   void StartTicking(int& ticks);  void StopTicking();  // a 1 ms timer that counts
+//   test::ScriptedDialogs& dialogs();  // the boxes' answers, and what they asked and said
+//   std::filesystem::path UseGameFolder();  // the program uses a game folder of its own; gives its sof2mp.cfg
+//   std::vector<std::string> Messages(MessageList);  // the viewer's list, as it shows it
 template <typename Adapter>
 class ShellContract : public ::testing::Test {
 protected:
@@ -245,7 +249,7 @@ TYPED_TEST_P(ShellContract, StripsDragTheirWindowOnAPressOfAnyButton) {
     auto& w = this->windows;
     const struct {
         WindowId window;
-        Twips strip;
+        const char* strip;
         Button button;
         const char* log;
     } cases[] = {
@@ -321,15 +325,74 @@ TYPED_TEST_P(ShellContract, TheNameBoxKeepsControlCharacters) {
     EXPECT_EQ(Utf8ToAnsi(w.shell().NameBoxText()), "^1\x01\x1C\x1F\x80\xE9\x9D");
 }
 
-REGISTER_TYPED_TEST_SUITE_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds,
-                            SlideOutStepsLeftWithoutHandlingEventsThenHides,
-                            TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes,
-                            MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
-                            MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone,
-                            StripsDragTheirWindowOnAPressOfAnyButton, TheViewerHidesOnCloseButKeepsItsItems,
-                            PaletteClicksInsertAtTheCaretOrBeforeTheSelection, TheNameBoxKeepsControlCharacters,
-                            TheReferenceAndTheViewerOpenBesideMain, EveryWindowIsTitledWithWhatItIs,
-                            TheKeyboardReachesThePalettesAndActsAsAClick,
-                            EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain, MinimisedMainTakesThePreviewWithIt);
+// The operations that main's buttons start, on the file in the game's folder.
+TYPED_TEST_P(ShellContract, PaletteClicksThenSetMpNameWriteTheBytes) {
+    auto& w = this->windows;
+    const std::filesystem::path cfg = w.UseGameFolder();
+    w.program().ShowMain();
+    test::WriteBytes(cfg, "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
+    w.SetNameBox(u"Ab");
+    w.Select(1, 1);
+    w.Click(WindowId::Main, kWhiteSwatch);
+    EXPECT_EQ(w.NameBox(), u"A^7b");
+    w.Select(4, 4);
+    w.Click(WindowId::Main, kSymbol28);
+    EXPECT_EQ(w.ShownNameBox(), u"A^7b\x241c") << "the symbol shown as a glyph";
+    w.Click(WindowId::Main, kSetMpName);
+    EXPECT_EQ(test::ReadBytes(cfg), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
+    EXPECT_EQ(w.dialogs().transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
+}
+
+// The lists show the file as it is, however often they are opened.
+TYPED_TEST_P(ShellContract, BindThenViewTwiceListsTheFileOnce) {
+    auto& w = this->windows;
+    const std::filesystem::path cfg = w.UseGameFolder();
+    w.program().ShowMain();
+    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+    w.SetNameBox(u"gg");
+    w.dialogs().promptAnswers = {"f5", "y"};
+    w.dialogs().yesNoAnswers = {true};
+    w.Click(WindowId::Main, kBindMessage);
+    EXPECT_EQ(test::ReadBytes(cfg), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
+    ASSERT_FALSE(w.dialogs().transcript.empty());
+    EXPECT_EQ(w.dialogs().transcript.back(), "message: team message: 'gg' was bound to f5");
+
+    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
+    w.Click(WindowId::Main, kViewAll);
+    EXPECT_TRUE(w.shell().IsShown(WindowId::ViewBinds));
+    w.shell().Hide(WindowId::ViewBinds);
+    w.Click(WindowId::Main, kViewAll);
+    EXPECT_TRUE(w.shell().IsShown(WindowId::ViewBinds));
+    EXPECT_EQ(w.Messages(MessageList::Global), std::vector<std::string>{"global: hi bind: F5"});
+    EXPECT_EQ(w.Messages(MessageList::Team), std::vector<std::string>{"team: go bind: F6"});
+    for (const LabelPlace label : kGlobalCountCaption)
+        EXPECT_EQ(test::CaptionOf(w.program(), label), "global message: 1");
+    for (const LabelPlace label : kTeamCountCaption) EXPECT_EQ(test::CaptionOf(w.program(), label), "team message: 1");
+}
+
+TYPED_TEST_P(ShellContract, UnreadableFileIsReportedAndNothingWritten) {
+    auto& w = this->windows;
+    const std::filesystem::path cfg = w.UseGameFolder();
+    w.program().ShowMain();
+    const test::UnreadableFile unreadable(cfg);
+    w.Click(WindowId::Main, kSetMpName);
+    w.Click(WindowId::Main, kViewAll);
+    ASSERT_EQ(w.dialogs().transcript.size(), 2u);
+    for (const auto& line : w.dialogs().transcript)
+        EXPECT_TRUE(line.starts_with("message: error: could not read the file")) << line;
+    EXPECT_TRUE(unreadable.Untouched());
+    EXPECT_EQ(w.shell().MessageCount(MessageList::Global), 0u);
+    EXPECT_EQ(test::CaptionOf(w.program(), kGlobalCountCaption[0]), "global message: 0");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(
+    ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds, SlideOutStepsLeftWithoutHandlingEventsThenHides,
+    TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes, MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
+    MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone, StripsDragTheirWindowOnAPressOfAnyButton,
+    TheViewerHidesOnCloseButKeepsItsItems, PaletteClicksInsertAtTheCaretOrBeforeTheSelection,
+    TheNameBoxKeepsControlCharacters, TheReferenceAndTheViewerOpenBesideMain, EveryWindowIsTitledWithWhatItIs,
+    TheKeyboardReachesThePalettesAndActsAsAClick, EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain,
+    MinimisedMainTakesThePreviewWithIt, PaletteClicksThenSetMpNameWriteTheBytes, BindThenViewTwiceListsTheFileOnce,
+    UnreadableFileIsReportedAndNothingWritten);
 
 }  // namespace sof2::contract

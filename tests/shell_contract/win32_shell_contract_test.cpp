@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "platform/native_path.h"
 #include "shell_contract/shell_contract.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
 #include "win32/win32_shell.h"
@@ -9,7 +11,6 @@ namespace sof2 {
 namespace {
 
 using contract::Button;
-using contract::Twips;
 
 int* ticking = nullptr;
 
@@ -46,11 +47,10 @@ public:
     std::vector<std::string>& log() { return log_; }
     std::optional<std::size_t>& menuPick() { return shell_.menuPick; }
 
-    void Click(WindowId id, Twips at, Button button = Button::Left) {
-        const POINT point{at.x, at.y};
-        if (button == Button::Left) return test::Click(shell_.window(id), point);
-        if (button == Button::Right) return test::Click(shell_.window(id), point, WM_RBUTTONDOWN, WM_RBUTTONUP);
-        test::Click(shell_.window(id), point, WM_MBUTTONDOWN, WM_MBUTTONUP);
+    void Click(WindowId id, std::string_view control, Button button = Button::Left) {
+        if (button == Button::Left) return test::Click(shell_.window(id), control);
+        if (button == Button::Right) return test::Click(shell_.window(id), control, WM_RBUTTONDOWN, WM_RBUTTONUP);
+        test::Click(shell_.window(id), control, WM_MBUTTONDOWN, WM_MBUTTONUP);
     }
     void SystemClose(WindowId id) { SendMessageW(handle(id), WM_SYSCOMMAND, SC_CLOSE, 0); }
     bool Visible(WindowId id) { return IsWindowVisible(handle(id)); }
@@ -106,6 +106,23 @@ public:
         KillTimer(nullptr, ticker_);
         ticking = nullptr;
     }
+    test::ScriptedDialogs& dialogs() { return dialogs_; }
+    std::filesystem::path UseGameFolder() {
+        program().UseInstallation(WideToUtf8(folder_.path().wstring()), SystemNativePath);
+        return folder_ / "sof2mp.cfg";
+    }
+    std::vector<std::string> Messages(MessageList list) {
+        const HWND box = shell_.Box(MessageListBox(list));
+        std::vector<std::string> items;
+        const auto count = SendMessageW(box, LB_GETCOUNT, 0, 0);
+        for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+            std::wstring item(static_cast<std::size_t>(SendMessageW(box, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            item.resize(
+                static_cast<std::size_t>(SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+            items.push_back(WideToUtf8(item));
+        }
+        return items;
+    }
 
 private:
     static WPARAM VirtualKey(sof2::Key key) {
@@ -131,6 +148,7 @@ private:
     test::ScriptedDialogs dialogs_;
     LoggingShell shell_{dialogs_, log_};
     UINT_PTR ticker_ = 0;
+    test::TempFolder folder_;
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "support/layout_point.h"
 #include "win32/form_window.h"
 #include "win32/window_text.h"
 
@@ -34,10 +36,22 @@ inline LPARAM At(const FormWindow& window, POINT twips) {
     return MAKELPARAM(MulDiv(twips.x, dpi, 1440), MulDiv(twips.y, dpi, 1440));
 }
 
+// Where a press reaches the control of that name in the window's table.
+inline POINT On(const FormWindow& window, std::string_view control) {
+    const Twips point = PressPoint(window.layout(), control);
+    return {point.x, point.y};
+}
+
 // A press and a release at a point of the window, as the system delivers them.
 inline void Click(const FormWindow& window, POINT twips, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP) {
     SendMessageW(window.handle(), down, 0, At(window, twips));
     SendMessageW(window.handle(), up, 0, At(window, twips));
+}
+
+// A click on the control of that name, where a press reaches it.
+inline void Click(const FormWindow& window, std::string_view control, UINT down = WM_LBUTTONDOWN,
+                  UINT up = WM_LBUTTONUP) {
+    Click(window, On(window, control), down, up);
 }
 
 // A window's area on the screen, or a child's in its parent's client area.

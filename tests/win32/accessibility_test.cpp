@@ -12,6 +12,7 @@
 #include "forms/accessible.h"
 #include "forms/palettes.h"
 #include "support/scripted_dialogs.h"
+#include "support/win32_input.h"
 #include "text/wide_text.h"
 #include "win32/win32_shell.h"
 
@@ -185,7 +186,8 @@ TEST_F(AccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
 
     LONG left = 0, top = 0, width = 0, height = 0;
     ASSERT_EQ(client->accLocation(&left, &top, &width, &height, red), S_OK);
-    POINT swatch{200 * 96 / 1440, 1300 * 96 / 1440};
+    const POINT twips = test::On(shell.window(WindowId::Main), "Label14");
+    POINT swatch{twips.x * 96 / 1440, twips.y * 96 / 1440};
     ClientToScreen(main, &swatch);
     EXPECT_TRUE(swatch.x >= left && swatch.x < left + width && swatch.y >= top && swatch.y < top + height);
     VARIANT hit;

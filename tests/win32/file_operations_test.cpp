@@ -4,11 +4,9 @@
 #include <iterator>
 #include <optional>
 
-#include "support/caption.h"
 #include "support/held_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
-#include "support/unreadable_file.h"
 #include "support/win32_input.h"
 #include "text/wide_text.h"
 #include "win32/win32_shell.h"
@@ -18,26 +16,12 @@ namespace {
 
 using test::Click;
 
-// Middles of main's controls, in twips.
-constexpr POINT kWhiteSwatch{270, 727};  // "^7"
-constexpr POINT kRingedOne{1642, 1792};  // code 28
-constexpr POINT kSetMpName{1860, 1042};
-constexpr POINT kBindMessage{3700, 1042};  // right of "clear", which lies in front of its left end
-constexpr POINT kViewAll{2970, 1250};
-
-std::vector<std::wstring> Items(HWND list) {
-    std::vector<std::wstring> items;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-        std::wstring item(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-        item.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
-        items.push_back(item);
-    }
-    return items;
-}
+// Main's button, by its name in its table.
+constexpr char kBindMessage[] = "Label4";
 
 // The operations started from main's labels on a configuration file in a
-// folder of its own; the boxes answer from a script.
+// folder of its own; the boxes answer from a script. What every shell does
+// with them is in the shell contract; here is what only Windows has.
 class Win32FileOperationsTest : public ::testing::Test {
 protected:
     test::TempFolder folder;
@@ -52,41 +36,6 @@ protected:
     FormWindow& main() { return windows.window(WindowId::Main); }
     HWND Box(const BoxPlace& place) { return windows.Box(place); }
 };
-
-TEST_F(Win32FileOperationsTest, PaletteClicksThenSetMpNameWriteTheBytes) {
-    test::WriteBytes(cfg, "seta sv_x \"1\"\nseta name \"old\"\r\nbind F1 \"say seta name x\"\r\n");
-    SetWindowTextW(Box(kNameBox), L"Ab");
-    SendMessageW(Box(kNameBox), EM_SETSEL, 1, 1);
-    Click(main(), kWhiteSwatch);
-    Click(main(), kRingedOne);
-    EXPECT_EQ(WindowText(Box(kNameBox)), L"A^7b\x241c") << "the symbol shown as a glyph";
-    Click(main(), kSetMpName);
-    EXPECT_EQ(test::ReadBytes(cfg), "seta sv_x \"1\"\r\nseta name \"A^7b\x1C\"\r\nbind F1 \"say seta name x\"\r\n");
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to A^7b\x1C"});
-}
-
-TEST_F(Win32FileOperationsTest, BindThenViewTwiceListsTheFileOnce) {
-    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-    SetWindowTextW(Box(kNameBox), L"gg");
-    dialogs.promptAnswers = {"f5", "y"};
-    dialogs.yesNoAnswers = {true};
-    Click(main(), kBindMessage);
-    EXPECT_EQ(test::ReadBytes(cfg), "bind f5 \"say_team gg\"\r\nbind F6 \"say_team go\"\r\n");
-    EXPECT_EQ(dialogs.transcript.back(), "message: team message: 'gg' was bound to f5");
-
-    test::WriteBytes(cfg, "bind F5 \"say hi\"\r\nbind F6 \"say_team go\"\r\n");
-    Click(main(), kViewAll);
-    EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
-    windows.Hide(WindowId::ViewBinds);
-    Click(main(), kViewAll);
-    EXPECT_TRUE(windows.IsShown(WindowId::ViewBinds));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Global))), (std::vector<std::wstring>{L"global: hi bind: F5"}));
-    EXPECT_EQ(Items(Box(MessageListBox(MessageList::Team))), (std::vector<std::wstring>{L"team: go bind: F6"}));
-    for (const LabelPlace label : kGlobalCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "global message: 1");
-    for (const LabelPlace label : kTeamCountCaption)
-        EXPECT_EQ(test::CaptionOf(windows.program(), label), "team message: 1");
-}
 
 // A bind to a file that cannot be replaced now (another program holds it,
 // letting others only read it beside) or at all (read-only): the error
@@ -130,18 +79,6 @@ TEST_F(Win32FileOperationsTest, ABindThatCannotBeWrittenShowsOnlyTheError) {
         EXPECT_EQ(test::ReadBytes(cfg), old);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }
-}
-
-TEST_F(Win32FileOperationsTest, UnreadableFileIsReportedAndNothingWritten) {
-    const test::UnreadableFile unreadable(cfg);
-    Click(main(), kSetMpName);
-    Click(main(), kViewAll);
-    ASSERT_EQ(dialogs.transcript.size(), 2u);
-    for (const auto& line : dialogs.transcript)
-        EXPECT_TRUE(line.starts_with("message: error: could not read the file"));
-    EXPECT_TRUE(unreadable.Untouched());
-    EXPECT_EQ(windows.MessageCount(MessageList::Global), 0u);
-    EXPECT_EQ(test::CaptionOf(windows.program(), kGlobalCountCaption[0]), "global message: 0");
 }
 
 }  // namespace

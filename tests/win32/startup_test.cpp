@@ -59,9 +59,10 @@ protected:
     std::filesystem::path MpFolder() const { return game.path() / "base" / "mp"; }
     std::string InstallPath() const { return WideToUtf8(game.path().wstring()); }
     void InstallGame() { registry.WriteRegString(kFullGameKey, kInstallPathValue, InstallPath()); }
-    void PressSplash(POINT twips) {
+    // A press on the splash's control of that name.
+    void PressSplash(std::string_view control) {
         FormWindow& splash = windows.window(WindowId::LoadUp);
-        SendMessageW(splash.handle(), WM_LBUTTONDOWN, 0, test::At(splash, twips));
+        SendMessageW(splash.handle(), WM_LBUTTONDOWN, 0, test::At(splash, test::On(splash, control)));
     }
 };
 
@@ -97,9 +98,9 @@ TEST_F(Win32StartupTest, NotFoundWaitsForAPressOrTheGame) {
     EXPECT_TRUE(windows.program().notFound());
     EXPECT_TRUE(startup.TimerRunning());
 
-    PressSplash({1230, 712});  // on the status text, which takes no presses
+    PressSplash("stat");  // the status text, which takes no presses
     EXPECT_EQ(ends, 0);
-    PressSplash({300, 1400});
+    PressSplash("Image1");
     EXPECT_EQ(ends, 1);
 
     // The lookup runs on every tick: the game installed late is found.
