@@ -163,7 +163,7 @@ TEST(Win32Dialogs, PromptShowsTheDefaultAndGivesTheAnswerOrNothing) {
     }
 }
 
-TEST(Win32MessageWaiter, PauseKeepsWindowsAliveAndEndsOnTime) {
+TEST(Win32EventWaiter, PauseKeepsWindowsAliveAndEndsOnTime) {
     static int ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { ++ticks; });
     Win32EventWaiter waiter;
