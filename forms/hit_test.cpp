@@ -31,4 +31,43 @@ MouseDue FormMouse::Release(const FormLayout& layout, int x, int y, MouseButton 
     return {pressed};
 }
 
+namespace {
+
+bool InABox(const FormLayout& layout, int x, int y) {
+    for (const Control& control : layout.controls)
+        if ((control.kind == Kind::TextBox || control.kind == Kind::ListBox) && control.rect.Contains(x, y))
+            return true;
+    return false;
+}
+
+// What a press there reaches: the control itself, or for a panel, which
+// takes no press, the panel where no control or box lies in front.
+bool Reaches(const FormLayout& layout, const Control& control, int x, int y) {
+    if (control.kind == Kind::Shape) return !ControlAt(layout, x, y) && !InABox(layout, x, y);
+    return ControlAt(layout, x, y) == &control;
+}
+
+}  // namespace
+
+std::optional<TwipsPoint> PressPoint(const FormLayout& layout, const Control& control) {
+    const int step = kTwipsPerPixel;
+    if (control.kind == Kind::TextBox || control.kind == Kind::ListBox)
+        return TwipsPoint{control.rect.left + 6 * step, control.rect.top + 6 * step};
+    const int midX = control.rect.left + control.rect.width / 2;
+    const int midY = control.rect.top + control.rect.height / 2;
+    std::optional<TwipsPoint> best;
+    long bestDistance = 0;
+    for (int y = control.rect.top + step / 2; y < control.rect.top + control.rect.height; y += step) {
+        for (int x = control.rect.left + step / 2; x < control.rect.left + control.rect.width; x += step) {
+            if (!Reaches(layout, control, x, y)) continue;
+            const long distance = static_cast<long>(x - midX) * (x - midX) + static_cast<long>(y - midY) * (y - midY);
+            if (!best || distance < bestDistance) {
+                best = TwipsPoint{x, y};
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace sof2

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+
 #include "forms/layout.h"
 
 namespace sof2 {
@@ -8,6 +10,19 @@ namespace sof2 {
 // The front-most label or picture at a point in twips, whether or not it has
 // an action; shapes, lines and the boxes let presses through.
 const Control* ControlAt(const FormLayout& layout, int x, int y);
+
+struct TwipsPoint {
+    int x;
+    int y;
+};
+
+// Where a player presses the control: the pixel centre nearest its middle
+// where a press reaches it and no other control in front of it (on a panel,
+// where nothing in front takes the press); a box, which the shell hosts, at
+// its top left corner's first row, where its first line lies. None when
+// every point of the control lies under others. The tests and the
+// end-to-end cases click here, so that no coordinate is copied by hand.
+std::optional<TwipsPoint> PressPoint(const FormLayout& layout, const Control& control);
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -65,44 +65,6 @@ const std::vector<Target>& Targets() {
     return targets;
 }
 
-bool InABox(const FormLayout& layout, int x, int y) {
-    for (const Control& control : layout.controls)
-        if ((control.kind == Kind::TextBox || control.kind == Kind::ListBox) && control.rect.Contains(x, y))
-            return true;
-    return false;
-}
-
-// What a press there reaches: the control itself, or for a panel, which
-// takes no press, the panel where no control or box lies in front.
-bool Reaches(const FormLayout& layout, const Control& control, int x, int y) {
-    if (control.kind == Kind::Shape) return !sof2::ControlAt(layout, x, y) && !InABox(layout, x, y);
-    return sof2::ControlAt(layout, x, y) == &control;
-}
-
-// The pixel centre nearest the control's middle where a press reaches the
-// control; a box, which the shell hosts, at its top left corner's first
-// row, where its first line lies.
-std::optional<std::pair<int, int>> PointOn(const FormLayout& layout, const Control& control) {
-    const int step = sof2::kTwipsPerPixel;
-    if (control.kind == Kind::TextBox || control.kind == Kind::ListBox)
-        return std::pair{control.rect.left + 6 * step, control.rect.top + 6 * step};
-    const int midX = control.rect.left + control.rect.width / 2;
-    const int midY = control.rect.top + control.rect.height / 2;
-    std::optional<std::pair<int, int>> best;
-    long bestDistance = 0;
-    for (int y = control.rect.top + step / 2; y < control.rect.top + control.rect.height; y += step) {
-        for (int x = control.rect.left + step / 2; x < control.rect.left + control.rect.width; x += step) {
-            if (!Reaches(layout, control, x, y)) continue;
-            const long distance = static_cast<long>(x - midX) * (x - midX) + static_cast<long>(y - midY) * (y - midY);
-            if (!best || distance < bestDistance) {
-                best = std::pair{x, y};
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 int main() {
@@ -119,10 +81,10 @@ int main() {
     for (const Target& target : Targets()) {
         const FormLayout layout = sof2::LayoutOf(target.window);
         // The front-most control that does it, as a press would find it.
-        std::optional<std::pair<int, int>> point;
+        std::optional<sof2::TwipsPoint> point;
         for (const Control& control : layout.controls) {
             if (!target.is(control)) continue;
-            point = PointOn(layout, control);
+            point = sof2::PressPoint(layout, control);
             break;
         }
         if (!point) {
@@ -130,7 +92,7 @@ int main() {
             return EXIT_FAILURE;
         }
         std::cout << separator << "    \"" << target.name << "\": {\"window\": \"" << layout.name << "\", \"twips\": ["
-                  << point->first << ", " << point->second << "]}";
+                  << point->x << ", " << point->y << "]}";
         separator = ",\n";
     }
     // The viewer's lists, whose ink the cases count.

@@ -12,7 +12,7 @@ namespace sof2::test {
 
 // 15 twips to the logical pixel.
 inline QPoint Pixel(int xTwips, int yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
-inline QPoint Pixel(Twips twips) { return Pixel(twips.x, twips.y); }
+inline QPoint Pixel(TwipsPoint twips) { return Pixel(twips.x, twips.y); }
 
 // Where a press reaches the control of that name in the window's table.
 inline QPoint PixelOn(const FormWindow& window, std::string_view control) {

@@ -38,7 +38,7 @@ inline LPARAM At(const FormWindow& window, POINT twips) {
 
 // Where a press reaches the control of that name in the window's table.
 inline POINT On(const FormWindow& window, std::string_view control) {
-    const Twips point = PressPoint(window.layout(), control);
+    const TwipsPoint point = PressPoint(window.layout(), control);
     return {point.x, point.y};
 }
 
