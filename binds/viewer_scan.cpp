@@ -109,7 +109,6 @@ bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Dialogs& d
 }
 
 ItemBind BindOfItem(std::string_view item) {
-    constexpr std::string_view kBind = " bind: ";
     const std::size_t colon = item.find(": ");
     const std::size_t bind = item.rfind(kBind);
     if (colon == std::string_view::npos || bind == std::string_view::npos || bind < colon) return {};
