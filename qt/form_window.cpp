@@ -12,16 +12,21 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "forms/accessible.h"
 #include "forms/boxes.h"
 #include "forms/palettes.h"
 #include "qt/qt_surface.h"
+#include "qt/server_position.h"
 #include "qt/window_font.h"
 
 namespace sof2 {
 namespace {
+
+// Time enough for the window manager to have placed a window's frame.
+constexpr std::chrono::milliseconds kPlacingTime{250};
 
 QPoint ToTwips(QPointF pixels) {
     return {static_cast<int>(std::floor(pixels.x())) * kTwipsPerPixel,
@@ -178,7 +183,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragOrigin_) move(*dragOrigin_ + event->globalPosition().toPoint() - pressGlobal_);
+    if (dragOrigin_) Place(*dragOrigin_ + event->globalPosition().toPoint() - pressGlobal_);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -199,8 +204,28 @@ bool FormWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
+void FormWindow::Place(QPoint topLeft) {
+    placing_ = true;
+    move(topLeft);
+    placing_ = false;
+}
+
+bool FormWindow::TakeServerPosition() {
+    const auto real = ServerPosition(*this);
+    if (!real || *real == pos()) return false;
+    Place(*real);
+    return true;
+}
+
+// A move the system reports where the window is not is put right first, so
+// that the windows docked to it and the places kept follow the real one. The
+// window manager may still be placing a window just shown: asked once more.
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    if (!placing_) {
+        if (TakeServerPosition()) return;
+        QTimer::singleShot(kPlacingTime, this, [this] { TakeServerPosition(); });
+    }
     Q_EMIT moved();
 }
 

@@ -34,6 +34,9 @@ public:
     // Moves the window with the mouse until the button is let go, for
     // platforms that refuse a system move.
     void FollowMouseUntilRelease();
+    // Moves the window where the program wants it. Other moves come from the
+    // system, and are checked against where the window really is.
+    void Place(QPoint topLeft);
 
     // The drawn control that has the keyboard focus, which the window marks;
     // null while a box has it.
@@ -79,12 +82,15 @@ private:
     void CreateChildWidgets();
     void NameBoxes();
     void Report(const MouseDue& due);
+    // Where Qt has the window is put right from the server; true if it was wrong.
+    bool TakeServerPosition();
 
     const FormLayout& layout_;
     std::map<std::string, QWidget*, std::less<>> children_;
     FormMouse mouse_;
     QPoint pressGlobal_;
     std::optional<QPoint> dragOrigin_;
+    bool placing_ = false;
     const Control* focused_ = nullptr;
 };
 

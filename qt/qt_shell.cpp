@@ -88,12 +88,12 @@ void QtShell::Drag(WindowId id) {
 
 void QtShell::Dock(WindowId id, WindowId under) {
     const FormWindow& anchor = window(under);
-    window(id).move(anchor.x(), anchor.y() + anchor.height());
+    window(id).Place({anchor.x(), anchor.y() + anchor.height()});
 }
 
 int QtShell::Left(WindowId id) const { return window(id).x(); }
 
-void QtShell::MoveLeftEdge(WindowId id, int left) { window(id).move(left, window(id).y()); }
+void QtShell::MoveLeftEdge(WindowId id, int left) { window(id).Place({left, window(id).y()}); }
 
 void QtShell::RepaintNow(WindowId id) { window(id).repaint(); }
 
@@ -173,7 +173,7 @@ PixelRect QtShell::Area(WindowId id) const {
     return {area.x(), area.y(), area.width(), area.height()};
 }
 
-void QtShell::MoveTo(WindowId id, ScreenPoint place) { window(id).move(place.x, place.y); }
+void QtShell::MoveTo(WindowId id, ScreenPoint place) { window(id).Place({place.x, place.y}); }
 
 std::vector<PixelRect> QtShell::Screens() const {
     std::vector<PixelRect> screens;
