@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #ifdef SOF2_X11
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 #endif
 
 namespace sof2 {
