@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "forms/accessible.h"
 #include "forms/boxes.h"
@@ -212,7 +213,8 @@ void FormWindow::Place(QPoint topLeft) {
 
 bool FormWindow::TakeServerPosition() {
     const auto real = ServerPosition(*this);
-    if (!real || *real == pos()) return false;
+    // A pixel apart is rounding at a scale, not a wrong place.
+    if (!real || (std::abs(real->x() - x()) <= 1 && std::abs(real->y() - y()) <= 1)) return false;
     Place(*real);
     return true;
 }

@@ -6,6 +6,7 @@
 #ifdef SOF2_X11
 #include <xcb/xcb.h>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdlib>
 #include <memory>
 #endif
@@ -13,6 +14,23 @@
 namespace sof2 {
 
 #ifdef SOF2_X11
+namespace {
+
+// Qt places windows in its own pixels, which a scale factor makes larger
+// than the server's; a screen's top left corner is the same in both.
+QPoint ToQtPixels(QPoint server, const QWidget& window) {
+    const QScreen* holding = window.screen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        if (QRect(area.topLeft(), area.size() * screen->devicePixelRatio()).contains(server)) holding = screen;
+    }
+    if (!holding) return server;
+    const QPoint corner = holding->geometry().topLeft();
+    return corner + (QPointF(server - corner) / holding->devicePixelRatio()).toPoint();
+}
+
+}  // namespace
+
 std::optional<QPoint> ServerPosition(const QWidget& window) {
     // The offscreen platform answers as an X11 application too, with no server.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.isVisible()) return std::nullopt;
@@ -24,7 +42,7 @@ std::optional<QPoint> ServerPosition(const QWidget& window) {
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
         xcb_translate_coordinates_reply(connection, cookie, nullptr), &std::free);
     if (!reply) return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    return ToQtPixels(QPoint(reply->dst_x, reply->dst_y), window);
 }
 #else
 // Other systems report a window's place as it is.
