@@ -302,18 +302,19 @@ def a_click_makes_a_window_the_one_the_keys_reach(p):
     wait_for("main to take the keyboard", lambda: p.desktop.focused() == main)
     p.click(viewer, VIEWER_PANEL)
     wait_for("the viewer to take the keyboard", lambda: p.desktop.focused() == viewer)
-    p.desktop.keys("alt+F4")
-    p.wait_gone(VIEWBINDS, "the viewer")
+    # The click gave it the keyboard: Alt+F4 goes there without activating it.
+    alt_f4(p, viewer, lambda: not p.windows(VIEWBINDS), activate=False)
     p.assert_running()
     expect(p.windows(MAIN) == [main], "main gone with the viewer")
 
 
-def alt_f4(p, window, closed):
+def alt_f4(p, window, closed, activate=True):
     """Alt+F4 on the window until closed() holds. A loaded window manager may
-    still be handing the focus over when the keys come, and a player presses
-    again: three times at most, five seconds each."""
+    still be handing the focus over when the keys come, or lose them, and a
+    player presses again: three times at most, five seconds each."""
     for _ in range(3):
-        p.desktop.activate(window)
+        if activate:
+            p.desktop.activate(window)
         p.desktop.keys("alt+F4")
         try:
             wait_for("the window to close", closed, 5)
