@@ -92,6 +92,9 @@ FormWindow::FormWindow(const FormLayout& layout) : QWidget(nullptr, kFormWindowF
     // the program move it.
     setFocusPolicy(Qt::NoFocus);
     CreateChildWidgets();
+    placeCheck_.setSingleShot(true);
+    placeCheck_.setInterval(kPlacingTime);
+    connect(&placeCheck_, &QTimer::timeout, this, [this] { TakeServerPosition(); });
 }
 
 void FormWindow::CreateChildWidgets() {
@@ -221,12 +224,13 @@ bool FormWindow::TakeServerPosition() {
 
 // A move the system reports where the window is not is put right first, so
 // that the windows docked to it and the places kept follow the real one. The
-// window manager may still be placing a window just shown: asked once more.
+// window manager may still be placing a window just shown: asked once more
+// when its moves have stopped (a drag's many moves make one question).
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!placing_) {
         if (TakeServerPosition()) return;
-        QTimer::singleShot(kPlacingTime, this, [this] { TakeServerPosition(); });
+        placeCheck_.start();
     }
     Q_EMIT moved();
 }

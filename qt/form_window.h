@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -91,6 +92,8 @@ private:
     QPoint pressGlobal_;
     std::optional<QPoint> dragOrigin_;
     bool placing_ = false;
+    // Asks the server once more when the system's moves have stopped.
+    QTimer placeCheck_;
     const Control* focused_ = nullptr;
 };
 
