@@ -92,9 +92,6 @@ FormWindow::FormWindow(const FormLayout& layout) : QWidget(nullptr, kFormWindowF
     // the program move it.
     setFocusPolicy(Qt::NoFocus);
     CreateChildWidgets();
-    placeCheck_.setSingleShot(true);
-    placeCheck_.setInterval(kPlacingTime);
-    connect(&placeCheck_, &QTimer::timeout, this, [this] { TakeServerPosition(); });
 }
 
 void FormWindow::CreateChildWidgets() {
@@ -224,13 +221,12 @@ bool FormWindow::TakeServerPosition() {
 
 // A move the system reports where the window is not is put right first, so
 // that the windows docked to it and the places kept follow the real one. The
-// window manager may still be placing a window just shown: asked once more
-// when its moves have stopped (a drag's many moves make one question).
+// window manager may still be placing a window just shown: asked once more.
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!placing_) {
         if (TakeServerPosition()) return;
-        placeCheck_.start();
+        QTimer::singleShot(kPlacingTime, this, [this] { TakeServerPosition(); });
     }
     Q_EMIT moved();
 }

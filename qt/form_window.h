@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -92,8 +91,6 @@ private:
     QPoint pressGlobal_;
     std::optional<QPoint> dragOrigin_;
     bool placing_ = false;
-    // Asks the server once more when the system's moves have stopped.
-    QTimer placeCheck_;
     const Control* focused_ = nullptr;
 };
 
