@@ -12,15 +12,6 @@ char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 
 bool WrittenAsItIs(char c) { return c >= 0x20 && c <= 0x7E && c != '[' && c != ']' && c != '"' && c != '\\'; }
 
-// Whether the name (folded) stands right before the bracket at end.
-bool EndsWith(std::string_view read, std::size_t bracket, const std::string& name) {
-    if (bracket + 1 < name.size()) return false;
-    const char* at = read.data() + bracket + 1 - name.size();
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (Folded(at[i]) != name[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 RegKeySearch::RegKeySearch(KeySet wanted) : wanted_(std::move(wanted)) {
@@ -29,10 +20,35 @@ RegKeySearch::RegKeySearch(KeySet wanted) : wanted_(std::move(wanted)) {
         const std::string last = path.substr(slash == std::string::npos ? 0 : slash + 1);
         if (last.empty() || !std::all_of(last.begin(), last.end(), WrittenAsItIs))
             throw std::logic_error("a key that cannot be searched for by its bytes: " + path);
-        if (std::find(lastNames_.begin(), lastNames_.end(), last + ']') == lastNames_.end())
-            lastNames_.push_back(last + ']');
+        if (std::find(lastNames_.begin(), lastNames_.end(), last) == lastNames_.end()) lastNames_.push_back(last);
         endsAName_[static_cast<unsigned char>(last.back())] = true;
     }
+    // An escape ends in a hex or octal digit, or in the byte it stands for.
+    for (const char c : std::string_view("0123456789abcdef")) endsAName_[static_cast<unsigned char>(c)] = true;
+}
+
+bool RegKeySearch::MayEndAWantedKey(std::string_view read, std::size_t bracket) const {
+    // The last name as written: back to a backslash or the line's start.
+    std::size_t begin = bracket;
+    while (begin > 0 && read[begin - 1] != '\\' && read[begin - 1] != '\n') --begin;
+    std::size_t backslashes = 0;
+    while (begin > backslashes && read[begin - 1 - backslashes] == '\\') ++backslashes;
+    // An odd run starts an escape inside the name ("\-", or a "\x5c" that
+    // parts it): only the parse can tell what it spells. Wine escapes none
+    // of the names searched for, so this is rare.
+    if (backslashes % 2 == 1) return true;
+    // Otherwise the bytes are the name itself, after a parting "\\" or at
+    // the start of the key's line.
+    std::string_view name = read.substr(begin, bracket - begin);
+    if (backslashes == 0) {
+        while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+        if (name.empty() || name.front() != '[') return false;
+        name.remove_prefix(1);
+    }
+    return std::any_of(lastNames_.begin(), lastNames_.end(), [&](const std::string& wanted) {
+        return std::equal(name.begin(), name.end(), wanted.begin(), wanted.end(),
+                          [](char a, char b) { return Folded(a) == b; });
+    });
 }
 
 void RegKeySearch::Scan(std::string_view read, std::size_t from) {
@@ -45,9 +61,7 @@ void RegKeySearch::Scan(std::string_view read, std::size_t from) {
         const auto place = static_cast<std::size_t>(bracket - start);
         // Most brackets close a key of no interest: one byte tells.
         if (place == 0 || !endsAName_[static_cast<unsigned char>(Folded(bracket[-1]))]) continue;
-        if (!std::any_of(lastNames_.begin(), lastNames_.end(),
-                         [&](const std::string& name) { return EndsWith(read, place, name); }))
-            continue;
+        if (!MayEndAWantedKey(read, place)) continue;
         const std::size_t lineEnd = read.rfind('\n', place);
         const std::size_t line = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
         if (keyLines_.empty() || keyLines_.back() != line) keyLines_.push_back(line);

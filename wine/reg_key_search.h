@@ -21,7 +21,9 @@ namespace sof2 {
 // Wine writes a key's line as "[path] time", so each wanted key's last name
 // stands right before a ']'. Every ']' of the file is looked at, the bytes
 // before it compared with those names without regard to letter case, and the
-// lines that pass parsed in full, where the path itself is compared.
+// lines that pass parsed in full, where the path itself is compared. A last
+// name written with an escape is parsed too, as the whole file's parse
+// decodes it.
 class RegKeySearch {
 public:
     // Key paths folded as KeySet holds them. A last name that Wine would
@@ -36,9 +38,12 @@ public:
     WineRegistryText Found(std::string_view text);
 
 private:
+    // Whether the bracket may close the line of a wanted key.
+    bool MayEndAWantedKey(std::string_view read, std::size_t bracket) const;
+
     KeySet wanted_;
-    std::vector<std::string> lastNames_;  // folded, each with its ']'
-    std::array<bool, 256> endsAName_{};   // the byte before ']' of some name, folded
+    std::vector<std::string> lastNames_;  // folded
+    std::array<bool, 256> endsAName_{};   // the byte before ']' of some name as written, folded
     std::vector<std::size_t> keyLines_;
 };
 

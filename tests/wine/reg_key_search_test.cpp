@@ -181,6 +181,41 @@ TEST_F(RegKeySearchTest, KeepsOnlyTheKeysAskedAsTheWholeParseWould) {
     EXPECT_TRUE(Read(cases[0].file).keys.size() == 4u) << "the four keys of the first case";
 }
 
+TEST_F(RegKeySearchTest, FindsAKeyWhoseNamesAreWrittenWithEscapes) {
+    // Wine escapes none of these bytes, but a file edited by hand may, and
+    // Wine reads each escape as the byte it stands for.
+    const char* const lines[] = {
+        "[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II \\- Double Helix] 1\n",
+        "[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Heli\\x] 1\n",
+        "[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Heli\\x0078] 1\n",
+        "[Software\\\\Wow6432Node\\\\Activision\\\\Soldier of Fortune II - Double Heli\\170] 1\n",
+        "[Software\\\\Wow6432Node\\\\Activision\\x5cSoldier of Fortune II - Double Helix] 1\n",
+        "[Software\\\\Wow6432Node\\\\Activision\\\\\\Soldier of Fortune II - Double Helix] 1\n",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::string file = kHeader + OtherKeys(20) + line + "\"InstallPath\"=\"C:\\\\Games\\\\SOF2\"\n";
+        const auto found = Read(file);
+        EXPECT_EQ(found.Find("Software\\Wow6432Node\\Activision\\Soldier of Fortune II - Double Helix", "InstallPath"),
+                  "C:\\Games\\SOF2");
+        EXPECT_TRUE(found == WholeParseOf(file));
+    }
+}
+
+// What the fuzzer found: the key with an escaped "\-", a value name with
+// control bytes before its '=', the value three times in other types, and a
+// string left open at the end.
+TEST_F(RegKeySearchTest, AgreesWithTheWholeParseOnAHandMadeKey) {
+    const std::string file(
+        "WINE REGISTRY Version 2\n[software\\\\activision\\\\soldier of fortune ii \\- double helix]\n\"in,00,00,00\n"
+        "\"InstallPath\"\x13\x13\x13\x13\x13\x13\x13\x13\x13\x13=\"C:\\\\G\"\n/\"InstallPath\"=dword:2\nZBroken\n"
+        "\"xstallpath\"=hex(\x12):43,00,3a,00,00,00\n\"InstallPath\"=\"C:\\\\G\"\n\"InstallPa$th\"=dword:2\n"
+        "[Broken\n\"x\"=\"unterminated\n");
+    const auto found = Read(file);
+    EXPECT_TRUE(found == WholeParseOf(file));
+    EXPECT_EQ(found.Find("Software\\Activision\\Soldier of Fortune II - Double Helix", "InstallPath"), "C:\\G");
+}
+
 TEST_F(RegKeySearchTest, AFileThatCannotBeReadHoldsNothingForTheNext) {
     EXPECT_EQ(reader_.Read(folder_ / "missing.reg"), std::nullopt);
     std::filesystem::create_directories(folder_ / "folder.reg");
