@@ -53,6 +53,10 @@ std::optional<Chat> ChatFromAnswer(std::string_view answer) {
     return std::nullopt;
 }
 
+std::optional<std::string> BindLineTooLong(const BindRequest& request) {
+    return LineTooLong(BindLine(request), "message");
+}
+
 BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceAgreed) {
     const std::string key = LowerAnsi(request.key);
     const std::string bindLine = BindLine(request);
@@ -95,11 +99,12 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
         return Refused("'" + typedKey + "' is not a key: " + *why, dialogs);
     const auto chat = AskChat(dialogs);
     if (!chat) return Aborted(dialogs);
+    BindRequest request{key.bytes, *chat, std::move(text.bytes)};
+    if (const auto tooLong = BindLineTooLong(request)) return Refused(*tooLong, dialogs);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
     WriteBesideTheGame(
-        gameRunning, dialogs, later,
-        [configFile, request = BindRequest{key.bytes, *chat, std::move(text.bytes)}, &dialogs, access, history] {
+        gameRunning, dialogs, later, [configFile, request = std::move(request), &dialogs, access, history] {
             BindOutcome outcome;
             // The question is asked while the file's lock is held, as the
             // lines it asks about are the ones to be written: a command

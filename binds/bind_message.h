@@ -39,6 +39,10 @@ struct BindOutcome {
     std::size_t placed = 0;  // bind lines put in: one per line replaced, or the one added
 };
 
+// Why the request's bind line is too long for the game (LineTooLong); none
+// where it fits.
+std::optional<std::string> BindLineTooLong(const BindRequest& request);
+
 // Every line that binds the key (BindsKey) is replaced in its place by the
 // new bind line, where replacing was agreed to; with none, the line goes at
 // the end.

@@ -12,6 +12,7 @@
 #include "binds/unbind.h"
 #include "binds/viewer_scan.h"
 #include "cli/command_line.h"
+#include "cli/visible_text.h"
 #include "name/name_hints.h"
 #include "name/set_name.h"
 #include "operations/edit_step.h"
@@ -88,7 +89,7 @@ public:
 
 private:
     ExitStatus SetName() {
-        const auto name = ValueForQuotes(line_.operands[0], "name");
+        const auto name = NameForTheFile(line_.operands[0]);
         if (!name.ok()) return Unwritable(name.refusal);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
@@ -109,9 +110,10 @@ private:
         if (!key) return kUsage;
         const auto message = ValueForQuotes(line_.operands[1], "message");
         if (!message.ok()) return Unwritable(message.refusal);
+        const BindRequest request{*key, line_.team ? Chat::Team : Chat::Global, message.bytes};
+        if (const auto tooLong = BindLineTooLong(request)) return Unwritable(*tooLong);
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
-        const BindRequest request{*key, line_.team ? Chat::Team : Chat::Global, message.bytes};
         BindOutcome outcome;
         const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
             outcome = BindPass(std::move(lines), request, line_.replace);
@@ -152,7 +154,8 @@ private:
         ChangeHistory* history = host_.History();
         if (!history) return NoHistory();
         for (const auto& entry : history->Entries(target.configFile))
-            out_ << entry.number << '\t' << LocalTimeText(entry.time) << '\t' << entry.words << '\n';
+            out_ << entry.number << '\t' << LocalTimeText(entry.time) << '\t' << VisibleText(entry.words, false)
+                 << '\n';
         return kDone;
     }
 
@@ -216,12 +219,12 @@ private:
     void PrintItems(const char* kind, const LineBuffer& items) {
         for (const auto item : items) {
             if (!line_.tsv) {
-                out_ << AnsiToUtf8(std::string(item)) << '\n';
+                out_ << VisibleText(AnsiToUtf8(std::string(item)), false) << '\n';
                 continue;
             }
-            // The message last: a tab in it splits nothing more.
             const auto [message, key] = SplitItem(item);
-            out_ << kind << '\t' << AnsiToUtf8(std::string(key)) << '\t' << AnsiToUtf8(std::string(message)) << '\n';
+            out_ << kind << '\t' << VisibleText(AnsiToUtf8(std::string(key)), true) << '\t'
+                 << VisibleText(AnsiToUtf8(std::string(message)), true) << '\n';
         }
     }
 

@@ -7,13 +7,25 @@
 
 #include "name/name_line.h"
 #include "operations/edit_step.h"
-#include "operations/quoted_value.h"
 #include "text/code_page.h"
 
 namespace sof2 {
 
+namespace {
+
+std::string NameLine(std::string_view name) { return std::string(kNameSearch) + '"' + std::string(name) + '"'; }
+
+}  // namespace
+
+QuotedValue NameForTheFile(std::string_view typed) {
+    auto value = ValueForQuotes(typed, "name");
+    if (!value.ok()) return value;
+    if (auto tooLong = LineTooLong(NameLine(value.bytes), "name")) return {{}, std::move(*tooLong)};
+    return value;
+}
+
 NamePassOutcome SetNamePass(LineBuffer lines, const std::string& name) {
-    const std::string nameLine = std::string(kNameSearch) + '"' + name + '"';
+    const std::string nameLine = NameLine(name);
     std::optional<std::string> lastReplaced;
     lines.ReplaceLinesHolding(PatternSearch(kNameSearch),
                               [&](std::string_view line) -> std::optional<std::string_view> {
@@ -45,7 +57,7 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place) {
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
                const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
                LaterWrites* later) {
-    auto value = ValueForQuotes(name, "name");
+    auto value = NameForTheFile(name);
     if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
     WriteBesideTheGame(gameRunning, dialogs, later,
                        [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {

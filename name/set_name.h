@@ -6,6 +6,7 @@
 
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
+#include "operations/quoted_value.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
@@ -27,10 +28,14 @@ struct NamePassOutcome {
     std::string Words(const std::string& name) const;
 };
 
+// The name (UTF-8) as the game's bytes of its line, or why the line cannot
+// hold it: what a quoted value cannot hold, or a line the game would cut.
+QuotedValue NameForTheFile(std::string_view typed);
+
 // Every line holding "seta name " becomes `seta name "<name>"`, except a line
 // where it stands only inside double quotes (a bind or alias that changes
 // names); where no line sets the name, one is added. name is ANSI bytes that
-// a quoted value can hold (ValueForQuotes).
+// the line can hold (NameForTheFile).
 NamePassOutcome SetNamePass(LineBuffer lines, const std::string& name);
 
 // The confirmation of a name written, UTF-8; name is ANSI bytes.

@@ -49,6 +49,13 @@ QuotedValue ValueForQuotes(std::string_view text, std::string_view what) {
     return {std::move(exact.bytes), {}};
 }
 
+std::optional<std::string> LineTooLong(std::string_view line, std::string_view what) {
+    if (line.size() <= kLongestGameLine) return std::nullopt;
+    return "the " + std::string(what) + " makes its line in sof2mp.cfg " + std::to_string(line.size()) +
+           " bytes long, and the game runs at most " + std::to_string(kLongestGameLine) +
+           " bytes of a line as one command: the rest would run as console commands";
+}
+
 void ReportRefusal(std::string_view heading, std::string why, Dialogs& dialogs) {
     if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
     dialogs.Message(std::string(heading) + "\r\n\r\n" + why + ".\r\n\r\nNothing was written.");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,15 @@ struct QuotedValue {
 
 // what names the text in the refusal: "name", "message".
 QuotedValue ValueForQuotes(std::string_view text, std::string_view what);
+
+// The game runs at most this many bytes of a line as one command: it drops
+// the next byte and runs the rest as further commands.
+inline constexpr std::size_t kLongestGameLine = 1023;
+
+// Why a line (the game's bytes, without its end) is too long for the game,
+// as a refusal names it; none where it fits. what names the text that makes
+// it so: "name", "message".
+std::optional<std::string> LineTooLong(std::string_view line, std::string_view what);
 
 // Tells the user that nothing was written, and why: heading is the box's
 // first line ("error: the name was not set"), why a refusal as above.

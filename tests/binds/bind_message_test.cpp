@@ -218,6 +218,12 @@ TEST_F(BindMessageTest, RefusesWhatTheLineCannotHold) {
         {"a character outside the code page", "\u5B57", {}, "The message holds \"\u5B57\" (U+5B57)"},
         {"the default key", "gg", {"KP_*"}, "'KP_*'" + keyRule},
         {"a key with a command after it", "gg", {"F1 \"quit\"; bind F2"}, "'F1 \"quit\"; bind F2'" + keyRule},
+        // Known only once the key and the team are: `bind F5 "say_team ` is 19 bytes with its closing quote.
+        {"a line the game would cut",
+         std::string(1023 - 19, 'x') + ";quit",
+         {"F5", "y"},
+         "The message makes its line in sof2mp.cfg 1028 bytes long, and the game runs at most 1023 bytes of a line "
+         "as one command"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/visible_text.h"
 #include "forms/window_controller.h"
 #include "launchers/game_keys.h"
 #include "platform/files.h"
@@ -435,9 +436,10 @@ TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
     program.UseInstallation(kConfigDir, host.places[0].toNative);
     for (const auto& control : program.layout(WindowId::Main).controls)
         if (control.action == Action::ViewBinds) program.RunAction(WindowId::Main, control);
+    // A terminal gets the game's symbols as escapes, the viewer as glyphs.
     std::string viewer;
-    for (const auto& item : shell.global) viewer += item + '\n';
-    for (const auto& item : shell.team) viewer += item + '\n';
+    for (const auto& item : shell.global) viewer += VisibleText(item, false) + '\n';
+    for (const auto& item : shell.team) viewer += VisibleText(item, false) + '\n';
 
     EXPECT_EQ(shell.global.size(), 6u);
     EXPECT_EQ(shell.team.size(), 2u);
@@ -460,19 +462,25 @@ TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
     EXPECT_EQ(joinedAgain, viewer);
 }
 
+// A field never breaks a line of the format, and a terminal never gets a
+// byte of the file that it would take for a command: the escape sequence
+// below would set the terminal's title.
 TEST_F(CommandsTest, BindsForScriptsTellsKeyAndMessageApart) {
     WriteBytes(configFile,
                "bind F5 \"say a bind: b\"\r\n"
                "bind F6 \"say_team x\ty\"\r\n"
-               "bind KP_* \"say ^1caf\xE9\"\r\n");
+               "bind KP_* \"say ^1caf\xE9\"\r\n"
+               "bind F7 \"say \x1B]0;owned\x07 C:\\x \x01\x1F\x7F\x81\"\r\n");
     const auto outcome = Run({"binds", "--tsv"});
     EXPECT_EQ(outcome.status, kDone);
     EXPECT_EQ(outcome.out,
               "global\tF5\ta bind: b\n"
               "global\tKP_*\t^1caf\xC3\xA9\n"
-              "team\tF6\tx\ty\n");
+              "global\tF7\t\\x1b]0;owned\\x07 C:\\\\x \\x01\\x1f\\x7f\\x81\n"
+              "team\tF6\tx\\ty\n");
     EXPECT_EQ(Run({"binds"}).out,
-              "global: a bind: b bind: F5\nglobal: ^1caf\xC3\xA9 bind: KP_*\nteam: x\ty bind: F6\n");
+              "global: a bind: b bind: F5\nglobal: ^1caf\xC3\xA9 bind: KP_*\n"
+              "global: \\x1b]0;owned\\x07 C:\\x \\x01\\x1f\\x7f\\x81 bind: F7\nteam: x\\ty bind: F6\n");
 }
 
 TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {

@@ -44,6 +44,16 @@ const std::string kNotAKey =
 const std::string kCommands =
     ", which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest would run "
     "as console commands. Nothing was written.\n";
+// The game runs 1,023 bytes of a line as one command and the rest as more.
+std::string CutAt(const char* what, std::size_t bytes) {
+    return std::string("sof2name: the ") + what + " makes its line in sof2mp.cfg " + std::to_string(bytes) +
+           " bytes long, and the game runs at most 1023 bytes of a line as one command: the rest would run as "
+           "console commands. Nothing was written.\n";
+}
+// `bind KP_1 "say ` and the closing quote: 16 bytes around the message.
+const std::string kLongestMessage(1023 - 16, 'x');
+// `seta name "` and the closing quote: 12 bytes around the name.
+const std::string kLongestName(1023 - 12, 'n');
 
 TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatItSays) {
     struct Case {
@@ -113,6 +123,48 @@ TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatIt
          "",
          "sof2name: 'F1 \"quit\"; bind F2'" + kNotAKey,
          kOld},
+        {"a message whose line the game would cut, its tail a command",
+         {"bind", "KP_1", std::string(1100, 'x') + ";quit"},
+         kOld,
+         kUsage,
+         "",
+         CutAt("message", 1121),
+         kOld},
+        {"a message one byte past the line's end",
+         {"bind", "KP_1", kLongestMessage + "x"},
+         kOld,
+         kUsage,
+         "",
+         CutAt("message", 1024),
+         kOld},
+        {"the team's longer line",
+         {"bind", "KP_1", kLongestMessage, "--team"},
+         kOld,
+         kUsage,
+         "",
+         CutAt("message", 1028),
+         kOld},
+        {"a message whose line is 1,023 bytes",
+         {"bind", "KP_1", kLongestMessage},
+         kOld,
+         kDone,
+         "global message: '" + kLongestMessage + "' was bound to KP_1\n",
+         "sof2name: warning: 1007 bytes: the server cuts messages at 150\n",
+         std::string(kOld) + "bind KP_1 \"say " + kLongestMessage + "\"\r\n"},
+        {"a name one byte past the line's end",
+         {"set-name", kLongestName + "n"},
+         kOld,
+         kUsage,
+         "",
+         CutAt("name", 1024),
+         kOld},
+        {"a name whose line is 1,023 bytes",
+         {"set-name", kLongestName},
+         kOld,
+         kDone,
+         "multiplayer name set to " + kLongestName + "\n",
+         "sof2name: warning: 1011 bytes: the server cuts the name at 35\n",
+         "seta name \"" + kLongestName + "\"\r\nbind F5 \"say hi\"\r\n"},
         {"a key with a quote", {"bind", "F1\"", "hi"}, kOld, kUsage, "", "sof2name: 'F1\"'" + kNotAKey, kOld},
         {"a key with a semicolon", {"bind", "F1;", "hi"}, kOld, kUsage, "", "sof2name: 'F1;'" + kNotAKey, kOld},
         {"F1 is not F10, F11, F12 nor a message that mentions it",

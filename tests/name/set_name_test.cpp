@@ -83,6 +83,23 @@ TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
 }
 
+// `seta name "` and the closing quote make 12 bytes; the game runs 1,023
+// bytes of a line as one command and the rest as further commands.
+TEST_F(SetMpNameTest, ANameWhoseLineTheGameWouldCutIsRefused) {
+    const std::string before = "seta name \"Old\"\r\n";
+    WriteBytes(cfg, before);
+    SetMpName(cfg, std::string(1023 - 12, 'n') + "n", dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(ReadBytes(cfg), before);
+    EXPECT_EQ(dialogs.transcript,
+              std::vector<std::string>{
+                  "message: error: the name was not set\r\n\r\nThe name makes its line in sof2mp.cfg 1024 bytes "
+                  "long, and the game runs at most 1023 bytes of a line as one command: the rest would run as console "
+                  "commands.\r\n\r\nNothing was written."});
+    dialogs.transcript.clear();
+    SetMpName(cfg, std::string(1023 - 12, 'n'), dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"" + std::string(1023 - 12, 'n') + "\"\r\n");
+}
+
 TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
     const std::string running = test::kRunningGameQuestion;
     const std::string before = "seta name \"Old\"\nbind F5 \"say gg\"";
