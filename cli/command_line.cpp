@@ -112,6 +112,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             line.force = true;
         } else if (word == "--when-game-quits") {
             line.whenGameQuits = true;
+        } else if (word == "--without-history") {
+            line.withoutHistory = true;
         } else if (word == "--team") {
             line.team = true;
         } else if (word == "--replace") {
@@ -157,6 +159,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if (line.force && !writes) return UsageError{"--force is for set-name, bind, unbind and restore only"};
     if (line.whenGameQuits && !writes)
         return UsageError{"--when-game-quits is for set-name, bind, unbind and restore only"};
+    if (line.withoutHistory && !writes)
+        return UsageError{"--without-history is for set-name, bind, unbind and restore only"};
     if (line.force && line.whenGameQuits) return UsageError{"--force and --when-game-quits exclude each other"};
     if (line.tsv && line.command != Command::Binds) return UsageError{"--tsv is for binds only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
@@ -205,6 +209,8 @@ std::string HelpText(CommandSystem system) {
            "  --force             write even while the game runs (it may write over the change)\n"
            "  --when-game-quits   while the game runs, wait until it has quit and written its own\n"
            "                      config, then write, and end with 0 once written\n"
+           "  --without-history   write even where the history cannot keep the file as it was\n"
+           "                      (a folder that refuses, a full disk): the change cannot be undone\n"
            "  --help, --version   this text; the version\n" +
            std::string(words.twoDashes) + "\n" + std::string(words.valueOptions) +
            "\n"
@@ -218,7 +224,8 @@ std::string HelpText(CommandSystem system) {
            "\n"
            "Exit status: 0 done; 1 failed (the game was not found, the file could not be read or\n"
            "written, or what binds, history, where, --help or --version print could not be\n"
-           "written; the reason on standard error); 2 usage; 3 refused (the game is running and\n"
+           "written, or the history could not keep it as it was and --without-history is not given;\n"
+           "the reason on standard error); 2 usage; 3 refused (the game is running and\n"
            "neither --force nor --when-game-quits is given, KEY is bound and --replace is not\n"
            "given, or unbind finds KEY bound nowhere). Nothing is written unless the status is 0.\n"
            "Before each write the file as it was is kept in the history.\n"

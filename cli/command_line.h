@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> config;
     bool force = false;
     bool whenGameQuits = false;
+    bool withoutHistory = false;  // write though the history cannot keep the file as it was
     bool team = false;
     bool replace = false;
     bool tsv = false;  // binds: tab-separated, for scripts

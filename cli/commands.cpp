@@ -147,13 +147,19 @@ private:
         return status;
     }
 
-    // The changes kept for the file, newest first.
+    // The changes kept for the file, newest first; for a file that is gone
+    // too, as a restore is what makes it again.
     ExitStatus History() {
         Target target;
-        if (const auto status = Locate(false, target); status != kDone) return status;
+        if (const auto status = Locate(false, target, true); status != kDone) return status;
         ChangeHistory* history = host_.History();
-        if (!history) return NoHistory();
-        for (const auto& entry : history->Entries(target.configFile))
+        if (!history || history->unavailable()) return NoHistory(history);
+        const auto entries = history->Entries(target.configFile);
+        if (entries.empty() && host_.Files().Inspect(target.configFile) == PathKind::Missing) {
+            Print(err_, NoSuchFile(target.configFile));
+            return kFailed;
+        }
+        for (const auto& entry : entries)
             out_ << entry.number << '\t' << LocalTimeText(entry.time) << '\t' << VisibleText(entry.words, false)
                  << '\n';
         return kDone;
@@ -167,7 +173,7 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         ChangeHistory* history = host_.History();
-        if (!history) return NoHistory();
+        if (!history || history->unavailable()) return NoHistory(history);
         auto version = history->VersionBefore(target.configFile, *number);
         if (!version) return Unwritable("the history holds no change " + word + " of this file");
         const auto status = Write(target, [&](LineBuffer) { return std::optional(RestoreChange(*version, *number)); });
@@ -175,8 +181,9 @@ private:
         return status;
     }
 
-    ExitStatus NoHistory() {
-        err_ << "sof2name: no folder for the history of changes: " << kNoStateFolder << "\n";
+    ExitStatus NoHistory(const ChangeHistory* history) {
+        err_ << "sof2name: no folder for the history of changes: "
+             << (history ? *history->unavailable() : std::string(kNoStateFolder)) << "\n";
         return kFailed;
     }
 
@@ -260,12 +267,12 @@ private:
 
     // The file given, or ConfigFile of the installation in use. Among several
     // with none chosen, a read takes the first found; a write does not guess.
-    ExitStatus Locate(bool writes, Target& target) {
+    ExitStatus Locate(bool writes, Target& target, bool mayBeGone = false) {
         if (line_.config) {
             target.configFile = *line_.config;
             // A file named on purpose that is not there is a mistyped name:
             // a write says so as it reads, a list says so here.
-            if (writes || host_.Files().Inspect(target.configFile) != PathKind::Missing) return kDone;
+            if (writes || mayBeGone || host_.Files().Inspect(target.configFile) != PathKind::Missing) return kDone;
             Print(err_, NoSuchFile(target.configFile));
             return kFailed;
         }
@@ -307,8 +314,10 @@ private:
         CommandDialogs files;
         CommandDialogs backup;
         EditOptions options;
-        options.fileMustExist = line_.config.has_value();
+        // A restore makes again the file that was deleted.
+        options.fileMustExist = line_.config.has_value() && line_.command != Command::Restore;
         options.history = host_.History();
+        options.withoutHistory = line_.withoutHistory ? WithoutHistory::GoOn : WithoutHistory::Refuse;
         if (target.registry && target.backupFile && !BackupMade(*target.registry))
             options.written = [&](const LineBuffer& before) {
                 KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
@@ -320,6 +329,8 @@ private:
             err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
                     "change keeps, was not:\n";
         PrintAll(err_, backup.said);
+        if (status == EditStatus::NotKept)
+            err_ << "sof2name: --without-history makes the change all the same, with no way to undo it.\n";
         if (status == EditStatus::Declined) return kRefused;
         return status == EditStatus::Written ? kDone : kFailed;
     }

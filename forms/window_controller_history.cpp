@@ -34,8 +34,9 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
     const auto path = ConfigFile();
     if (!path) return;
     ChangeHistory* history = History();
-    if (!history)
-        return dialogs_.Message(std::string("There is no folder for the history of changes: ") + kNoStateFolder + ".");
+    if (!history || history->unavailable())
+        return dialogs_.Message("There is no folder for the history of changes: " +
+                                (history ? *history->unavailable() : std::string(kNoStateFolder)) + ".");
     const std::vector<HistoryEntry> entries = history->Entries(*path);
     if (entries.empty())
         return dialogs_.Message(

@@ -51,6 +51,23 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
     return std::move(taken.lock);
 }
 
+// Whether to write though the history cannot keep the file as it was.
+bool GoOnWithoutHistory(const std::string& why, WithoutHistory without, const std::filesystem::path& file,
+                        Dialogs& dialogs) {
+    switch (without) {
+    case WithoutHistory::GoOn: return true;
+    case WithoutHistory::Ask:
+        return dialogs.AskYesNo(
+            "The history of changes cannot keep sof2mp.cfg as it is now, so this change could "
+            "not be undone:\r\n\r\n" +
+            why + "\r\n\r\nChange it anyway?");
+    case WithoutHistory::Refuse: break;
+    }
+    dialogs.Message(Header(true, file) + "The history of changes cannot keep the file as it is now, so the change " +
+                    "could not be undone:\r\n\r\n" + why + "\r\n\r\nNothing was written.");
+    return false;
+}
+
 // A buffer not changed since it was read holds the file's bytes as they were.
 std::string BytesOf(const LineBuffer& read) {
     std::string bytes;
@@ -64,6 +81,8 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
                     const EditOptions& options) {
     const auto lock = Lock(file, true, dialogs, access.files);
     if (!lock) return EditStatus::Failed;
+    // Once agreed to, for every try.
+    bool withoutHistory = false;
     for (int tries = 0; tries < kTries; ++tries) {
         LineBuffer read;
         const auto loaded = LoadLines(read, file, access.files);
@@ -76,17 +95,32 @@ EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dia
         const std::string before = options.history ? BytesOf(read) : std::string();
         const auto change = pass(options.written ? read : std::move(read));
         if (!change) return EditStatus::Declined;
-        const auto draft =
-            options.history
-                ? options.history->Begin(file, before, loaded.asRead.stamp ? loaded.asRead.stamp->modifiedSeconds : 0)
-                : std::nullopt;
         std::string made;
         const auto parts =
             change->bytes ? std::vector<std::string_view>{*change->bytes} : JoinedLineParts(change->lines, made);
-        const auto saved = access.files.Replace(file, parts, &loaded.asRead);
+        std::optional<HistoryDraft> draft;
+        if (options.history && !withoutHistory) {
+            auto begun = options.history->Begin(file, before,
+                                                loaded.asRead.stamp ? loaded.asRead.stamp->modifiedSeconds : 0, parts);
+            if (auto* why = std::get_if<std::string>(&begun)) {
+                if (!GoOnWithoutHistory(*why, options.withoutHistory, file, dialogs)) return EditStatus::NotKept;
+                withoutHistory = true;
+            } else {
+                draft = std::move(std::get<HistoryDraft>(begun));
+            }
+        }
+        const auto saved = access.files.Replace(file, parts, {.unchangedSince = &loaded.asRead});
         if (saved.status == ReplaceStatus::Changed) continue;
         if (!ReportSave(saved, file, dialogs, access.elevation)) return EditStatus::Failed;
-        if (draft) options.history->Finish(*draft, change->words, parts);
+        if (draft) {
+            if (const auto why = options.history->Finish(*draft, change->words))
+                dialogs.Message(
+                    "The change was made, but the history of changes could not list it, so it cannot "
+                    "be undone from there:\r\n\r\n" +
+                    *why);
+        } else if (options.history) {
+            options.history->NoteUnkept(file, parts);
+        }
         if (options.written) options.written(read);
         return EditStatus::Written;
     }

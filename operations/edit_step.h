@@ -32,6 +32,15 @@ enum class EditStatus {
     Written,
     Declined,  // the pass gave nothing to write
     Failed,    // the user has been told why; the file is whole
+    NotKept,   // the history could not keep the file as it was, and the change was not made
+};
+
+// What an edit does where the history cannot keep the file as it was, so
+// that the change could not be undone.
+enum class WithoutHistory {
+    Ask,     // the player says whether to change it all the same
+    Refuse,  // nothing is written: a script asked for no such change
+    GoOn,    // the change is made: the caller was told there may be no way back
 };
 
 struct EditOptions {
@@ -43,6 +52,7 @@ struct EditOptions {
     std::function<void(const LineBuffer& before)> written;
     // Keeps the file as it was before the write, and lists the change.
     ChangeHistory* history = nullptr;
+    WithoutHistory withoutHistory = WithoutHistory::Ask;
 };
 
 // The options of an edit whose old file the history keeps.
@@ -55,7 +65,8 @@ inline EditOptions WithHistory(ChangeHistory* history) {
 // The one way any writer changes a config file: take the edit lock, read,
 // pass, keep the file as it was in the history, write, but only if the file
 // is still as read; where another program (the game) wrote it meanwhile, read
-// it again and pass again. Every failure is told through dialogs.
+// it again and pass again. Every failure is told through dialogs, and so is
+// a history that cannot keep the file (as options say) or list the change.
 EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
                     const EditOptions& options = {});
 

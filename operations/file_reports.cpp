@@ -4,7 +4,7 @@
 namespace sof2 {
 namespace {
 
-std::string WhatIsInTheWay(PathKind kind) {
+std::string WhatIsInTheWay(const std::filesystem::path& path, PathKind kind) {
     switch (kind) {
     case PathKind::Folder: return "This is a folder, not a file.";
     case PathKind::Device: return "This is a device, not a file.";
@@ -14,6 +14,11 @@ std::string WhatIsInTheWay(PathKind kind) {
         return "This file is marked hidden. Untick \"Hidden\" in its properties to let it be edited.";
     case PathKind::System: return "This file is marked as a system file. \"attrib -s\" clears the mark.";
     case PathKind::FileAsFolder: return "A part of this path that should be a folder is a file.";
+    case PathKind::BrokenLink: {
+        const auto target = LinkTarget(path);
+        return "This is a link to " + (target ? DisplayPath(*target) : std::string("a file")) +
+               ", which is missing (a disk taken out?). The link is left as it is.";
+    }
     case PathKind::Missing:
     case PathKind::Ordinary:
     case PathKind::Unknown: break;
@@ -22,8 +27,8 @@ std::string WhatIsInTheWay(PathKind kind) {
 }
 
 void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs& dialogs) {
-    dialogs.Message("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + WhatIsInTheWay(kind) +
-                    "\r\n\r\nNothing was written.");
+    dialogs.Message("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" +
+                    WhatIsInTheWay(path, kind) + "\r\n\r\nNothing was written.");
 }
 
 std::string HeldCause(const std::string& reason) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/edit_lock.h"
@@ -21,14 +23,18 @@ public:
     virtual ReadOutcome Read(const std::filesystem::path& path) = 0;
     // As ReplaceFileAtomically.
     virtual ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                                   const FileAsRead* unchangedSince) = 0;
+                                   const ReplaceOptions& options) = 0;
+    // As MakePrivateFolder, RemoveFile and IdentityPath.
+    virtual std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) = 0;
+    virtual bool Remove(const std::filesystem::path& path) = 0;
+    virtual std::filesystem::path IdentityPath(const std::filesystem::path& path) = 0;
     // Takes the edit lock of the file, a lock file beside it, waiting for
     // another of our programs for a while; then puts back a file that a save
     // cut short left missing, before anything reads it.
     virtual LockOutcome LockForEdit(const std::filesystem::path& file) = 0;
 };
 
-// The system's files: InspectPath, ReadWholeFile and ReplaceFileAtomically.
+// The system's files: InspectPath, ReadWholeFile, ReplaceFileAtomically and the rest.
 FileSystem& SystemFiles();
 
 // What the file operations reach the disk through: the files, and the start

@@ -131,7 +131,7 @@ PathKind InspectPath(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return PathKind::Missing;
+        if (errno == ENOENT) return ::lstat(path.c_str(), &st) == 0 ? PathKind::BrokenLink : PathKind::Missing;
         return errno == ENOTDIR ? PathKind::FileAsFolder : PathKind::Unknown;
     }
     if (S_ISREG(st.st_mode)) return PathKind::Ordinary;
@@ -179,11 +179,50 @@ ReadOutcome ReadWholeFile(const std::filesystem::path& path) {
     return out;
 }
 
+std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return std::nullopt;
+    // As the system follows links, up to its own limit of hops.
+    auto at = path;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, error); ++hops) {
+        const auto next = std::filesystem::read_symlink(at, error);
+        if (error) break;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return NormalPath(at);
+}
+
+std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    struct stat st {};
+    for (auto at = NormalPath(folder); !at.empty(); at = at.parent_path()) {
+        if (::stat(at.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return Reason(ENOTDIR);
+            break;
+        }
+        if (errno != ENOENT) return Reason(errno);
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made)
+        if (::mkdir(made->c_str(), 0700) != 0 && errno != EEXIST) return Reason(errno);
+    // A folder made before, by an older version or by hand, is made private too.
+    if (::stat(folder.c_str(), &st) != 0) return Reason(errno);
+    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), st.st_mode & 0700) != 0) return Reason(errno);
+    return std::nullopt;
+}
+
+bool RemoveFile(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+std::filesystem::path IdentityPath(const std::filesystem::path& path) { return ResolvedPath(path); }
+
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                                     const FileAsRead* unchangedSince) {
+                                     const ReplaceOptions& options) {
     // "sof2mp.cfg/" names no file; cleaned up, it would name the one beside.
-    if (InspectPath(path) == PathKind::FileAsFolder)
-        return {ReplaceStatus::NotOrdinary, {}, PathKind::FileAsFolder, {}, {}, {}};
+    // A new file in place of a broken link would leave the file it led to
+    // behind for good.
+    if (const PathKind at = InspectPath(path); at == PathKind::FileAsFolder || at == PathKind::BrokenLink)
+        return {ReplaceStatus::NotOrdinary, {}, at, {}, {}, {}};
     // Through a link, the rename replaces the file it leads to.
     const auto target = ResolvedPath(path);
     const PathKind kind = InspectPath(target);
@@ -208,16 +247,16 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
         ::close(fd);
         return Failure(error, false, kind, folder);
     };
-    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    const mode_t mode = options.ownerOnly ? 0600 : exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0) return fail(errno);
-    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+    if (exists && !options.ownerOnly && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
         // Keep the owner where we may; a player's file stays theirs.
         (void)!::fchown(fd, old.st_uid, old.st_gid);
     }
     if (!WriteAll(fd, parts)) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
     // Looked at as late as can be: the game writes the file without our lock.
-    if (unchangedSince && StampOf(target) != unchangedSince->stamp) {
+    if (options.unchangedSince && StampOf(target) != options.unchangedSince->stamp) {
         ::unlink(temp.c_str());
         ::close(fd);
         return {ReplaceStatus::Changed, {}, kind, {}, {}, {}};

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/error_windows.h"
+#include "platform/resolved_path.h"
 #include "platform/system_files_windows.h"
 #include "text/wide_text.h"
 
@@ -83,16 +85,22 @@ ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::fil
     return out;
 }
 
+}  // namespace
+
 FileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info) {
     const auto written =
         (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
     constexpr std::uint64_t kTicksPerSecond = 10'000'000;  // FILETIME counts 100 ns
+    // From 1601, where FILETIME counts, to 1970, where a stamp does.
+    constexpr std::int64_t kSecondsTo1970 = 11'644'473'600;
     return FileStamp{info.dwVolumeSerialNumber,
                      (static_cast<std::uintmax_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
                      (static_cast<std::uintmax_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                     static_cast<std::int64_t>(written / kTicksPerSecond),
+                     static_cast<std::int64_t>(written / kTicksPerSecond) - kSecondsTo1970,
                      static_cast<std::int64_t>(written % kTicksPerSecond * 100)};
 }
+
+namespace {
 
 bool SameFile(const FileStamp& a, const FileStamp& b) { return a.device == b.device && a.inode == b.inode; }
 
@@ -404,6 +412,7 @@ Win32FileCalls SystemWin32FileCalls() {
     calls.moveFile = [](const wchar_t* from, const wchar_t* to, DWORD flags) { return MoveFileExW(from, to, flags); };
     calls.copyFile = [](const wchar_t* from, const wchar_t* to) { return CopyFileW(from, to, TRUE); };
     calls.deleteFile = [](const wchar_t* path) { return DeleteFileW(path); };
+    calls.createDirectory = [](const wchar_t* path) { return CreateDirectoryW(path, nullptr); };
     calls.getFileAttributes = [](const wchar_t* path) { return GetFileAttributesW(path); };
     calls.getFileInformation = [](HANDLE file, BY_HANDLE_FILE_INFORMATION* info) {
         return GetFileInformationByHandle(file, info);
@@ -415,7 +424,20 @@ Win32FileCalls SystemWin32FileCalls() {
 PathKind WindowsFiles::Inspect(const std::filesystem::path& path) {
     if (path.empty()) return PathKind::Missing;
     if (UnderAFile(calls_, path)) return PathKind::FileAsFolder;
-    return KindFrom(calls_.getFileAttributes(path.c_str()));
+    const DWORD attributes = calls_.getFileAttributes(path.c_str());
+    const PathKind kind = KindFrom(attributes);
+    // The attributes are the link's own; opening it follows it.
+    if (kind == PathKind::Ordinary && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        HANDLE file = calls_.createFile(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+        if (file == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return PathKind::BrokenLink;
+        } else {
+            calls_.closeHandle(file);
+        }
+    }
+    return kind;
 }
 
 ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
@@ -453,9 +475,12 @@ ReadOutcome WindowsFiles::Read(const std::filesystem::path& path) {
 }
 
 ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                                     const FileAsRead* unchangedSince) {
+                                     const ReplaceOptions& options) {
     // "sof2mp.cfg\" names no file; cleaned up, it would name the one above.
-    if (UnderAFile(calls_, path)) return {ReplaceStatus::NotOrdinary, {}, PathKind::FileAsFolder, {}, {}, {}};
+    // A new file in place of a broken link would leave the file it led to
+    // behind for good.
+    if (const PathKind at = Inspect(path); at == PathKind::FileAsFolder || at == PathKind::BrokenLink)
+        return {ReplaceStatus::NotOrdinary, {}, at, {}, {}, {}};
     const std::filesystem::path target = ResolveLink(path);
     const DWORD attributes = calls_.getFileAttributes(target.c_str());
     const PathKind kind = KindFrom(attributes);
@@ -470,7 +495,7 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
     // for its replace.
     Save save(calls_, target, kind);
     if (auto written = save.Write(parts); written.status != ReplaceStatus::Replaced) return written;
-    return exists ? save.ReplaceTarget(unchangedSince) : save.MoveIntoPlace(unchangedSince);
+    return exists ? save.ReplaceTarget(options.unchangedSince) : save.MoveIntoPlace(options.unchangedSince);
 }
 
 // Under the lock no save of ours is under way, so whatever of ours lies
@@ -523,9 +548,84 @@ std::filesystem::path WindowsFiles::ResolveLink(const std::filesystem::path& pat
     }
 }
 
+std::optional<std::string> WindowsFiles::MakePrivateFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    for (auto at = NormalPath(folder); at.has_relative_path(); at = at.parent_path()) {
+        const DWORD attributes = calls_.getFileAttributes(at.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Reason(ERROR_DIRECTORY);
+            break;
+        }
+        missing.push_back(at);
+    }
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made)
+        if (!calls_.createDirectory(made->c_str()) && GetLastError() != ERROR_ALREADY_EXISTS)
+            return Reason(GetLastError());
+    return std::nullopt;
+}
+
+bool WindowsFiles::Remove(const std::filesystem::path& path) {
+    if (Retrying(calls_, [&] { return calls_.deleteFile(path.c_str()); })) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+std::optional<std::filesystem::path> WindowsFiles::FinalPath(const std::filesystem::path& path) {
+    HANDLE file = calls_.createFile(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD length = calls_.getFinalPathName(file, final.data(), static_cast<DWORD>(final.size()));
+    if (length >= final.size()) {
+        final.resize(length);
+        length = calls_.getFinalPathName(file, final.data(), static_cast<DWORD>(final.size()));
+    }
+    calls_.closeHandle(file);
+    if (length == 0 || length >= final.size()) return std::nullopt;
+    final.resize(length);
+    // "\\?\C:\..." and "\\?\UNC\server\...", as a path is written elsewhere.
+    if (final.starts_with(L"\\\\?\\UNC\\")) return L"\\\\" + final.substr(8);
+    if (final.starts_with(L"\\\\?\\")) return final.substr(4);
+    return final;
+}
+
+std::filesystem::path WindowsFiles::IdentityPath(const std::filesystem::path& path) {
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(path, error);
+    if (error) absolute = path;
+    std::filesystem::path found = NormalPath(absolute);
+    std::filesystem::path rest;
+    for (auto at = found; at.has_relative_path(); at = at.parent_path()) {
+        if (const auto final = FinalPath(at)) {
+            found = rest.empty() ? *final : *final / rest;
+            break;
+        }
+        rest = rest.empty() ? at.filename() : at.filename() / rest;
+    }
+    std::wstring text = found.wstring();
+    CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
 FileSystem& SystemFiles() {
     static WindowsFiles files;
     return files;
+}
+
+std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) {
+    return SystemFiles().MakePrivateFolder(folder);
+}
+
+bool RemoveFile(const std::filesystem::path& path) { return SystemFiles().Remove(path); }
+
+std::filesystem::path IdentityPath(const std::filesystem::path& path) { return SystemFiles().IdentityPath(path); }
+
+std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return std::nullopt;
+    auto target = std::filesystem::read_symlink(path, error);
+    if (error) return std::nullopt;
+    return target.is_absolute() ? target : path.parent_path() / target;
 }
 
 PathKind InspectPath(const std::filesystem::path& path) { return SystemFiles().Inspect(path); }
@@ -533,8 +633,8 @@ PathKind InspectPath(const std::filesystem::path& path) { return SystemFiles().I
 ReadOutcome ReadWholeFile(const std::filesystem::path& path) { return SystemFiles().Read(path); }
 
 ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                                     const FileAsRead* unchangedSince) {
-    return SystemFiles().Replace(path, parts, unchangedSince);
+                                     const ReplaceOptions& options) {
+    return SystemFiles().Replace(path, parts, options);
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return WideToUtf8(path.wstring()); }

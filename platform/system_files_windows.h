@@ -22,12 +22,17 @@ struct Win32FileCalls {
     std::function<BOOL(const wchar_t* from, const wchar_t* to, DWORD flags)> moveFile;
     std::function<BOOL(const wchar_t* from, const wchar_t* to)> copyFile;
     std::function<BOOL(const wchar_t* path)> deleteFile;
+    std::function<BOOL(const wchar_t* path)> createDirectory;
     std::function<DWORD(const wchar_t* path)> getFileAttributes;
     std::function<BOOL(HANDLE file, BY_HANDLE_FILE_INFORMATION* info)> getFileInformation;
     std::function<void(DWORD milliseconds)> sleep;
 };
 
 Win32FileCalls SystemWin32FileCalls();
+
+// A file's stamp from what Windows tells of it; its time counted from 1970,
+// as on every system.
+FileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info);
 
 // Files as Windows has them. Other programs (virus scanners, indexers,
 // cloud sync) open a file for a moment after it changes: each step waits
@@ -39,13 +44,23 @@ public:
     PathKind Inspect(const std::filesystem::path& path) override;
     ReadOutcome Read(const std::filesystem::path& path) override;
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                           const FileAsRead* unchangedSince) override;
+                           const ReplaceOptions& options) override;
     // Also puts back a file that a save cut short left missing, and clears
     // what saves cut short left beside it.
     LockOutcome LockForEdit(const std::filesystem::path& file) override;
+    // Folders get the protection of the folder they are made in: the user's
+    // own under %LOCALAPPDATA%.
+    std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) override;
+    bool Remove(const std::filesystem::path& path) override;
+    // The final path of the file, or of the nearest folder above it that is
+    // there, in lower case: "c:\games\..." and "C:\GAMES~1\..." name one file.
+    std::filesystem::path IdentityPath(const std::filesystem::path& path) override;
 
 private:
     std::filesystem::path ResolveLink(const std::filesystem::path& path);
+    // The final path of what is there, opened as it is (a folder too); none
+    // where nothing can be opened.
+    std::optional<std::filesystem::path> FinalPath(const std::filesystem::path& path);
 
     Win32FileCalls calls_;
 };

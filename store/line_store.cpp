@@ -21,7 +21,7 @@ LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, Fil
 
 ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     std::string made;
-    return files.Replace(path, JoinedLineParts(buffer, made), nullptr);
+    return files.Replace(path, JoinedLineParts(buffer, made), {});
 }
 
 }  // namespace sof2

@@ -25,7 +25,7 @@ bool CachedRegFile::Set(const std::string& keyPath, const std::string& valueName
     std::filesystem::create_directories(path().parent_path(), ignored);
     const std::string bytes = FormatWineRegistry(keys);
     const std::string_view whole = bytes;
-    return files_.Replace(path(), {&whole, 1}, nullptr).status == ReplaceStatus::Replaced;
+    return files_.Replace(path(), {&whole, 1}, {}).status == ReplaceStatus::Replaced;
 }
 
 }  // namespace sof2

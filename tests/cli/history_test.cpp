@@ -138,8 +138,52 @@ TEST_F(HistoryTest, NeverMoreThanThirtyVersions) {
     EXPECT_FALSE(history.VersionBefore(cfg, 5));
     std::size_t versions = 0;
     for (const auto& file : fs::recursive_directory_iterator(folder / "state"))
-        versions += file.path().filename().string().ends_with(".cfg") && file.path().filename() != "last.cfg";
-    EXPECT_EQ(versions, kHistoryLength);
+        versions += file.path().filename().string().ends_with(".cfg");
+    // The thirty, and the file as the last change left it: the next one's.
+    EXPECT_EQ(versions, kHistoryLength + 1);
+}
+
+// The history is what puts back a file that was deleted: it is listed, and
+// a restore makes the file again. A file that is gone and never had a
+// history is a mistyped name.
+TEST_F(HistoryTest, AFileThatIsGoneIsListedAndMadeAgain) {
+    WriteBytes(cfg, "seta name \"A\"\r\n");
+    EXPECT_EQ(Command({"set-name", "B"}).status, kDone);
+    fs::remove(cfg);
+    const auto listed = Command({"history"});
+    EXPECT_EQ(listed.status, kDone);
+    EXPECT_TRUE(listed.out.starts_with("1\t")) << listed.out;
+    const auto restored = Command({"restore", "1"});
+    EXPECT_EQ(restored.status, kDone) << restored.err;
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"A\"\r\n");
+
+    const auto mistyped = test::RunOnFile(host, {"history"}, folder / "sof2mp.cgf");
+    EXPECT_EQ(mistyped.status, kFailed);
+    EXPECT_NE(mistyped.err.find("There is no such file."), std::string::npos) << mistyped.err;
+}
+
+// Where the history cannot keep the file as it was, a script's change is
+// refused with the reason, unless it says to go on without.
+TEST_F(HistoryTest, AChangeThatCouldNotBeUndoneIsRefusedUnlessAskedFor) {
+    WriteBytes(cfg, "seta name \"A\"\r\n");
+    // A file where the history's folder should be.
+    WriteBytes(folder / "state", "");
+    const auto refused = Command({"set-name", "B"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("The history of changes cannot keep the file as it is now"), std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(refused.err.ends_with(
+        "Nothing was written.\nsof2name: --without-history makes the change all the same, with no way to undo "
+        "it.\n"))
+        << refused.err;
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"A\"\r\n");
+
+    const auto done = Command({"set-name", "B", "--without-history"});
+    EXPECT_EQ(done.status, kDone) << done.err;
+    EXPECT_EQ(done.err, "");
+    EXPECT_EQ(ReadBytes(cfg), "seta name \"B\"\r\n");
+    EXPECT_EQ(Command({"binds", "--without-history"}).status, kUsage);
 }
 
 // Nothing written, nothing listed: a refused or failed command leaves no

@@ -39,6 +39,26 @@ TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
     EXPECT_EQ(ReadBytes(cfg / "inside"), "kept");
 }
 
+// A link whose file is gone (a disk taken out) is no missing file to make
+// anew: the link would become a plain file, and the real one lost for good.
+TEST_F(RefusalTest, ALinkToAMissingFileStaysALink) {
+    const auto target = folder / "stick" / "sof2mp.cfg";
+    std::filesystem::create_symlink(target, cfg);
+    const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() +
+                             "\r\n\r\nThis is a link to " + target.string() +
+                             ", which is missing (a disk taken out?). The link is left as it is.\r\n\r\nNothing "
+                             "was written.";
+    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    EXPECT_EQ(dialogs.transcript, Transcript{said});
+    EXPECT_TRUE(std::filesystem::is_symlink(cfg));
+    EXPECT_EQ(std::filesystem::read_symlink(cfg), target);
+    EXPECT_EQ(InspectPath(cfg), PathKind::BrokenLink);
+    // Below the edit step too: a save never puts a file in the link's place.
+    EXPECT_EQ(ReplaceFileAtomically(cfg, "x\r\n").status, ReplaceStatus::NotOrdinary);
+    EXPECT_TRUE(std::filesystem::is_symlink(cfg));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no lock file left";
+}
+
 TEST_F(RefusalTest, SetNameInAFolderThatTakesNoNewFilesIsNotConfirmed) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
     test::RefusedReplace files({ReplaceStatus::FolderRefused, "Operation not permitted", {}, folder.path(), {}, {}});

@@ -51,6 +51,18 @@ TEST_F(HistoryListTest, F8ListsTheChangesNewestFirstAndAPickedOneIsUndoneAsAChan
     EXPECT_EQ(files.files.at(kFile), "seta name \"^3New\"\r\nbind F5 \"say hi\"\r\n");
 }
 
+// A file that was deleted keeps its history, and a restore makes it again.
+TEST_F(HistoryListTest, AFileThatIsGoneIsListedAndPutBack) {
+    SetName("^2New");
+    files.files.erase(kFile);
+    shell.menuPick = 0;
+    dialogs.choices = {0};
+    program.KeyPressed(WindowId::Main, Key::History);
+    ASSERT_EQ(shell.menus.size(), 1u);
+    EXPECT_EQ(shell.menus[0], std::vector<std::string>{Item("name ^1Old \u2192 ^2New")});
+    EXPECT_EQ(files.files.at(kFile), "seta name \"^1Old\"\r\nbind F5 \"say hi\"\r\n");
+}
+
 TEST_F(HistoryListTest, APastNameGoesIntoTheNameBoxAndTheFileStaysAsItIs) {
     SetName("^2New");
     const std::string written = files.files.at(kFile);

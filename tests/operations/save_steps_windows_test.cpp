@@ -221,8 +221,7 @@ TEST(WindowsSaveSteps, LeftoversOfAKilledSaveAreClearedUnderTheLockOnly) {
 
     WindowsFiles files;
     const std::string_view bytes = "seta name \"A\"\r\n";
-    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>(&bytes, 1), nullptr).status,
-              ReplaceStatus::Replaced);
+    ASSERT_EQ(files.Replace(cfg, std::span<const std::string_view>(&bytes, 1), {}).status, ReplaceStatus::Replaced);
     EXPECT_EQ(NamesIn(folder.path()), all);
 
     EXPECT_EQ(files.LockForEdit(folder / "SOF2MP.CFG").status, LockOutcome::Status::Taken);

@@ -59,7 +59,9 @@ TEST(ReplaceFileAtomically, GivenWhatWasReadItReplacesOnlyAnUnchangedFile) {
         if (c.before) read.stamp = ReadWholeFile(file).stamp;
         // Rewritten in place, as the game writes it: the same file, new bytes.
         if (c.meanwhile) test::WriteBytes(file, *c.meanwhile);
-        EXPECT_EQ(ReplaceFileAtomically(file, std::span<const std::string_view>(&ours, 1), &read).status, c.status);
+        EXPECT_EQ(
+            ReplaceFileAtomically(file, std::span<const std::string_view>(&ours, 1), {.unchangedSince = &read}).status,
+            c.status);
         EXPECT_EQ(test::ReadBytes(file), c.after);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/elevation.h"
@@ -25,8 +26,17 @@ public:
     std::optional<ReplaceOutcome> replaceEnds;
     // Another program's write, just before each replace looks at the file.
     std::function<void()> beforeReplace;
+    // A disk that takes no more files where this says so: a replace there
+    // ends as DiskFull.
+    std::function<bool(const std::filesystem::path&)> fullAt;
+    int reads = 0;
+    int replaces = 0;
     bool lockBusy = false;
-    int replacesUnlocked = 0;  // replaces of a file made without its edit lock
+    // What MakePrivateFolder says where it cannot make a folder.
+    std::optional<std::string> folderRefused;
+    std::set<std::filesystem::path> privateFolders;
+    std::set<std::filesystem::path> ownerOnly;  // files written for the user alone
+    int replacesUnlocked = 0;                   // replaces of a file made without its edit lock
     int locksTaken = 0;
 
     // A path below a file ("sof2mp.cfg/") has a file for a folder.
@@ -38,15 +48,22 @@ public:
         return PathKind::Missing;
     }
     ReadOutcome Read(const std::filesystem::path& path) override {
+        ++reads;
         if (readEnds) return *readEnds;
         const auto file = files.find(path);
         if (file == files.end()) return {false, {}, "The system cannot find the file specified.", false, {}};
         return {true, file->second, {}, false, StampOf(path)};
     }
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
-                           const FileAsRead* unchangedSince) override {
+                           const ReplaceOptions& options) override {
         if (beforeReplace) beforeReplace();
+        ++replaces;
         ReplaceOutcome out{ReplaceStatus::Replaced, {}, Inspect(path), {}, {}, {}};
+        if (fullAt && fullAt(path)) {
+            out.status = ReplaceStatus::DiskFull;
+            out.reason = "No space left on device";
+            return out;
+        }
         if (out.kind == PathKind::FileAsFolder) {
             out.status = ReplaceStatus::NotOrdinary;
             return out;
@@ -56,7 +73,7 @@ public:
             out.kind = Inspect(path);
             return out;
         }
-        if (unchangedSince && StampOf(path) != unchangedSince->stamp) {
+        if (options.unchangedSince && StampOf(path) != options.unchangedSince->stamp) {
             out.status = ReplaceStatus::Changed;
             return out;
         }
@@ -64,8 +81,24 @@ public:
         std::string& bytes = files[path];
         bytes.clear();
         for (const auto part : parts) bytes += part;
+        if (options.ownerOnly)
+            ownerOnly.insert(path);
+        else
+            ownerOnly.erase(path);
         return out;
     }
+    // Folders are where files are: one is there once a file is in it, or
+    // once it is made.
+    std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) override {
+        if (folderRefused) return folderRefused;
+        privateFolders.insert(folder);
+        return std::nullopt;
+    }
+    bool Remove(const std::filesystem::path& path) override {
+        files.erase(path);
+        return true;
+    }
+    std::filesystem::path IdentityPath(const std::filesystem::path& path) override { return path.lexically_normal(); }
     LockOutcome LockForEdit(const std::filesystem::path&) override {
         LockOutcome out;
         if (lockBusy) {

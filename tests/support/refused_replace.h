@@ -19,12 +19,19 @@ public:
     PathKind Inspect(const std::filesystem::path& path) override { return SystemFiles().Inspect(path); }
     ReadOutcome Read(const std::filesystem::path& path) override { return SystemFiles().Read(path); }
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view>,
-                           const FileAsRead*) override {
+                           const ReplaceOptions&) override {
         ReplaceOutcome out = outcome_;
         out.kind = Inspect(path);
         return out;
     }
     LockOutcome LockForEdit(const std::filesystem::path& file) override { return SystemFiles().LockForEdit(file); }
+    std::optional<std::string> MakePrivateFolder(const std::filesystem::path& folder) override {
+        return SystemFiles().MakePrivateFolder(folder);
+    }
+    bool Remove(const std::filesystem::path& path) override { return SystemFiles().Remove(path); }
+    std::filesystem::path IdentityPath(const std::filesystem::path& path) override {
+        return SystemFiles().IdentityPath(path);
+    }
 
 private:
     ReplaceOutcome outcome_;
