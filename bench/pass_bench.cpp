@@ -11,6 +11,7 @@
 #include "binds/viewer_scan.h"
 #include "copy_baseline.h"
 #include "name/set_name.h"
+#include "operations/change_history.h"
 #include "paired.h"
 #include "support/game_running.h"
 #include "support/scripted_dialogs.h"
@@ -44,6 +45,26 @@ void SetName(std::size_t) {
 }
 void BM_SetMpName(benchmark::State& state) { Paired(state, SetName, FreshWorkFile); }
 BENCHMARK(BM_SetMpName)->Apply(SetUpPaired);
+
+// One change after another on the same file, each kept in the history, as a
+// player makes them: the file starts fresh once for each size.
+void FreshForEachSize(std::size_t lines) {
+    static std::size_t fresh = 0;
+    if (fresh == lines) return;
+    FreshWorkFile(lines);
+    fresh = lines;
+}
+void SetNameWithHistory(std::size_t) {
+    static ChangeHistory history(SystemFiles(), BenchFolder() / "state", [] { return std::int64_t{0}; });
+    static bool other = false;
+    other = !other;
+    const std::string name = other ? kName : "^1old";
+    test::ScriptedDialogs dialogs;
+    SetMpName(WorkFile(), name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+    Expect(dialogs, "multiplayer name set to " + name);
+}
+void BM_SetMpNameWithHistory(benchmark::State& state) { Paired(state, SetNameWithHistory, FreshForEachSize); }
+BENCHMARK(BM_SetMpNameWithHistory)->Apply(SetUpPaired);
 
 void Bind(const char* key, std::vector<bool> yesNoAnswers) {
     test::ScriptedDialogs dialogs;

@@ -21,11 +21,17 @@ namespace sof2 {
 // key: nothing to write.
 std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key);
 
+// Whether a line that binds the key gives the viewer an item with this
+// message (ANSI bytes, as the viewer lists it).
+bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_view message);
+
 // The viewer's remove: after a question that names the key and the message
 // (ANSI bytes, as the viewer lists them), the lines that bind the key go, now
-// or once the game has quit; removed runs once they are gone.
+// or once the game has quit; but only while the key still binds that
+// message, as the game may have rebound it since the list was filled.
+// listAgain runs once the file changed, or was found changed.
 void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
                         Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
-                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& removed);
+                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& listAgain);
 
 }  // namespace sof2

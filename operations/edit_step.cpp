@@ -42,6 +42,12 @@ std::optional<std::unique_ptr<EditLock>> Lock(const std::filesystem::path& file,
             " is in\r\n\r\n" + DisplayPath(taken.restoredFrom) + "\r\n\r\nNothing was changed.");
         return std::nullopt;
     }
+    if (taken.status == LockOutcome::Status::Unsupported)
+        dialogs.Message("warning: the file system of\r\n\r\n" + DisplayPath(file) + "\r\n\r\nlocks no files (" +
+                        taken.reason +
+                        "), so this change runs without the lock that keeps two sof2name programs from changing the "
+                        "file at once. It is still checked just before it is replaced, and read again where another "
+                        "program wrote it.");
     if (!taken.restoredFrom.empty())
         dialogs.Message(
             "The file\r\n\r\n" + DisplayPath(file) +

@@ -20,6 +20,7 @@ struct LockOutcome {
         Taken,
         Busy,         // another of our programs kept it past the wait
         Unavailable,  // it cannot be had here (a folder that takes no new files): the edit goes on without
+        Unsupported,  // the file system locks nothing (some network and FUSE ones): the edit goes on, and says so
         NotRestored,  // taken, but the file a save cut short left missing could not be put back: the edit stops
     };
     Status status = Status::Unavailable;
@@ -34,8 +35,11 @@ struct LockOutcome {
 
 // The system's edit lock: a lock file beside the file, "<file>.lock", that
 // lives while it is held (on Linux an flock, on Windows a file opened for no
-// one else and deleted when closed). Linux's; on Windows the lock is taken
-// by WindowsFiles::LockForEdit, through calls that a test can script.
-LockOutcome TakeEditLock(const std::filesystem::path& file);
+// one else and deleted when closed). Linux's, through lock, the system's
+// flock unless a test gives its own; a lock file that cannot be locked is
+// not left behind. On Windows the lock is taken by WindowsFiles::LockForEdit,
+// through calls that a test can script.
+using FlockCall = int (*)(int fd, int operation);
+LockOutcome TakeEditLock(const std::filesystem::path& file, FlockCall lock = nullptr);
 
 }  // namespace sof2

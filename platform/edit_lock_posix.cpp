@@ -57,7 +57,8 @@ LockOutcome Outcome(LockOutcome::Status status, int error) {
 
 }  // namespace
 
-LockOutcome TakeEditLock(const std::filesystem::path& file) {
+LockOutcome TakeEditLock(const std::filesystem::path& file, FlockCall lock) {
+    if (!lock) lock = ::flock;
     // Every path to one file, links and all, meets at the same lock.
     const std::string path = ResolvedPath(file).string() + ".lock";
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
@@ -65,7 +66,7 @@ LockOutcome TakeEditLock(const std::filesystem::path& file) {
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) return Outcome(LockOutcome::Status::Unavailable, errno);
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (lock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (StillNamed(fd, path)) {
                 LockOutcome out;
                 out.status = LockOutcome::Status::Taken;
@@ -76,6 +77,12 @@ LockOutcome TakeEditLock(const std::filesystem::path& file) {
             continue;
         }
         const int error = errno;
+        // Where nothing can be locked, nobody holds the file: it goes.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL) {
+            ::unlink(path.c_str());
+            ::close(fd);
+            return Outcome(LockOutcome::Status::Unsupported, error);
+        }
         ::close(fd);
         if (error != EWOULDBLOCK && error != EINTR) return Outcome(LockOutcome::Status::Unavailable, error);
         if (std::chrono::steady_clock::now() >= deadline) return Outcome(LockOutcome::Status::Busy, error);

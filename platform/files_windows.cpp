@@ -143,7 +143,7 @@ bool Move(const Win32FileCalls& calls, const std::filesystem::path& from, const 
     return Retrying(calls, [&] { return calls.moveFile(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH); });
 }
 
-void Remove(const Win32FileCalls& calls, const std::filesystem::path& path) {
+void Delete(const Win32FileCalls& calls, const std::filesystem::path& path) {
     Retrying(calls, [&] { return calls.deleteFile(path.c_str()); });
 }
 
@@ -289,7 +289,7 @@ public:
 
 private:
     ReplaceOutcome Abandon(DWORD error) const {
-        Remove(calls_, temp_);
+        Delete(calls_, temp_);
         return Failure(error, false, kind_, folder_);
     }
 
@@ -316,7 +316,7 @@ private:
         if (now == unchangedSince->stamp) return std::nullopt;
         // A try that failed after all had put ours in place.
         if (IsOurs(now)) return Done();
-        Remove(calls_, temp_);
+        Delete(calls_, temp_);
         return ReplaceOutcome{ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
     }
 
@@ -326,7 +326,7 @@ private:
     }
 
     ReplaceOutcome Done() const {
-        if (Present(calls_, backup_)) Remove(calls_, backup_);
+        if (Present(calls_, backup_)) Delete(calls_, backup_);
         return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
     }
 
@@ -370,7 +370,7 @@ private:
             error = GetLastError();
         }
         if (Present(calls_, backup_) && PutBack(calls_, backup_, target_)) {
-            if (Present(calls_, backup_)) Remove(calls_, backup_);
+            if (Present(calls_, backup_)) Delete(calls_, backup_);
             return Abandon(error);
         }
         ReplaceOutcome out = Failure(error, false, kind_, folder_);
@@ -524,7 +524,7 @@ LockOutcome WindowsFiles::LockForEdit(const std::filesystem::path& file) {
     }
     for (const auto& [tag, left] : leftovers)
         for (const auto& path : {left.temp, left.backup})
-            if (!path.empty() && Present(calls_, path)) Remove(calls_, path);
+            if (!path.empty() && Present(calls_, path)) Delete(calls_, path);
     return out;
 }
 

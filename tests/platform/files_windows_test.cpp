@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include <windows.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "binds/bind_message.h"
 #include "name/set_name.h"
+#include "platform/system_files_windows.h"
 #include "support/game_running.h"
 #include "support/line_buffer_compare.h"
 #include "support/line_store_fixture.h"
+#include "support/temp_folder.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -209,6 +213,50 @@ TEST_F(LineStoreTest, SavingThroughALinkReplacesItsTarget) {
     EXPECT_NE(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 2u);
+}
+
+// The history keeps one folder a file: every spelling of its path names it
+// alike, a file that is gone too.
+TEST_F(LineStoreTest, EverySpellingOfAPathHasOneIdentity) {
+    std::filesystem::create_directory(folder / "Games");
+    const auto file = folder / "Games" / "sof2mp.cfg";
+    WriteBytes(file, "x\r\n");
+    const auto identity = IdentityPath(file);
+    std::wstring upper = file.wstring();
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    std::wstring lower = file.wstring();
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    EXPECT_EQ(IdentityPath(upper), identity);
+    EXPECT_EQ(IdentityPath(lower), identity);
+    EXPECT_EQ(IdentityPath(folder / "Games" / ".." / "Games" / "SOF2MP.CFG"), identity);
+    // The short name Windows gives a long folder, where it gives one.
+    wchar_t shortName[MAX_PATH];
+    if (GetShortPathNameW(file.c_str(), shortName, MAX_PATH) != 0) EXPECT_EQ(IdentityPath(shortName), identity);
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(IdentityPath(upper), identity);
+    EXPECT_EQ(IdentityPath(lower), identity);
+}
+
+// A file time counts 100 ns from 1601; a stamp, seconds from 1970.
+TEST(FileStampWindows, TimesCountFrom1970) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    // 2026-12-14 00:00:00 UTC is 1,797,206,400 s after 1970.
+    const std::uint64_t ticks = (1'797'206'400ull + 11'644'473'600ull) * 10'000'000ull + 5;
+    info.ftLastWriteTime.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFFu);
+    info.ftLastWriteTime.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    const FileStamp stamp = StampFrom(info);
+    EXPECT_EQ(stamp.modifiedSeconds, 1'797'206'400);
+    EXPECT_EQ(stamp.modifiedNanoseconds, 500);
+
+    const test::TempFolder folder;
+    const auto file = folder / "sof2mp.cfg";
+    WriteBytes(file, "x\r\n");
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto read = ReadWholeFile(file);
+    ASSERT_TRUE(read.stamp);
+    EXPECT_LE(std::abs(read.stamp->modifiedSeconds - now), 60) << "a file just written was written now";
 }
 
 }  // namespace

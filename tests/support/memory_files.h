@@ -32,6 +32,7 @@ public:
     int reads = 0;
     int replaces = 0;
     bool lockBusy = false;
+    bool lockUnsupported = false;  // a file system that locks nothing
     // What MakePrivateFolder says where it cannot make a folder.
     std::optional<std::string> folderRefused;
     std::set<std::filesystem::path> privateFolders;
@@ -101,6 +102,11 @@ public:
     std::filesystem::path IdentityPath(const std::filesystem::path& path) override { return path.lexically_normal(); }
     LockOutcome LockForEdit(const std::filesystem::path&) override {
         LockOutcome out;
+        if (lockUnsupported) {
+            out.status = LockOutcome::Status::Unsupported;
+            out.reason = "No locks available";
+            return out;
+        }
         if (lockBusy) {
             out.status = LockOutcome::Status::Busy;
             out.reason = "Resource temporarily unavailable";
