@@ -87,6 +87,64 @@ std::string BindWords(const BindRequest& request, std::size_t replaced) {
     return replaced == 0 ? bind + " added" : bind + ", " + AnsiToUtf8(request.key) + " replaced";
 }
 
+std::string BoundAlready(const BindRequest& request, std::size_t lines) {
+    return AnsiToUtf8(request.key) + " is bound already, by " + std::to_string(lines) +
+           (lines == 1 ? " line" : " lines") + " of the file. Nothing was written";
+}
+
+namespace {
+
+constexpr std::array<std::pair<ReplaceBound, std::string_view>, 3> kReplaceWords = {
+    {{ReplaceBound::Ask, "ask"}, {ReplaceBound::Yes, "replace"}, {ReplaceBound::No, "keep"}}};
+
+}  // namespace
+
+WaitingChange BindChange(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace) {
+    std::string answer;
+    for (const auto& [each, word] : kReplaceWords)
+        if (each == replace) answer = word;
+    return {.configFile = configFile,
+            .verb = kBindVerb,
+            .words = {request.key, request.chat == Chat::Team ? "team" : "global", request.message, answer},
+            .shown = "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
+                     (request.chat == Chat::Team ? "team" : "global") + ")"};
+}
+
+std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingChange& change) {
+    if (change.verb != kBindVerb || change.words.size() != 4) return std::nullopt;
+    const auto& words = change.words;
+    if (words[1] != "team" && words[1] != "global") return std::nullopt;
+    for (const auto& [replace, word] : kReplaceWords)
+        if (word == words[3])
+            return std::pair{BindRequest{words[0], words[1] == "team" ? Chat::Team : Chat::Global, words[2]}, replace};
+    return std::nullopt;
+}
+
+EditStatus WriteBind(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace,
+                     Dialogs& dialogs, const FileAccess& access, const EditOptions& options) {
+    BindOutcome outcome;
+    bool aborted = false;
+    const auto status = EditFile(
+        configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            outcome = BindPass(std::move(lines), request, replace != ReplaceBound::No);
+            if (!outcome.lines) return std::nullopt;
+            if (replace == ReplaceBound::Ask)
+                for (std::size_t i = 0; i < outcome.bound; ++i)
+                    if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
+                        aborted = true;
+                        return std::nullopt;
+                    }
+            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
+        },
+        dialogs, access, options);
+    if (aborted) Aborted(dialogs);
+    if (status == EditStatus::Declined && !aborted) dialogs.Message(BoundAlready(request, outcome.bound) + ".");
+    if (status == EditStatus::Written)
+        for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
+    return status;
+}
+
 void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
                  const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
                  LaterWrites* later) {
@@ -103,28 +161,14 @@ void BindMessage(const std::filesystem::path& configFile, const std::string& mes
     if (const auto tooLong = BindLineTooLong(request)) return Refused(*tooLong, dialogs);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
-    WriteBesideTheGame(
-        gameRunning, dialogs, later, [configFile, request = std::move(request), &dialogs, access, history] {
-            BindOutcome outcome;
-            // The question is asked while the file's lock is held, as the
-            // lines it asks about are the ones to be written: a command
-            // started meanwhile waits for the answer (for a while), and
-            // the file is read only once.
-            const auto status = EditFile(
-                configFile,
-                [&](LineBuffer lines) -> std::optional<Change> {
-                    outcome = BindPass(std::move(lines), request, true);
-                    for (std::size_t i = 0; i < outcome.bound; ++i)
-                        if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
-                            Aborted(dialogs);
-                            return std::nullopt;
-                        }
-                    return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
-                },
-                dialogs, access, WithHistory(history));
-            if (status == EditStatus::Written)
-                for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
-        });
+    const WaitingChange waiting = BindChange(configFile, request, ReplaceBound::Ask);
+    WriteBesideTheGame(gameRunning, dialogs, later, waiting,
+                       [configFile, request = std::move(request), &dialogs, access, history] {
+                           // The question is asked while the file's lock is held: a command
+                           // started meanwhile waits for the answer (for a while), and the
+                           // file is read only once.
+                           WriteBind(configFile, request, ReplaceBound::Ask, dialogs, access, WithHistory(history));
+                       });
 }
 
 }  // namespace sof2

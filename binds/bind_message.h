@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
+#include "operations/edit_step.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
@@ -54,6 +56,24 @@ std::string BoundConfirmation(const BindRequest& request);
 // The change for the history, UTF-8: "bind F5 'gg' (global) added", or
 // "... F5 replaced" where lines bound the key.
 std::string BindWords(const BindRequest& request, std::size_t replaced);
+
+// What is said where the key is bound and replacing it was not agreed to, UTF-8.
+std::string BoundAlready(const BindRequest& request, std::size_t lines);
+
+// Whether a bind replaces the lines that bind its key already.
+enum class ReplaceBound { Ask, Yes, No };
+
+// The bind as a change that waits for the game to quit.
+inline constexpr char kBindVerb[] = "bind";
+WaitingChange BindChange(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace);
+// The request and the answer a bind change holds; none where it holds none.
+std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingChange& change);
+
+// Writes the bind line, replacing the lines that bind the key as replace
+// says: Ask asks once for each such line while the lock is held, as the
+// lines it asks about are the ones to be written. Confirms what was written.
+EditStatus WriteBind(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace,
+                     Dialogs& dialogs, const FileAccess& access, const EditOptions& options);
 
 // Binds message (UTF-8) in configFile. What a bind line cannot hold is
 // refused before anything is asked. It asks for the key and whether the

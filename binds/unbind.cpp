@@ -37,36 +37,60 @@ bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_vie
     return false;
 }
 
+std::string BoundByNoLine(std::string_view key) {
+    return AnsiToUtf8(std::string(key)) + " is bound by no line of the file. Nothing was written.";
+}
+
+WaitingChange UnbindChange(const std::filesystem::path& configFile, const std::string& key) {
+    return {.configFile = configFile, .verb = kUnbindVerb, .words = {key}, .shown = "unbind " + AnsiToUtf8(key)};
+}
+
+WaitingChange RemovalChange(const std::filesystem::path& configFile, const std::string& key,
+                            const std::string& message) {
+    return {.configFile = configFile,
+            .verb = kRemoveVerb,
+            .words = {key, message},
+            .shown = "remove '" + AnsiToUtf8(message) + "' bound to " + AnsiToUtf8(key)};
+}
+
+EditStatus WriteRemoval(const std::filesystem::path& configFile, const std::string& key,
+                        const std::optional<std::string>& message, Dialogs& dialogs, const FileAccess& access,
+                        const EditOptions& options, const std::function<void()>& listAgain) {
+    const std::string shownKey = AnsiToUtf8(key);
+    enum class Found { It, NoBind, OtherMessage } found = Found::It;
+    const auto status = EditFile(
+        configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            // What the player saw, or nothing: the file as it is now is listed again.
+            const bool shown = !message || BindsMessage(lines, key, *message);
+            auto change = UnbindPass(std::move(lines), key);
+            found = !change ? Found::NoBind : shown ? Found::It : Found::OtherMessage;
+            if (found != Found::It) return std::nullopt;
+            return change;
+        },
+        dialogs, access, options);
+    if (found == Found::NoBind)
+        dialogs.Message(message ? "No line of sof2mp.cfg binds " + shownKey +
+                                      ": the message was listed from a line that binds no key, or the file has "
+                                      "changed since. Nothing was written."
+                                : BoundByNoLine(key));
+    if (found == Found::OtherMessage)
+        dialogs.Message(shownKey + " no longer binds the message '" + AnsiToUtf8(*message) +
+                        "': sof2mp.cfg has changed since the list was shown (the game rewrites it when a setting "
+                        "changes and as it quits). Nothing was removed; the list shows the file as it is now.");
+    if (status == EditStatus::Written && !message) dialogs.Message(shownKey + " was unbound");
+    if ((status == EditStatus::Written || found != Found::It) && listAgain) listAgain();
+    return status;
+}
+
 void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
                         Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
                         ChangeHistory* history, LaterWrites* later, const std::function<void()>& listAgain) {
-    const std::string shownKey = AnsiToUtf8(key);
-    const std::string shownMessage = AnsiToUtf8(message);
-    if (!dialogs.AskYesNo("Remove the message '" + shownMessage + "' bound to " + shownKey + "?\r\n\r\n" +
-                          "Every line of sof2mp.cfg that binds " + shownKey + " goes."))
+    if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + AnsiToUtf8(key) +
+                          "?\r\n\r\nEvery line of sof2mp.cfg that binds " + AnsiToUtf8(key) + " goes."))
         return;
-    WriteBesideTheGame(gameRunning, dialogs, later, [=, &dialogs] {
-        enum class Found { It, NoBind, OtherMessage } found = Found::It;
-        const auto status = EditFile(
-            configFile,
-            [&](LineBuffer lines) -> std::optional<Change> {
-                // What the player saw, or nothing: the file as it is now is listed again.
-                const bool shown = BindsMessage(lines, key, message);
-                auto change = UnbindPass(std::move(lines), key);
-                found = !change ? Found::NoBind : shown ? Found::It : Found::OtherMessage;
-                if (found != Found::It) return std::nullopt;
-                return change;
-            },
-            dialogs, access, WithHistory(history));
-        if (found == Found::NoBind)
-            dialogs.Message("No line of sof2mp.cfg binds " + shownKey +
-                            ": the message was listed from a line that binds no key, or the file has changed since. "
-                            "Nothing was written.");
-        if (found == Found::OtherMessage)
-            dialogs.Message(shownKey + " no longer binds the message '" + shownMessage +
-                            "': sof2mp.cfg has changed since the list was shown (the game rewrites it when a setting "
-                            "changes and as it quits). Nothing was removed; the list shows the file as it is now.");
-        if ((status == EditStatus::Written || found != Found::It) && listAgain) listAgain();
+    WriteBesideTheGame(gameRunning, dialogs, later, RemovalChange(configFile, key, message), [=, &dialogs] {
+        WriteRemoval(configFile, key, message, dialogs, access, WithHistory(history), listAgain);
     });
 }
 

@@ -5,36 +5,59 @@
 
 namespace sof2 {
 
-WaitingChanges::WaitingChanges(std::function<Timer&()> timer, GameRunningCheck running, GameQuitWatch::StampCheck stamp,
-                               std::function<void(std::size_t waiting)> shown)
-    : timer_(std::move(timer)), running_(std::move(running)), stamp_(std::move(stamp)), shown_(std::move(shown)) {}
+WaitingChanges::WaitingChanges(WaitingStore store, Hooks hooks) : store_(std::move(store)), hooks_(std::move(hooks)) {}
 
-void WaitingChanges::Add(std::function<void()> write) {
-    writes_.push_back(std::move(write));
-    if (!watch_) {
-        watch_.emplace(running_, stamp_);
-        timer_().Start(kGameLook, [this] { Look(); });
-    }
-    shown_(writes_.size());
+std::optional<std::string> WaitingChanges::Add(WaitingChange change) {
+    const auto kept = store_.Add(std::move(change));
+    if (const auto* why = std::get_if<std::string>(&kept)) return *why;
+    Watch();
+    hooks_.shown(size());
+    return std::nullopt;
+}
+
+void WaitingChanges::Resume() {
+    const std::size_t waiting = size();
+    if (waiting > 0) Watch();
+    hooks_.shown(waiting);
 }
 
 void WaitingChanges::Drop() {
-    if (watch_) timer_().Stop();
-    watch_.reset();
-    writes_.clear();
-    shown_(0);
+    for (const auto& change : List()) store_.Drop(change.number);
+    Settle();
+}
+
+void WaitingChanges::Drop(std::uint64_t number) {
+    store_.Drop(number);
+    Settle();
+}
+
+void WaitingChanges::Settle() {
+    const std::size_t waiting = size();
+    if (waiting == 0 && watch_) {
+        hooks_.timer().Stop();
+        watch_.reset();
+    }
+    hooks_.shown(waiting);
+}
+
+void WaitingChanges::Watch() {
+    if (watch_) return;
+    watch_.emplace(hooks_.running, hooks_.stamp);
+    hooks_.timer().Start(kGameLook, [this] { Look(); });
 }
 
 void WaitingChanges::Look() {
+    // A tick inside a question of ours, or an edit that holds the lock:
+    // the next one writes.
+    if (hooks_.busy()) return;
     if (!watch_->Quit(std::chrono::steady_clock::now())) return;
-    timer_().Stop();
+    // Stopped first: a write may ask the player, and no tick may write
+    // inside that question.
+    hooks_.timer().Stop();
     watch_.reset();
-    // Taken first: a write may ask the player, and the list must not change
-    // under it.
-    auto writes = std::move(writes_);
-    writes_.clear();
-    for (const auto& write : writes) write();
-    shown_(writes_.size());
+    const std::size_t waiting = hooks_.writeAll();
+    if (waiting > 0) Watch();
+    hooks_.shown(waiting);
 }
 
 }  // namespace sof2

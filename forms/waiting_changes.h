@@ -3,37 +3,57 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/timer.h"
 #include "operations/game_quit.h"
+#include "operations/waiting_store.h"
 
 namespace sof2 {
 
-// Changes the player chose to write once the game has quit, in the order
-// made. A timer looks at the game; once it has quit and its own last write
-// of the file is done, each change is written in turn, on the file as the
-// game left it.
+// Changes the player chose to write once the game has quit, kept on disk
+// (the store) so that they outlive the program, in the order made. A timer
+// looks at the game; once it has quit and its own last write of the file is
+// done, they are written in turn, on the file as the game left it. Nothing
+// is written while the windows are busy with an edit of their own or a
+// question: the next look writes it.
 class WaitingChanges : public LaterWrites {
 public:
-    // shown hears how many changes wait, each time that changes; timer is
-    // asked for when the first change waits.
-    WaitingChanges(std::function<Timer&()> timer, GameRunningCheck running, GameQuitWatch::StampCheck stamp,
-                   std::function<void(std::size_t waiting)> shown);
+    struct Hooks {
+        std::function<Timer&()> timer;  // asked for when a change first waits
+        GameRunningCheck running;
+        GameQuitWatch::StampCheck stamp;
+        std::function<bool()> busy;
+        // Writes every change that waits; how many wait on.
+        std::function<std::size_t()> writeAll;
+        // Hears how many changes wait, each time that changes.
+        std::function<void(std::size_t waiting)> shown;
+    };
 
-    void Add(std::function<void()> write) override;
-    std::size_t size() const { return writes_.size(); }
-    // The player gave them up.
+    WaitingChanges(WaitingStore store, Hooks hooks);
+
+    std::optional<std::string> Add(WaitingChange change) override;
+    std::vector<WaitingChange> List() { return store_.List(); }
+    std::size_t size() { return List().size(); }
+    // Looks for changes kept by an earlier run, or another of our programs,
+    // and waits for the game to write them.
+    void Resume();
+    // The player gave them up: all, or one.
     void Drop();
+    void Drop(std::uint64_t number);
+
+    WaitingStore& store() { return store_; }
 
 private:
+    // The watch stops once nothing waits; the count is shown.
+    void Settle();
+    void Watch();
     void Look();
 
-    std::function<Timer&()> timer_;
-    GameRunningCheck running_;
-    GameQuitWatch::StampCheck stamp_;
-    std::function<void(std::size_t)> shown_;
-    std::vector<std::function<void()>> writes_;
+    WaitingStore store_;
+    Hooks hooks_;
     std::optional<GameQuitWatch> watch_;
 };
 

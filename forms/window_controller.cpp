@@ -17,6 +17,7 @@
 #include "name/set_name.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
+#include "startup/write_waiting.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -72,10 +73,21 @@ WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCh
       access_(access),
       history_(std::move(history)),
       layouts_(AllLayouts()),
-      waiting_([this]() -> Timer& { return shell_.GameWatchTimer(); }, gameRunning_,
-               [this] { return ConfigFileStamp(); }, [this](std::size_t waiting) { ShowWaiting(waiting); }) {}
+      waiting_(history_ ? history_->WaitingBeside()
+                        : WaitingStore::Unavailable(access.files, "there is no history of changes to keep it beside"),
+               {.timer = [this]() -> Timer& { return shell_.GameWatchTimer(); },
+                .running = gameRunning_,
+                .stamp = [this] { return ConfigFileStamp(); },
+                .busy = [this] { return busy_ > 0; },
+                .writeAll =
+                    [this] {
+                        return WriteAllWaiting(waiting_.store(), gameRunning_, dialogs_, access_, History(),
+                                               WithoutHistory::Ask, [this] { Changed(); });
+                    },
+                .shown = [this](std::size_t waiting) { ShowWaiting(waiting); }}) {}
 
 void WindowController::RunAction(WindowId window, const Control& control) {
+    const Busy busy(busy_);
     switch (control.action) {
     case Action::None: return;
     case Action::Drag: return shell_.Drag(window);
@@ -114,6 +126,7 @@ void WindowController::RunAction(WindowId window, const Control& control) {
 }
 
 void WindowController::KeyPressed(WindowId window, Key key) {
+    const Busy busy(busy_);
     const FormLayout& form = layout(window);
     const Control* focus = Focused(window);
     switch (key) {
@@ -152,6 +165,7 @@ void WindowController::MoveFocus(WindowId window, const Control& control) {
 void WindowController::FocusNameBox() { MoveFocus(kNameBox.window, *layout(kNameBox.window).Named(kNameBox.name)); }
 
 void WindowController::OpenMenu(WindowId window, bool atPointer) {
+    const Busy busy(busy_);
     const Control* strip = MenuStrip(layout(window));
     if (!strip) return;
     const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
@@ -235,6 +249,9 @@ void WindowController::ShowMain() {
         Place(WindowId::Main);
         Place(WindowId::BindValues);
         shell_.Show(WindowId::BindValues);
+        // Changes kept by an earlier run, which a session's end or a kill
+        // cut short, are written once the game is not running.
+        waiting_.Resume();
     }
     shell_.Show(WindowId::Main);
     shell_.Dock(WindowId::Preview, WindowId::Main);
@@ -278,6 +295,7 @@ void WindowController::NameBoxChanged() {
 }
 
 void WindowController::CloseRequested(WindowId window) {
+    const Busy busy(busy_);
     for (const Control& control : layout(window).controls)
         if (control.action == Action::Exit || control.action == Action::Hide) return RunAction(window, control);
     shell_.EndProgram();
@@ -301,18 +319,25 @@ void WindowController::SetCaption(LabelPlace label, const std::string& text) {
 }
 
 void WindowController::Exit() {
-    if (waiting_.size() > 0) {
-        const bool one = waiting_.size() == 1;
-        if (!dialogs_.AskYesNo(std::string(one ? "A change waits" : "Changes wait") +
-                               " for SOF2 to quit, to be written then. Quit all the same and drop " +
-                               (one ? "it" : "them") + "?"))
-            return;
-        waiting_.Drop();
+    if (const std::size_t waiting = waiting_.size(); waiting > 0) {
+        const bool one = waiting == 1;
+        const auto answer = dialogs_.Choose(
+            std::string(one ? "A change waits" : std::to_string(waiting) + " changes wait") +
+                " for SOF2 to quit. Kept, " + (one ? "it is" : "they are") +
+                " written at sof2name's next start, or by the next sof2name command, once SOF2 has quit.",
+            {one ? "&Keep it and quit" : "&Keep them and quit", one ? "&Drop it and quit" : "&Drop them and quit"}, 0);
+        if (!answer) return;
+        if (*answer == 1) waiting_.Drop();
     }
     SavePlaces();
     for (const WindowId window : ExitOrder(shell_.IsShown(WindowId::BindValues), shell_.IsShown(WindowId::ViewBinds),
                                            shell_.IsShown(WindowId::Preview)))
         SlideOut(window);
+    shell_.EndProgram();
+}
+
+void WindowController::SessionEnds() {
+    SavePlaces();
     shell_.EndProgram();
 }
 

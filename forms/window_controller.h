@@ -76,6 +76,9 @@ public:
     void WindowMoved(WindowId window);
     // Slides the window out to the left, step by step, then hides it.
     void SlideOut(WindowId window);
+    // The session ends (a logout, a shutdown): the places are kept and the
+    // program ends without a question; changes that wait stay kept on disk.
+    void SessionEnds();
     // The system asked to close the window (Alt+F4, a taskbar's Close): it
     // does what the window's own close does, so that the program never runs
     // on without a window. The splash has none: closing it ends the program.
@@ -135,6 +138,17 @@ private:
     // Where the window is, unless it is not placed yet or off the screens.
     void NotePlace(WindowId window, const std::vector<PixelRect>& screens);
     void SavePlaces();
+
+    // Counts the handlers under way: a question of theirs runs the event
+    // loop, and no waiting change may start its edit inside it.
+    struct Busy {
+        explicit Busy(int& depth) : depth_(depth) { ++depth_; }
+        ~Busy() { --depth_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        int& depth_;
+    };
+    int busy_ = 0;
 
     Shell& shell_;
     Dialogs& dialogs_;

@@ -22,6 +22,8 @@ std::string AsMenuItem(const std::string& text) {
     return item;
 }
 
+constexpr char kWaitingItem[] = "waits for SOF2 to quit:   ";
+
 std::optional<std::string> NameIn(std::string version) {
     LineBuffer lines;
     lines.AppendText(std::move(version));
@@ -38,16 +40,26 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
         return dialogs_.Message("There is no folder for the history of changes: " +
                                 (history ? *history->unavailable() : std::string(kNoStateFolder)) + ".");
     const std::vector<HistoryEntry> entries = history->Entries(*path);
-    if (entries.empty())
+    const std::vector<WaitingChange> waiting = waiting_.List();
+    if (entries.empty() && waiting.empty())
         return dialogs_.Message(
             "No change of sof2mp.cfg is kept yet. From now on, the file as it was before each "
             "change is kept, so that the change can be undone.");
+    // What waits comes first, as it is the newest, and can be dropped.
     std::vector<std::string> items;
+    for (const WaitingChange& change : waiting) items.push_back(AsMenuItem(kWaitingItem + change.shown));
     for (const HistoryEntry& entry : entries)
         items.push_back(AsMenuItem(LocalTimeText(entry.time) + "   " + entry.words));
     const auto picked = shell_.ChooseFromMenu(WindowId::Main, items, under);
     if (!picked) return;
-    const HistoryEntry& entry = entries[*picked];
+    if (*picked < waiting.size()) {
+        const WaitingChange& change = waiting[*picked];
+        if (dialogs_.AskYesNo("This change waits for SOF2 to quit: " + change.shown +
+                              "\r\n\r\nDrop it, so that it is never written?"))
+            waiting_.Drop(change.number);
+        return;
+    }
+    const HistoryEntry& entry = entries[*picked - waiting.size()];
     const auto version = history->VersionBefore(*path, entry.number);
     if (!version) return dialogs_.Message("The history no longer holds sof2mp.cfg as it was before this change.");
     const auto name = NameIn(*version);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "name/name_line.h"
-#include "operations/edit_step.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -54,23 +53,34 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place) {
     return said;
 }
 
+WaitingChange NameChange(const std::filesystem::path& configFile, const std::string& name) {
+    return {.configFile = configFile, .verb = kSetNameVerb, .words = {name}, .shown = "name " + AnsiToUtf8(name)};
+}
+
+EditStatus WriteName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
+                     const FileAccess& access, const EditOptions& options) {
+    NameLinePlace place = NameLinePlace::Replaced;
+    const auto status = EditFile(
+        configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            auto outcome = SetNamePass(std::move(lines), name);
+            place = outcome.place;
+            return Change{std::move(outcome.lines), outcome.Words(name), std::nullopt};
+        },
+        dialogs, access, options);
+    if (status == EditStatus::Written) dialogs.Message(NameSetMessage(name, place));
+    return status;
+}
+
 void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
                const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
                LaterWrites* later) {
     auto value = NameForTheFile(name);
     if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
-    WriteBesideTheGame(gameRunning, dialogs, later,
+    const WaitingChange waiting = NameChange(configFile, value.bytes);
+    WriteBesideTheGame(gameRunning, dialogs, later, waiting,
                        [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
-                           NameLinePlace place = NameLinePlace::Replaced;
-                           const auto status = EditFile(
-                               configFile,
-                               [&](LineBuffer lines) -> std::optional<Change> {
-                                   auto outcome = SetNamePass(std::move(lines), bytes);
-                                   place = outcome.place;
-                                   return Change{std::move(outcome.lines), outcome.Words(bytes), std::nullopt};
-                               },
-                               dialogs, access, WithHistory(history));
-                           if (status == EditStatus::Written) dialogs.Message(NameSetMessage(bytes, place));
+                           WriteName(configFile, bytes, dialogs, access, WithHistory(history));
                        });
 }
 

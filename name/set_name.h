@@ -6,6 +6,7 @@
 
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
+#include "operations/edit_step.h"
 #include "operations/quoted_value.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
@@ -40,6 +41,15 @@ NamePassOutcome SetNamePass(LineBuffer lines, const std::string& name);
 
 // The confirmation of a name written, UTF-8; name is ANSI bytes.
 std::string NameSetMessage(const std::string& name, NameLinePlace place);
+
+// The name (ANSI bytes) as a change that waits for the game to quit.
+inline constexpr char kSetNameVerb[] = "set-name";
+WaitingChange NameChange(const std::filesystem::path& configFile, const std::string& name);
+
+// Writes the name (ANSI bytes that the line can hold) as the name line and
+// confirms it once it is written.
+EditStatus WriteName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
+                     const FileAccess& access, const EditOptions& options);
 
 // Writes name (UTF-8) into configFile as the name line and confirms it once
 // it is written. A name that the line cannot hold is refused before anything

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "operations/tab_fields.h"
 #include "platform/state_folder.h"
 #include "text/number_text.h"
 
@@ -50,60 +51,19 @@ WrittenFile WrittenOf(std::span<const std::string_view> parts, std::optional<std
     return written;
 }
 
-// Words may hold any character of a name; the index keeps one entry a line.
-std::string Escaped(std::string_view words) {
-    std::string out;
-    for (const char c : words) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string Unescaped(std::string_view words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] != '\\' || i + 1 == words.size()) {
-            out += words[i];
-            continue;
-        }
-        const char next = words[++i];
-        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-    }
-    return out;
-}
-
-// The line's tab-separated fields, as many as asked, the last holding the rest.
-std::vector<std::string_view> Fields(std::string_view line, std::size_t count) {
-    std::vector<std::string_view> fields;
-    while (fields.size() + 1 < count) {
-        const auto tab = line.find('\t');
-        if (tab == std::string_view::npos) return {};
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
-
 // "number<tab>time<tab>words"; none for a line that is not one.
 std::optional<HistoryEntry> EntryOf(std::string_view line) {
-    const auto fields = Fields(line, 3);
+    const auto fields = FirstFields(line, 3);
     if (fields.empty()) return std::nullopt;
     const auto number = NumberIn<std::uint64_t>(fields[0]);
     const auto time = NumberIn<std::int64_t>(fields[1]);
     if (!number || !time) return std::nullopt;
-    return HistoryEntry{*number, *time, Unescaped(fields[2])};
+    return HistoryEntry{*number, *time, UnescapedField(fields[2])};
 }
 
 // "written<tab>size<tab>hash<tab>version", the version 0 where none holds it.
 std::optional<WrittenFile> WrittenIn(std::string_view line) {
-    const auto fields = Fields(line, 4);
+    const auto fields = FirstFields(line, 4);
     if (fields.empty() || fields[0] != kWritten) return std::nullopt;
     const auto size = NumberIn<std::uint64_t>(fields[1]);
     const auto hash = HexIn(fields[2]);
@@ -113,7 +73,7 @@ std::optional<WrittenFile> WrittenIn(std::string_view line) {
 }
 
 std::string LineOf(const HistoryEntry& entry) {
-    return std::to_string(entry.number) + '\t' + std::to_string(entry.time) + '\t' + Escaped(entry.words) + '\n';
+    return std::to_string(entry.number) + '\t' + std::to_string(entry.time) + '\t' + EscapedField(entry.words) + '\n';
 }
 
 std::string LineOf(const WrittenFile& written) {
@@ -132,6 +92,11 @@ ChangeHistory ChangeHistory::Unavailable(FileSystem& files, std::string why) {
     return history;
 }
 
+WaitingStore ChangeHistory::WaitingBeside() const {
+    if (unavailable_) return WaitingStore::Unavailable(files_, *unavailable_);
+    return WaitingStore(files_, root_, now_);
+}
+
 std::filesystem::path ChangeHistory::FolderOf(const std::filesystem::path& configFile) const {
     return root_ / "history" / Hex(Fnv1a(kFnvStart, DisplayPath(files_.IdentityPath(configFile))));
 }
@@ -147,16 +112,12 @@ ChangeHistory::Index ChangeHistory::Read(const std::filesystem::path& folder) {
     Index index;
     const auto read = files_.Read(folder / kIndex);
     if (!read.ok) return index;
-    std::string_view rest = read.bytes;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        const auto line = rest.substr(0, end);
+    ForEachLine(read.bytes, [&](std::string_view line) {
         if (auto entry = EntryOf(line))
             index.entries.push_back(std::move(*entry));
         else if (auto written = WrittenIn(line))
             index.written = written;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    });
     return index;
 }
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "operations/waiting_store.h"
 #include "platform/file_system.h"
 
 namespace sof2 {
@@ -67,6 +68,9 @@ public:
 
     // Why nothing can be kept; none where the history can be tried.
     const std::optional<std::string>& unavailable() const { return unavailable_; }
+    // The changes that wait for the game, kept in the same folder of the
+    // program's own.
+    WaitingStore WaitingBeside() const;
 
     // Newest first.
     std::vector<HistoryEntry> Entries(const std::filesystem::path& configFile);

@@ -32,14 +32,16 @@ WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, con
 }  // namespace
 
 void WriteBesideTheGame(const GameRunningCheck& gameRunning, Dialogs& dialogs, LaterWrites* later,
-                        const std::function<void()>& write) {
+                        const WaitingChange& waiting, const std::function<void()>& write) {
     const WriteWhen when = WhenToWrite(gameRunning, dialogs, later);
     if (when == WriteWhen::Now) return write();
     if (when == WriteWhen::Not) return;
-    later->Add(write);
+    if (const auto why = later->Add(waiting))
+        return dialogs.Message("The change cannot wait for SOF2 to quit: it could not be kept (" + *why +
+                               ").\r\n\r\nNothing was written.");
     dialogs.Message(
         "The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
-        "settings; keep this program open until then.");
+        "settings; should this program end first, at its next start or at the next sof2name command.");
 }
 
 }  // namespace sof2

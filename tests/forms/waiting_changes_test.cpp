@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <thread>
+#include <variant>
 
 #include "forms/window_layouts.h"
+#include "name/set_name.h"
 #include "support/caption.h"
 #include "support/program_on_a_file.h"
 
@@ -14,8 +16,8 @@ namespace sof2 {
 namespace {
 
 const std::string kWaits =
-    "message: The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and "
-    "written its own settings; keep this program open until then.";
+    "message: The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
+    "settings; should this program end first, at its next start or at the next sof2name command.";
 const std::string kAsked =
     "choose: SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, "
     "so a change written now may be lost. Written once it has quit, the change goes into the "
@@ -39,6 +41,9 @@ protected:
     }
 
     std::string Strip() { return test::CaptionOf(program, kMainTitleStrip[0]); }
+
+    // The changes that wait, as another run of the program finds them.
+    WaitingStore store{files, folder / "state", [] { return std::int64_t{0}; }};
 };
 
 TEST_F(WaitingChangesTest, ChangesWaitForTheGameAndAreWrittenInOrderOnItsLastWrite) {
@@ -84,24 +89,96 @@ TEST_F(WaitingChangesTest, NowWritesAtOnceAndCancelWritesNothing) {
     EXPECT_FALSE(shell.gameWatch.Running());
 }
 
-// Closing the program while a change waits asks whether to drop it.
-TEST_F(WaitingChangesTest, ClosingWhileAChangeWaitsAsksFirst) {
+// Closing the program while a change waits asks whether to keep it for the
+// next start or drop it; Cancel goes on waiting.
+TEST_F(WaitingChangesTest, ClosingWhileAChangeWaitsKeepsItOrDropsIt) {
+    const std::string question =
+        "choose: A change waits for SOF2 to quit. Kept, it is written at sof2name's next start, or by the next "
+        "sof2name command, once SOF2 has quit. [&Keep it and quit|&Drop it and quit|Cancel]";
+    struct Case {
+        const char* what;
+        std::optional<std::size_t> answer;
+        int ends;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"cancel", std::nullopt, 0, 1},
+        {"keep", 0, 1, 1},
+        {"drop", 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& change : store.List()) store.Drop(change.number);
+        shell.log.clear();
+        shell.nameBox = "New";
+        dialogs.choices = {1, c.answer};
+        Press("setmp");
+        Press("Label42");
+        EXPECT_EQ(dialogs.transcript.back(), question);
+        EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "end"), c.ends);
+        EXPECT_EQ(store.List().size(), c.kept);
+        EXPECT_EQ(files.files.at(kFile), "seta name \"Old\"\r\n");
+    }
+}
+
+// What an earlier run kept, cut short by a session's end or a kill, is
+// written by the next start once the game is not running.
+TEST_F(WaitingChangesTest, AChangeKeptByAnEarlierRunIsWrittenAtTheNextStart) {
+    running = false;
+    ASSERT_TRUE(std::holds_alternative<std::uint64_t>(store.Add(NameChange(kFile, "Kept"))));
+    program.ShowMain();
+    EXPECT_EQ(Strip(), MainTitleStrip(1));
+    ASSERT_TRUE(shell.gameWatch.Running());
+    GameQuits("unbindall\r\nseta name \"Old\"\r\n");
+    EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"Kept\"\r\n");
+    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Kept"});
+    EXPECT_TRUE(store.List().empty());
+    EXPECT_EQ(Strip(), MainTitleStrip(0));
+}
+
+// A tick that comes while a question of the windows is open (its event loop
+// runs the timer) writes nothing: the edit it would start would wait for the
+// lock the question's own edit holds. The next tick after it writes.
+TEST_F(WaitingChangesTest, NoChangeIsWrittenInsideAQuestion) {
     shell.nameBox = "New";
     dialogs.choices = {1};
     Press("setmp");
-    const std::string question =
-        "ask: A change waits for SOF2 to quit, to be written then. Quit all the same and drop it?";
-    dialogs.yesNoAnswers = {false};
-    Press("Label42");
-    EXPECT_EQ(dialogs.transcript.back(), question);
-    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "end"), 0);
+    running = false;
+    files.files[kFile] = "unbindall\r\nseta name \"Old\"\r\n";
+    shell.gameWatch.Tick();
+    std::this_thread::sleep_for(kQuitWriteSettles + std::chrono::milliseconds(100));
+    // The game has quit; a question of a bind is open when the timer ticks.
+    shell.nameBox = "gg";
+    dialogs.promptAnswers = {"F5", "n"};
+    std::vector<std::string> duringQuestions;
+    dialogs.onQuestion = [&] {
+        shell.gameWatch.Tick();
+        duringQuestions.push_back(files.files.at(kFile));
+    };
+    Press("Label4");
+    dialogs.onQuestion = nullptr;
+    EXPECT_EQ(duringQuestions, std::vector<std::string>(2, "unbindall\r\nseta name \"Old\"\r\n"));
+    EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"Old\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(Strip(), MainTitleStrip(1));
+    GameQuits(files.files.at(kFile));
+    EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"New\"\r\nbind F5 \"say gg\"\r\n");
+}
 
+// F8 lists what waits first; a change picked there can be dropped.
+TEST_F(WaitingChangesTest, AWaitingChangeCanBeDroppedFromTheHistoryList) {
+    shell.nameBox = "New";
+    dialogs.choices = {1};
+    Press("setmp");
+    shell.menuPick = 0;
     dialogs.yesNoAnswers = {true};
-    Press("Label42");
-    EXPECT_EQ(std::count(shell.log.begin(), shell.log.end(), "end"), 1);
+    program.KeyPressed(WindowId::Main, Key::History);
+    ASSERT_EQ(shell.menus.size(), 1u);
+    EXPECT_EQ(shell.menus[0].front(), "waits for SOF2 to quit:   name New");
+    EXPECT_EQ(dialogs.transcript.back(),
+              "ask: This change waits for SOF2 to quit: name New\r\n\r\nDrop it, so that it is never written?");
+    EXPECT_TRUE(store.List().empty());
+    EXPECT_EQ(Strip(), MainTitleStrip(0));
     EXPECT_FALSE(shell.gameWatch.Running());
-    EXPECT_EQ(files.files.at(kFile), "seta name \"Old\"\r\n");
 }
 
 }  // namespace

@@ -231,7 +231,9 @@ TEST_F(LineStoreTest, EverySpellingOfAPathHasOneIdentity) {
     EXPECT_EQ(IdentityPath(folder / "Games" / ".." / "Games" / "SOF2MP.CFG"), identity);
     // The short name Windows gives a long folder, where it gives one.
     wchar_t shortName[MAX_PATH];
-    if (GetShortPathNameW(file.c_str(), shortName, MAX_PATH) != 0) EXPECT_EQ(IdentityPath(shortName), identity);
+    if (GetShortPathNameW(file.c_str(), shortName, MAX_PATH) != 0) {
+        EXPECT_EQ(IdentityPath(shortName), identity);
+    }
 
     std::filesystem::remove(file);
     EXPECT_EQ(IdentityPath(upper), identity);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,11 +24,14 @@ public:
     std::deque<std::string> promptAnswers;
     std::deque<std::optional<std::size_t>> choices;
     std::deque<std::optional<std::filesystem::path>> folderAnswers;
+    // Runs as each question opens, as the windows' event loop runs meanwhile.
+    std::function<void()> onQuestion;
 
     void Message(const std::string& text) override { transcript.push_back("message: " + text); }
 
     bool AskYesNo(const std::string& text) override {
         transcript.push_back("ask: " + text);
+        if (onQuestion) onQuestion();
         if (yesNoAnswers.empty()) throw std::logic_error("unexpected question: " + text);
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
@@ -39,6 +43,7 @@ public:
         std::string listed;
         for (const auto& answer : answers) listed += answer + "|";
         transcript.push_back("choose: " + text + " [" + listed + "Cancel]");
+        if (onQuestion) onQuestion();
         if (choices.empty()) throw std::logic_error("unexpected choice: " + text);
         const auto answer = choices.front();
         choices.pop_front();
@@ -47,6 +52,7 @@ public:
 
     std::string Prompt(const std::string& text, const std::string& defaultAnswer) override {
         transcript.push_back("prompt: " + text + " [" + defaultAnswer + "]");
+        if (onQuestion) onQuestion();
         if (promptAnswers.empty()) throw std::logic_error("unexpected prompt: " + text);
         std::string answer = promptAnswers.front();
         promptAnswers.pop_front();
