@@ -18,6 +18,7 @@ constexpr std::array kCommands = {
     CommandWord{"set-name", Command::SetName, 1, "NAME"}, CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
     CommandWord{"unbind", Command::Unbind, 1, "KEY"},     CommandWord{"binds", Command::Binds, 0, ""},
     CommandWord{"history", Command::History, 0, ""},      CommandWord{"restore", Command::Restore, 1, "N"},
+    CommandWord{"waiting", Command::Waiting, 0, ""},      CommandWord{"drop", Command::Drop, 1, "N"},
     CommandWord{"where", Command::Where, 0, ""},
 };
 
@@ -166,6 +167,9 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
     if (line.config && line.command == Command::Where)
         return UsageError{"where looks for the game: --config is not for it"};
+    if ((line.config || line.prefix) && (line.command == Command::Waiting || line.command == Command::Drop))
+        return UsageError{std::string(command->word) + " is for the changes that wait for every file: " +
+                          (line.config ? "--config" : "--prefix") + " is not for it"};
     return line;
 }
 
@@ -176,6 +180,7 @@ std::string UsageText(CommandSystem system) {
            "       sof2name binds [--tsv]\n"
            "       sof2name history\n"
            "       sof2name restore N [--force | --when-game-quits]\n"
+           "       sof2name waiting | drop N\n"
            "       sof2name where\n" +
            std::string(WordsFor(system).places);
 }
@@ -197,6 +202,9 @@ std::string HelpText(CommandSystem system) {
            "  history             list the changes kept, newest first: the number, a tab, the time,\n"
            "                      a tab, and what the change was; the game's own changes too\n"
            "  restore N           put the file back as it was before change N (itself a change)\n"
+           "  waiting             list the changes that wait for the game to quit, oldest first: the\n"
+           "                      number, a tab, the time, a tab, what it is, a tab, the file\n"
+           "  drop N              drop the waiting change N: it is never written\n"
            "  where               list the installations found, the one in use first, one a line of\n"
            "                      tab-separated fields: the configuration folder as this system names\n"
            "                      it (the folder to cd into), as Windows names it (C:\\...\\base\\mp),\n"
@@ -208,7 +216,9 @@ std::string HelpText(CommandSystem system) {
            "  --config FILE       edit FILE, without looking for the game\n"
            "  --force             write even while the game runs (it may write over the change)\n"
            "  --when-game-quits   while the game runs, wait until it has quit and written its own\n"
-           "                      config, then write, and end with 0 once written\n"
+           "                      config, then write, and end with 0 once written; the change is\n"
+           "                      kept meanwhile, and written by the next sof2name should this one\n"
+           "                      be ended first\n"
            "  --without-history   write even where the history cannot keep the file as it was\n"
            "                      (a folder that refuses, a full disk): the change cannot be undone\n"
            "  --help, --version   this text; the version\n" +

@@ -10,7 +10,7 @@
 
 namespace sof2 {
 
-enum class Command { SetName, Bind, Unbind, Binds, History, Restore, Where, Help, Version };
+enum class Command { SetName, Bind, Unbind, Binds, History, Restore, Waiting, Drop, Where, Help, Version };
 
 // The system the commands run on: Linux has Wine prefixes and POSIX shells,
 // Windows neither, but cmd and PowerShell, which quote otherwise.

@@ -25,6 +25,7 @@
 #include "startup/first_backup.h"
 #include "startup/game_location.h"
 #include "startup/installations.h"
+#include "startup/write_waiting.h"
 #include "text/code_page.h"
 #include "text/number_text.h"
 
@@ -67,12 +68,32 @@ struct Target {
     std::optional<std::filesystem::path> backupFile;
 };
 
+// The commands that read or write a config file: before them, changes that
+// waited for the game are written.
+bool UsesTheFile(Command command) {
+    switch (command) {
+    case Command::SetName:
+    case Command::Bind:
+    case Command::Unbind:
+    case Command::Binds:
+    case Command::History:
+    case Command::Restore: return true;
+    case Command::Waiting:
+    case Command::Drop:
+    case Command::Where:
+    case Command::Help:
+    case Command::Version: return false;
+    }
+    return false;
+}
+
 class Commands {
 public:
     Commands(const CommandLine& line, CommandHost& host, std::ostream& out, std::ostream& err)
         : line_(line), host_(host), out_(out), err_(err) {}
 
     ExitStatus Run() {
+        if (UsesTheFile(line_.command)) WriteWhatWaits();
         switch (line_.command) {
         case Command::Help: out_ << HelpText(host_.System()); return kDone;
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
@@ -82,6 +103,8 @@ public:
         case Command::Binds: return Binds();
         case Command::History: return History();
         case Command::Restore: return Restore();
+        case Command::Waiting: return Waiting();
+        case Command::Drop: return Drop();
         case Command::Where: return Where();
         }
         return kUsage;
@@ -94,10 +117,10 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         NameLinePlace place = NameLinePlace::Replaced;
-        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
+        const auto status = Write(target, NameChange(target.configFile, name.bytes), [&](LineBuffer lines) {
             auto outcome = SetNamePass(std::move(lines), name.bytes);
             place = outcome.place;
-            return Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt};
+            return std::optional(Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt});
         });
         if (status != kDone) return status;
         Print(out_, NameSetMessage(name.bytes, place));
@@ -115,7 +138,9 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         BindOutcome outcome;
-        const auto status = Write(target, [&](LineBuffer lines) -> std::optional<Change> {
+        const auto waiting =
+            BindChange(target.configFile, request, line_.replace ? ReplaceBound::Yes : ReplaceBound::No);
+        const auto status = Write(target, waiting, [&](LineBuffer lines) -> std::optional<Change> {
             outcome = BindPass(std::move(lines), request, line_.replace);
             if (!outcome.lines) return std::nullopt;
             return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
@@ -125,9 +150,7 @@ private:
             for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
         }
         if (status == kRefused && outcome.bound > 0 && !outcome.lines)
-            err_ << AnsiToUtf8(request.key) << " is bound already, by " << outcome.bound
-                 << (outcome.bound == 1 ? " line" : " lines")
-                 << " of the file. Nothing was written; --replace replaces every line that binds it.\n";
+            err_ << BoundAlready(request, outcome.bound) << "; --replace replaces every line that binds it.\n";
         return status;
     }
 
@@ -137,13 +160,13 @@ private:
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
         bool boundNowhere = false;
-        const auto status = Write(target, [&](LineBuffer lines) {
+        const auto status = Write(target, UnbindChange(target.configFile, *key), [&](LineBuffer lines) {
             auto change = UnbindPass(std::move(lines), *key);
             boundNowhere = !change;
             return change;
         });
         if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
-        if (boundNowhere) err_ << line_.operands[0] << " is bound by no line of the file. Nothing was written.\n";
+        if (boundNowhere) err_ << BoundByNoLine(*key) << '\n';
         return status;
     }
 
@@ -176,7 +199,8 @@ private:
         if (!history || history->unavailable()) return NoHistory(history);
         auto version = history->VersionBefore(target.configFile, *number);
         if (!version) return Unwritable("the history holds no change " + word + " of this file");
-        const auto status = Write(target, [&](LineBuffer) { return std::optional(RestoreChange(*version, *number)); });
+        const auto status = Write(target, RestoreWaiting(target.configFile, *number),
+                                  [&](LineBuffer) { return std::optional(RestoreChange(*version, *number)); });
         if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
         return status;
     }
@@ -295,19 +319,51 @@ private:
         return kDone;
     }
 
+    // Writes the change now, or, with --when-game-quits while the game
+    // runs, once it has quit: kept meanwhile as waiting, so that the next of
+    // our programs writes it should this one be ended first.
+    ExitStatus Write(const Target& target, WaitingChange waiting, const EditPass& pass) {
+        if (line_.force || !host_.GameRunning()) return Edit(target, pass);
+        if (!line_.whenGameQuits) {
+            err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
+                    "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
+                    "writes once the game has quit.\n";
+            return kRefused;
+        }
+        waiting.withoutHistory = line_.withoutHistory;
+        WaitingStore* store = host_.Waiting();
+        std::optional<std::uint64_t> number;
+        if (store) {
+            const auto kept = store->Add(std::move(waiting));
+            if (const auto* why = std::get_if<std::string>(&kept))
+                err_ << "sof2name: warning: the change could not be kept on disk (" << *why
+                     << "): it is lost should this command be ended before SOF2 quits.\n";
+            else
+                number = std::get<std::uint64_t>(kept);
+        }
+        WaitForTheGameToQuit(target.configFile);
+        if (!number) return Edit(target, pass);
+        ExitStatus status = kDone;
+        switch (store->WriteIfWaiting(*number, [&](const WaitingChange&) {
+            status = Edit(target, pass);
+            return true;
+        })) {
+        case WaitingStore::Claim::Done:
+        case WaitingStore::Claim::Kept: return status;
+        case WaitingStore::Claim::Gone:
+            err_ << "sof2name: the change was written meanwhile by another sof2name, which found it waiting.\n";
+            return kDone;
+        case WaitingStore::Claim::Refused: break;
+        }
+        err_ << "sof2name: another sof2name kept the list of waiting changes past the wait; the change still "
+                "waits, and the next sof2name writes it.\n";
+        return kFailed;
+    }
+
     // Changes the file through the same edit step as the windows; the first
     // write of an installation keeps its old lines as BackupFile, as the
     // windows' start does, under the same lock.
-    ExitStatus Write(const Target& target, const EditPass& pass) {
-        if (!line_.force && host_.GameRunning()) {
-            if (!line_.whenGameQuits) {
-                err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
-                        "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
-                        "writes once the game has quit.\n";
-                return kRefused;
-            }
-            WaitForTheGameToQuit(target.configFile);
-        }
+    ExitStatus Edit(const Target& target, const EditPass& pass) {
         // A command has nobody to ask whether to start again as administrator.
         NoElevation noElevation;
         const FileAccess access{host_.Files(), noElevation};
@@ -335,6 +391,47 @@ private:
         return status == EditStatus::Written ? kDone : kFailed;
     }
 
+    // Changes that waited for the game, kept by a run that ended before it
+    // quit, are written by whichever of our programs finds them once it has.
+    void WriteWhatWaits() {
+        WaitingStore* store = host_.Waiting();
+        if (!store) return;
+        const std::size_t waiting = store->List().size();
+        if (waiting == 0) return;
+        if (host_.GameRunning()) {
+            err_ << "sof2name: " << waiting << (waiting == 1 ? " change waits" : " changes wait")
+                 << " for SOF2 to quit, to be written then (sof2name waiting lists them).\n";
+            return;
+        }
+        CommandDialogs said;
+        NoElevation noElevation;
+        WriteAllWaiting(*store, [this] { return host_.GameRunning(); }, said, {host_.Files(), noElevation},
+                        host_.History(), WithoutHistory::Refuse, {});
+        for (const auto& text : said.said) {
+            err_ << "sof2name: a change that waited for SOF2 to quit: ";
+            Print(err_, text);
+        }
+    }
+
+    ExitStatus Waiting() {
+        WaitingStore* store = host_.Waiting();
+        if (!store) return NoHistory(nullptr);
+        for (const auto& change : store->List())
+            out_ << change.number << '\t' << LocalTimeText(change.time) << '\t' << VisibleText(change.shown, false)
+                 << '\t' << DisplayPath(change.configFile) << '\n';
+        return kDone;
+    }
+
+    ExitStatus Drop() {
+        const std::string& word = line_.operands[0];
+        const auto number = NumberIn<std::uint64_t>(word);
+        WaitingStore* store = host_.Waiting();
+        if (!number || !store || !store->Drop(*number))
+            return Unwritable("no change " + word + " waits (sof2name waiting lists them)");
+        out_ << "change " << word << " no longer waits\n";
+        return kDone;
+    }
+
     // Until the game has quit and its own last write of the file is done.
     void WaitForTheGameToQuit(const std::filesystem::path& configFile) {
         err_ << "SOF2 is running: the change waits until it has quit.\n" << std::flush;
@@ -357,9 +454,11 @@ bool WritesTheFile(Command command) {
     case Command::SetName:
     case Command::Bind:
     case Command::Unbind:
+    case Command::Drop:
     case Command::Restore: return true;
     case Command::Binds:
     case Command::History:
+    case Command::Waiting:
     case Command::Where:
     case Command::Help:
     case Command::Version: return false;

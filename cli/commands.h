@@ -13,6 +13,7 @@
 #include "launchers/game_places.h"
 #include "operations/change_history.h"
 #include "operations/running_game.h"
+#include "operations/waiting_store.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 
@@ -50,6 +51,8 @@ public:
     // Where the file as it was before each write is kept; none where no
     // such folder can be had.
     virtual ChangeHistory* History() = 0;
+    // Where changes that wait for the game to quit are kept; none for no such list.
+    virtual WaitingStore* Waiting() = 0;
 };
 
 // Runs the command line's words (UTF-8, the program's name left out): the

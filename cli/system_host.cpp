@@ -25,10 +25,12 @@ public:
     void Pause(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
     FileSystem& Files() override { return SystemFiles(); }
     ChangeHistory* History() override { return history_ ? &*history_ : nullptr; }
+    WaitingStore* Waiting() override { return &waiting_; }
 
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
     std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
+    WaitingStore waiting_ = history_->WaitingBeside();
     PointedFolder pointed_ = PointedFolder::Counts;
 };
 

@@ -639,6 +639,7 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
               "       sof2name binds [--tsv]\n"
               "       sof2name history\n"
               "       sof2name restore N [--force | --when-game-quits]\n"
+              "       sof2name waiting | drop N\n"
               "       sof2name where\n"
               "  with --config FILE; sof2name --help tells more\n");
     EXPECT_TRUE(host.prefixesUsed.empty());

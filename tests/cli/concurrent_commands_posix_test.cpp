@@ -5,6 +5,7 @@
 // line is lost; started beside the game, a change waits for it to quit.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -115,6 +116,42 @@ TEST(ConcurrentCommands, AChangeThatWaitsForTheGameIsWrittenOnTheGamesLastWrite)
     EXPECT_EQ(Ending(running), "status 0");
     EXPECT_EQ(Ending(command), "status 0");
     EXPECT_EQ(ReadBytes(cfg), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
+}
+
+// The command that waits is killed before the game quits: its change is
+// kept, and the next command, once the game has quit, writes it on top of
+// the game's own lines.
+TEST(ConcurrentCommands, AChangeWhoseCommandWasKilledIsWrittenByTheNext) {
+    const TempFolder folder;
+    const auto cfg = folder / "sof2mp.cfg";
+    const std::string stateFolder = (folder / "state").string();
+    const test::ScopedEnvironment state("XDG_STATE_HOME", stateFolder.c_str());
+    WriteBytes(cfg, "seta name \"Old\"\r\n");
+    const auto game = folder / "SoF2MP.exe";
+    const auto quit = folder / "quit";
+    WriteBytes(game,
+               "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.1; done\n"
+               "printf 'unbindall\\r\\nbind F1 \"+attack\"\\r\\nseta name \"Old\"\\r\\n' > \"$1\"\n");
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+
+    const pid_t running = Start({game.string(), cfg.string(), quit.string()});
+    ASSERT_GT(running, 0);
+    const pid_t command = Start({SOF2_PROGRAM_PATH, "set-name", "New", "--when-game-quits", "--config", cfg.string()});
+    ASSERT_GT(command, 0);
+    const auto kept = folder / "state" / "sof2name" / "waiting";
+    for (int i = 0; i < 100 && ReadBytes(kept).find("name New") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(command, SIGKILL);
+    EXPECT_EQ(Ending(command), "signal 9");
+
+    WriteBytes(quit, "");
+    EXPECT_EQ(Ending(running), "status 0");
+    EXPECT_EQ(ReadBytes(cfg), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"Old\"\r\n");
+    const pid_t next = Start({SOF2_PROGRAM_PATH, "history", "--config", cfg.string()});
+    ASSERT_GT(next, 0);
+    EXPECT_EQ(Ending(next), "status 0");
+    EXPECT_EQ(ReadBytes(cfg), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
+    EXPECT_EQ(ReadBytes(kept).find("name New"), std::string::npos) << "written once, no longer waiting";
 }
 
 }  // namespace

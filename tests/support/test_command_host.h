@@ -30,6 +30,7 @@ public:
     std::vector<std::filesystem::path> prefixesUsed;
     FileSystem* files = &SystemFiles();
     ChangeHistory* history = nullptr;
+    WaitingStore* waiting = nullptr;
     // What the game does as it quits, once waited for.
     std::function<void()> quitting;
 
@@ -48,6 +49,7 @@ public:
     void Pause(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
     FileSystem& Files() override { return *files; }
     ChangeHistory* History() override { return history; }
+    WaitingStore* Waiting() override { return waiting; }
 };
 
 // What a command line ended with: its status and what it printed.
