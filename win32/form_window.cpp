@@ -278,6 +278,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_CLOSE: events_.closeRequested(); return 0;
+    // A logout or a shutdown never waits for a question: waiting changes
+    // are kept on disk already.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) events_.sessionEnds();
+        return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -39,6 +39,7 @@ public:
         std::function<void()> restored = [] {};
         std::function<void()> textChanged = [] {};
         std::function<void()> closeRequested = [] {};
+        std::function<void()> sessionEnds = [] {};
     };
 
     // The layout lives elsewhere and outlives the window; its texts may change.

@@ -32,6 +32,7 @@ FormWindow::Events Win32Shell::EventsOf(WindowId id) {
         .restored = [this, id] { program_.Restored(id); },
         .textChanged = [this] { NameBoxEdited(); },
         .closeRequested = [this, id] { program_.CloseRequested(id); },
+        .sessionEnds = [this] { program_.SessionEnds(); },
     };
 }
 

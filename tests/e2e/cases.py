@@ -655,6 +655,30 @@ def change_waits_for_the_game_to_quit(p):
 
 
 @case
+@alone
+def waiting_change_outlives_the_session(p):
+    """A change waits for the game; the session ends (the Linux program gets
+    SIGTERM, wine's session ends for the Windows one) before the game quits;
+    the next start writes the change on top of the game's own lines."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    main = start_with_name(p, config, "Bar")
+    quit_lines = crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Foo"')
+    p.start_game(on_quit=quit_lines)
+    p.click(main, SET_MP_NAME)
+    p.answer("Return")              # the preferred answer: write when the game quits
+    p.answer("Return")              # the change waits
+    p.end_session()
+    expect_bytes(p.config_file, config)
+    p.quit_game()
+    expect_bytes(p.config_file, quit_lines)
+    p.start()
+    p.wait_main()
+    p.answer("Return", seconds=30)  # the confirmation, once written
+    expect_bytes(p.config_file, crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Bar"'))
+    p.assert_running()
+
+
+@case
 def history_puts_an_earlier_file_back(p):
     """A name set, then F8 in main: the history lists the change, and the
     change picked is undone from the keyboard; the undoing is listed in turn,

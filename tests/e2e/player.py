@@ -247,6 +247,11 @@ class QtPlayer(Player):
         self.game = subprocess.Popen([fake, *arguments], env=self._environment())
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe")
 
+    def end_session(self):
+        """The session ends as a logout ends it: SIGTERM, and the program is gone."""
+        self.process.terminate()
+        self.wait_exit()
+
     def quit_game(self):
         """The game quits as a player quits it: it writes its config, then ends."""
         self.game.terminate()

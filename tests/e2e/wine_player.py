@@ -148,6 +148,14 @@ class WinePlayer(Player):
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the game's process to show its name", lambda: process_name(self.game.pid) == "SoF2MP.exe", 30)
 
+    def end_session(self):
+        """Wine's session ends as Windows' does at a logout: every window is
+        asked, then told, and the program is gone."""
+        code, out = self.wine("wineboot", "--end-session")
+        if code != 0:
+            raise RuntimeError(f"wineboot --end-session failed: {out}")
+        self.wait_exit(30)
+
     def quit_game(self):
         """The game quits as a player quits it: it writes its config, then ends."""
         write_bytes(self.quit_flag, b"")
