@@ -2,11 +2,9 @@
 #include "operations/waiting_store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "operations/tab_fields.h"
-#include "platform/state_folder.h"
 #include "text/number_text.h"
 
 namespace sof2 {
@@ -114,15 +112,6 @@ WaitingStore::Claim WaitingStore::WriteIfWaiting(std::uint64_t number,
     // the next try finds the file as it left it and says so.
     Write(kept);
     return Claim::Done;
-}
-
-WaitingStore SystemWaitingStore(FileSystem& files) {
-    auto folder = OwnStateFolder();
-    if (!folder) return WaitingStore::Unavailable(files, kNoStateFolder);
-    return WaitingStore(files, *folder, [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    });
 }
 
 }  // namespace sof2

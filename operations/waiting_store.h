@@ -72,8 +72,4 @@ private:
     std::optional<std::string> unavailable_;
 };
 
-// The store in the program's own folder (OwnStateFolder), with the system's
-// clock; one that says why where no such folder can be named.
-WaitingStore SystemWaitingStore(FileSystem& files);
-
 }  // namespace sof2
