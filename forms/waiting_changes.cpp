@@ -50,7 +50,7 @@ void WaitingChanges::Look() {
     // A tick inside a question of ours, or an edit that holds the lock:
     // the next one writes.
     if (hooks_.busy()) return;
-    if (!watch_->Quit(std::chrono::steady_clock::now())) return;
+    if (!watch_->Quit(hooks_.now())) return;
     // Stopped first: a write may ask the player, and no tick may write
     // inside that question.
     hooks_.timer().Stop();

@@ -30,6 +30,7 @@ public:
         std::function<std::size_t()> writeAll;
         // Hears how many changes wait, each time that changes.
         std::function<void(std::size_t waiting)> shown;
+        std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
     };
 
     WaitingChanges(WaitingStore store, Hooks hooks);
