@@ -2,8 +2,10 @@
 #include "operations/change_history.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "operations/tab_fields.h"
@@ -42,12 +44,63 @@ std::optional<std::uint64_t> HexIn(std::string_view text) {
     return value;
 }
 
+// A file's content hashed eight bytes at a time, however it is cut into
+// parts: it tells the game's writes from ours, so it is fast rather than
+// proof against someone who wants two files alike.
+class ContentHash {
+public:
+    void Add(std::string_view bytes) {
+        while (filled_ != 0 && !bytes.empty()) {
+            Take(bytes.front());
+            bytes.remove_prefix(1);
+        }
+        for (; bytes.size() >= sizeof(std::uint64_t); bytes.remove_prefix(sizeof(std::uint64_t))) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data(), sizeof word);
+            Step(word);
+        }
+        for (const char c : bytes) Take(c);
+    }
+    std::uint64_t Value() const {
+        std::uint64_t last = 0;
+        std::memcpy(&last, pending_, filled_);
+        return Mixed(hash_ ^ Mixed(last) ^ ((size_ + filled_) * 0x9E3779B97F4A7C15ull));
+    }
+
+private:
+    static std::uint64_t Mixed(std::uint64_t x) {
+        x ^= x >> 31;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 29;
+        return x;
+    }
+    void Take(char c) {
+        pending_[filled_++] = c;
+        if (filled_ < sizeof pending_) return;
+        std::uint64_t word = 0;
+        std::memcpy(&word, pending_, sizeof word);
+        filled_ = 0;
+        Step(word);
+    }
+    void Step(std::uint64_t word) {
+        hash_ = std::rotl((hash_ ^ word) * 0x9E3779B97F4A7C15ull, 29);
+        size_ += sizeof word;
+    }
+
+    std::uint64_t hash_ = 0;
+    std::uint64_t size_ = 0;
+    char pending_[sizeof(std::uint64_t)] = {};
+    std::size_t filled_ = 0;
+};
+
 WrittenFile WrittenOf(std::span<const std::string_view> parts, std::optional<std::uint64_t> version) {
-    WrittenFile written{0, kFnvStart, version};
+    WrittenFile written{0, 0, version};
+    ContentHash hash;
     for (const auto part : parts) {
         written.size += part.size();
-        written.hash = Fnv1a(written.hash, part);
+        hash.Add(part);
     }
+    written.hash = hash.Value();
     return written;
 }
 
@@ -166,8 +219,8 @@ std::variant<HistoryDraft, std::string> ChangeHistory::Begin(const std::filesyst
     draft.number = index.entries.empty() ? 1 : index.entries.back().number + 1;
     // Our last change's version is the next number's, where it was kept.
     const bool lastKept = index.written && index.written->version == draft.number;
-    const bool asWeLeftIt = index.written && WrittenOf({&before, 1}, {}).hash == index.written->hash &&
-                            before.size() == index.written->size;
+    const bool asWeLeftIt = index.written && before.size() == index.written->size &&
+                            WrittenOf({&before, 1}, {}).hash == index.written->hash;
     if (index.written && !asWeLeftIt && lastKept)
         draft.gameChange = HistoryEntry{draft.number++, readModified, kChangedByTheGame};
     // The file as read is the version already kept, unless someone wrote since.
