@@ -5,43 +5,45 @@
 #include <cstdio>
 #include <string>
 
+#include "name/game_colours.h"
+
 namespace sof2 {
 
-const std::array<ColourEntry, 27>& ColourPalette() {
-    static const std::array<ColourEntry, 27> entries = {{
-        {"Label11", 105, 270, "Shape2", 120, 270, 0x000000, "^w", "black"},
-        {"Label20", 495, 270, "Shape16", 510, 270, 0x397F0D, "^i", "green"},
-        {"Label29", 885, 270, "Shape11", 900, 270, 0x385043, "^f", "grey green"},
-        {"Label12", 120, 585, "Shape3", 120, 600, 0xFFFFFF, "^7", "white"},
-        {"Label21", 510, 585, "Shape17", 510, 600, 0xB49F74, "^k", "tan"},
-        {"Label30", 900, 585, "Shape12", 900, 600, 0x68BB23, "^g", "light green"},
-        {"Label13", 105, 930, "Shape4", 120, 930, 0x0000FF, "^&", "blue"},
-        {"Label22", 495, 930, "Shape18", 510, 930, 0x90AFB2, "^y", "grey blue"},
-        {"Label31", 885, 930, "Shape13", 900, 930, 0x24417D, "^i", "dark blue"},
-        {"Label14", 120, 1245, "Shape5", 120, 1260, 0xFF0000, "^1", "red"},
-        {"Label23", 510, 1245, "Shape19", 510, 1260, 0x4E2B43, "^m", "dark purple"},
-        {"Label32", 900, 1245, "Shape14", 900, 1260, 0x5151E7, "^4", "violet blue"},
-        {"Label19", 120, 1575, "Shape6", 120, 1590, 0xFF00FF, "^6", "magenta"},
-        {"Label28", 510, 1575, "Shape20", 510, 1590, 0x445825, "^n", "olive"},
-        {"Label37", 900, 1575, "Shape15", 900, 1590, 0xC58D43, "^b", "ochre"},
-        {"Label15", 105, 1905, "Shape7", 120, 1920, 0x00F3B5, "^@", "aqua"},
-        {"Label24", 495, 1905, "Shape21", 510, 1920, 0x3A2C1F, "^o", "dark brown"},
-        {"Label33", 885, 1905, "Shape25", 900, 1920, 0x2D3043, "^-", "charcoal"},
-        {"Label16", 120, 2220, "Shape8", 120, 2250, 0xFAFB23, "^3", "yellow"},
-        {"Label25", 510, 2220, "Shape22", 510, 2250, 0x5C0855, "^u", "purple"},
-        {"Label34", 900, 2220, "Shape26", 900, 2250, 0x00F3B5, "^2", "aqua"},
-        {"Label17", 105, 2565, "Shape9", 120, 2580, 0x6586A5, "^d", "steel blue"},
-        {"Label26", 495, 2565, "Shape23", 510, 2580, 0x263322, "^y", "dark green"},
-        {"Label35", 885, 2565, "Shape27", 900, 2580, 0x1BEDE4, "^5", "cyan"},
-        {"Label18", 120, 2880, "Shape10", 120, 2910, 0xAF0D72, "^e", "crimson"},
-        {"Label27", 510, 2880, "Shape24", 510, 2910, 0x654715, "^z", "brown"},
-        {"Label36", 900, 2880, "Shape28", 900, 2910, 0x974390, "^e", "violet"},
+const ColourPaletteTable& ColourPalette() {
+    static const ColourPaletteTable entries = {{
+        {"Label11", 105, 270, "Shape2", 120, 270, 0x000000, "^w"},
+        {"Label20", 495, 270, "Shape16", 510, 270, 0x397F0D, "^i"},
+        {"Label29", 885, 270, "Shape11", 900, 270, 0x385043, "^f"},
+        {"Label12", 120, 585, "Shape3", 120, 600, 0xFFFFFF, "^7"},
+        {"Label21", 510, 585, "Shape17", 510, 600, 0xB49F74, "^k"},
+        {"Label30", 900, 585, "Shape12", 900, 600, 0x68BB23, "^g"},
+        {"Label13", 105, 930, "Shape4", 120, 930, 0x0000FF, "^&"},
+        {"Label22", 495, 930, "Shape18", 510, 930, 0x90AFB2, "^y"},
+        {"Label31", 885, 930, "Shape13", 900, 930, 0x24417D, "^i"},
+        {"Label14", 120, 1245, "Shape5", 120, 1260, 0xFF0000, "^1"},
+        {"Label23", 510, 1245, "Shape19", 510, 1260, 0x4E2B43, "^m"},
+        {"Label32", 900, 1245, "Shape14", 900, 1260, 0x5151E7, "^4"},
+        {"Label19", 120, 1575, "Shape6", 120, 1590, 0xFF00FF, "^6"},
+        {"Label28", 510, 1575, "Shape20", 510, 1590, 0x445825, "^n"},
+        {"Label37", 900, 1575, "Shape15", 900, 1590, 0xC58D43, "^b"},
+        {"Label15", 105, 1905, "Shape7", 120, 1920, 0x00F3B5, "^@"},
+        {"Label24", 495, 1905, "Shape21", 510, 1920, 0x3A2C1F, "^o"},
+        {"Label33", 885, 1905, "Shape25", 900, 1920, 0x2D3043, "^-"},
+        {"Label16", 120, 2220, "Shape8", 120, 2250, 0xFAFB23, "^3"},
+        {"Label25", 510, 2220, "Shape22", 510, 2250, 0x5C0855, "^u"},
+        {"Label34", 900, 2220, "Shape26", 900, 2250, 0x00F3B5, "^2"},
+        {"Label17", 105, 2565, "Shape9", 120, 2580, 0x6586A5, "^d"},
+        {"Label26", 495, 2565, "Shape23", 510, 2580, 0x263322, "^y"},
+        {"Label35", 885, 2565, "Shape27", 900, 2580, 0x1BEDE4, "^5"},
+        {"Label18", 120, 2880, "Shape10", 120, 2910, 0xAF0D72, "^e"},
+        {"Label27", 510, 2880, "Shape24", 510, 2910, 0x654715, "^z"},
+        {"Label36", 900, 2880, "Shape28", 900, 2910, 0x974390, "^e"},
     }};
     return entries;
 }
 
-const std::array<SymbolEntry, 24>& SymbolPalette() {
-    static const std::array<SymbolEntry, 24> entries = {{
+const SymbolPaletteTable& SymbolPalette() {
+    static const SymbolPaletteTable entries = {{
         {"Image1", 1485, 1635, 315, 315, 28, "digit 1 in a ring"},
         {"Image5", 1860, 1650, 315, 315, 30, "digit 3 in a ring"},
         {"Image9", 2280, 1635, 315, 315, 21, "digit 5 in a square frame"},
@@ -76,7 +78,9 @@ const SymbolEntry* SymbolFor(int code) {
     return found == entries.end() ? nullptr : &*found;
 }
 
-std::string EntryName(const ColourEntry& entry) { return entry.colourName + ", " + entry.code; }
+std::string EntryName(const ColourEntry& entry) {
+    return entry.code + ": the game draws it " + std::string(GameColourName(ColourIndex(entry.code.back())));
+}
 
 std::string EntryName(const SymbolEntry& entry) { return entry.glyph + ", code " + std::to_string(entry.code); }
 

@@ -16,9 +16,8 @@ struct ColourEntry {
     std::string shape;
     int shapeLeft;
     int shapeTop;
-    std::uint32_t fill;  // 0xRRGGBB
+    std::uint32_t fill;  // 0xRRGGBB, the swatch's picture
     std::string code;
-    std::string colourName;  // as a player would call the fill: "red"
 };
 
 // A picture of the symbol palette; it inserts the character of its code.
@@ -39,14 +38,18 @@ inline constexpr int kSwatchHeight = 285;
 inline constexpr std::size_t kColourColumns = 3;
 inline constexpr std::size_t kSymbolColumns = 6;
 
-const std::array<ColourEntry, 27>& ColourPalette();
-const std::array<SymbolEntry, 24>& SymbolPalette();
+using ColourPaletteTable = std::array<ColourEntry, 27>;
+using SymbolPaletteTable = std::array<SymbolEntry, 24>;
+const ColourPaletteTable& ColourPalette();
+const SymbolPaletteTable& SymbolPalette();
 
 // The palette's entry of a code; null for the codes it has no picture of.
 const SymbolEntry* SymbolFor(int code);
 
-// What an entry is called, the code it puts in the name box with it, for
-// its tooltip and for a screen reader: "red, ^1", "digit 1 in a ring, code 28".
+// What an entry is called, for its tooltip and for a screen reader: a
+// swatch by its code and the colour the game draws for it, which is not
+// always the colour of its picture ("^i: the game draws it red"); a symbol
+// by what it shows and its code ("digit 1 in a ring, code 28").
 std::string EntryName(const ColourEntry& entry);
 std::string EntryName(const SymbolEntry& entry);
 

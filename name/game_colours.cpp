@@ -18,4 +18,10 @@ const std::array<std::uint32_t, 8>& GameColourTable() {
     return kTable;
 }
 
+std::string_view GameColourName(std::size_t index) {
+    static constexpr std::array<std::string_view, 8> kNames = {"black", "red",  "green",   "yellow",
+                                                               "blue",  "cyan", "magenta", "white"};
+    return kNames[index & 7u];
+}
+
 }  // namespace sof2

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/accessible.h"
+#include "forms/palettes.h"
 #include "forms/window_layouts.h"
 
 namespace sof2 {
@@ -61,14 +62,26 @@ TEST(Accessible, MainReadsItsTextsAndButtonsThenItsPalettesByNameAndCode) {
                                                           {kButton, "bind message"},
                                                           {kButton, "view all binded messages"},
                                                           {kText, "symbols: click to add"},
-                                                          {kButton, "black, ^w"}}));
-    EXPECT_EQ(read[8 + 9].second, "red, ^1") << "the fourth row's first swatch";
-    EXPECT_EQ(read[8 + 15].second, "aqua, ^@");
-    EXPECT_EQ(read[8 + 20].second, "aqua, ^2") << "the same colour, another code";
+                                                          {kButton, "^w: the game draws it white"}}));
+    EXPECT_EQ(read[8 + 9].second, "^1: the game draws it red") << "the fourth row's first swatch";
     EXPECT_EQ(read[8 + 27], (std::pair{kButton, std::string("digit 1 in a ring, code 28")}));
     EXPECT_EQ(read[8 + 27 + 23].second, "outlined arrow up, code 1");
     EXPECT_EQ(read[read.size() - 2], (std::pair{kButton, std::string("minimise")}));
     EXPECT_EQ(read.back(), (std::pair{kButton, std::string("exit")}));
+}
+
+// Each swatch is named by the colour the game draws for its code, worked out
+// by hand from GAME.md's table ((c - '0') & 7), which is not always the
+// colour of its picture: the green "^i" draws red, the black "^w" white.
+TEST(Accessible, ASwatchIsNamedByTheColourTheGameDraws) {
+    // Row by row, as the palette lists them: ^w ^i ^f, ^7 ^k ^g, ^& ^y ^i, ...
+    const char* const drawn[] = {"white", "red",   "magenta", "white", "yellow", "white", "magenta", "red",  "red",
+                                 "red",   "cyan",  "blue",    "magenta", "magenta", "green", "black", "white", "cyan",
+                                 "yellow", "cyan", "green",   "blue",  "red",    "cyan",  "cyan",    "green", "cyan"};
+    const auto& swatches = ColourPalette();
+    ASSERT_EQ(std::size(drawn), swatches.size());
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        EXPECT_EQ(EntryName(swatches[i]), swatches[i].code + ": the game draws it " + drawn[i]) << i;
 }
 
 TEST(Accessible, NamesFollowTheTextsAsTheyChange) {

@@ -47,7 +47,7 @@ Read MainRead() {
               {kButton, QStringLiteral("view all binded messages")},
               {kText, QStringLiteral("symbols: click to add")}};
     for (const ColourEntry& swatch : ColourPalette())
-        read.emplace_back(kButton, QString::fromStdString(swatch.colourName + ", " + swatch.code));
+        read.emplace_back(kButton, QString::fromStdString(EntryName(swatch)));
     for (const SymbolEntry& symbol : SymbolPalette())
         read.emplace_back(kButton, QString::fromStdString(symbol.glyph) + QStringLiteral(", code %1").arg(symbol.code));
     read.emplace_back(kButton, QStringLiteral("minimise"));
@@ -129,7 +129,7 @@ TEST(QtAccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
     QAccessibleInterface* clear = nullptr;
     for (int i = 0; i < reader->childCount(); ++i) {
         const QString name = reader->child(i)->text(QAccessible::Name);
-        if (name == QStringLiteral("red, ^1")) red = reader->child(i);
+        if (name == QStringLiteral("^1: the game draws it red")) red = reader->child(i);
         if (name == QStringLiteral("clear")) clear = reader->child(i);
     }
     ASSERT_TRUE(red && clear);

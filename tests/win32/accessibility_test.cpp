@@ -92,7 +92,7 @@ Read MainRead() {
               {kButton, "view all binded messages"},
               {kText, "symbols: click to add"}};
     for (const ColourEntry& swatch : ColourPalette())
-        read.emplace_back(kButton, swatch.colourName + ", " + swatch.code);
+        read.emplace_back(kButton, EntryName(swatch));
     for (const SymbolEntry& symbol : SymbolPalette())
         read.emplace_back(kButton, symbol.glyph + ", code " + std::to_string(symbol.code));
     read.emplace_back(kButton, "minimise");
@@ -174,7 +174,7 @@ TEST_F(AccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
     clear.lVal = 5;
     red.lVal = 9 + 9;  // after the eight texts and buttons, the fourth row's first swatch
     ASSERT_EQ(NameOf(client, clear), "clear");
-    ASSERT_EQ(NameOf(client, red), "red, ^1");
+    ASSERT_EQ(NameOf(client, red), "^1: the game draws it red");
     BSTR action = nullptr;
     ASSERT_EQ(client->get_accDefaultAction(clear, &action), S_OK);
     EXPECT_STREQ(action, L"Press");
