@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "binds/bind_line.h"
 
+#include <algorithm>
+
+#include "binds/key_names.h"
 #include "text/ansi_lower.h"
 
 namespace sof2 {
@@ -39,7 +42,15 @@ bool SameLetters(std::string_view word, std::string_view lower) {
     return true;
 }
 
-bool NameByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+bool NameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '*';
+}
+
+bool OneCharacter(std::string_view key) {
+    if (key.size() != 1) return false;
+    const auto c = static_cast<unsigned char>(key[0]);
+    return c > ' ' && c != 0x7F && c != 0xA0 && key[0] != '"' && key[0] != ';';
+}
 
 }  // namespace
 
@@ -48,17 +59,24 @@ bool BindsKey(std::string_view line, std::string_view lowerKey) {
 }
 
 std::optional<std::string> WhyNotAKey(std::string_view key) {
+    if (OneCharacter(key)) return std::nullopt;
+    const std::string lower = LowerAnsi(std::string(key));
+    if (KnownKeyName(lower)) return std::nullopt;
     const std::string rule =
-        "a key is one character other than a blank, a double quote or a semicolon, or a name of letters, digits and "
-        "underscores, such as F1, KP_5 or MOUSE2 (the key-name reference lists them)";
-    if (key.size() == 1) {
-        const auto c = static_cast<unsigned char>(key[0]);
-        if (c > ' ' && c != 0x7F && c != 0xA0 && key[0] != '"' && key[0] != ';') return std::nullopt;
-        return rule;
-    }
-    for (const char c : key)
-        if (!NameByte(c)) return rule;
-    return key.empty() ? std::optional<std::string>(rule) : std::nullopt;
+        "key is one character other than a blank, a double quote or a semicolon, or a key name the game knows, such "
+        "as F1, KP_5 or MOUSE2 (the key-name reference lists them)";
+    // A near miss of a name, not a line with more in it.
+    const bool oneWord = std::all_of(key.begin(), key.end(), NameByte);
+    if (const auto near = oneWord ? NearestKeyName(lower) : std::nullopt)
+        return "did you mean " + std::string(*near) + "? A " + rule;
+    return "a " + rule;
+}
+
+std::optional<std::string> WhyNotAKeyWord(std::string_view key) {
+    if (OneCharacter(key)) return std::nullopt;
+    if (!key.empty() && std::all_of(key.begin(), key.end(), NameByte)) return std::nullopt;
+    return "a key is one character other than a blank, a double quote or a semicolon, or a name of letters, digits "
+           "and underscores";
 }
 
 }  // namespace sof2

@@ -13,10 +13,16 @@ namespace sof2 {
 // that mentions "bind f1" binds nothing. lowerKey is in lower case.
 bool BindsKey(std::string_view line, std::string_view lowerKey);
 
-// Why key (ANSI bytes) is no key the game knows by name, or none when it is
-// one: a key is one printable character other than a double quote or a
-// semicolon, or a name of letters, digits and underscores (F1, KP_5, MOUSE2,
-// MWHEELUP, SEMICOLON). Anything else would not stay one word of the line.
+// Why key (ANSI bytes) is no key the game knows, or none when it is one: a
+// key is one printable character other than a double quote or a semicolon,
+// or one of the game's key names, letter case ignored (F1, KP_5, MOUSE2,
+// MWHEELUP, SEMICOLON, 0x7F); the game binds nothing to any other. Where a
+// name is close to one it knows, the reason says which ("did you mean KP_5?").
 std::optional<std::string> WhyNotAKey(std::string_view key);
+
+// Why key cannot stand as one word of a line, as the lines that bind it are
+// looked for: a key the game knows, or any other name of letters, digits and
+// underscores that a file may hold (the old default "KP_*" among them).
+std::optional<std::string> WhyNotAKeyWord(std::string_view key);
 
 }  // namespace sof2

@@ -155,7 +155,7 @@ private:
     }
 
     ExitStatus Unbind() {
-        const auto key = KeyOf(line_.operands[0]);
+        const auto key = KeyOf(line_.operands[0], WhyNotAKeyWord);
         if (!key) return kUsage;
         Target target;
         if (const auto status = Locate(true, target); status != kDone) return status;
@@ -211,10 +211,12 @@ private:
         return kFailed;
     }
 
-    // The key as the game's bytes; none (said why) where it is no key.
-    std::optional<std::string> KeyOf(const std::string& typed) {
+    // The key as the game's bytes; none (said why) where it is no key: one
+    // the game knows for a bind, any that a line may bind for an unbind.
+    std::optional<std::string> KeyOf(const std::string& typed,
+                                     std::optional<std::string> (*whyNot)(std::string_view) = WhyNotAKey) {
         const auto key = Utf8ToAnsiExact(typed);
-        if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typed)) {
+        if (const auto why = key.ok() ? whyNot(key.bytes) : whyNot(typed)) {
             Unwritable("'" + typed + "' is not a key: " + *why);
             return std::nullopt;
         }

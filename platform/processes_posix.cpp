@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/processes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -20,10 +22,24 @@ bool IsProcessFolder(const fs::path& path) {
     return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// Empty when the file is gone or may not be read.
+// Empty when the file is gone or may not be read. A process that ends
+// while it is read fails the read (ESRCH), which a stream would throw.
 std::string ReadSmallFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) bytes.clear();
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The last part of a Unix or Windows path.

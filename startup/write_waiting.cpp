@@ -34,9 +34,9 @@ EditStatus WriteWaiting(const WaitingChange& change, Dialogs& dialogs, const Fil
         const auto& [request, replace] = *bind;
         if (!WhyNotAKey(request.key) && Quotable(request.message, "message") && !BindLineTooLong(request))
             return WriteBind(file, request, replace, dialogs, access, options);
-    } else if (change.verb == kUnbindVerb && words.size() == 1 && !WhyNotAKey(words[0])) {
+    } else if (change.verb == kUnbindVerb && words.size() == 1 && !WhyNotAKeyWord(words[0])) {
         return WriteRemoval(file, words[0], std::nullopt, dialogs, access, options, listAgain);
-    } else if (change.verb == kRemoveVerb && words.size() == 2 && !WhyNotAKey(words[0])) {
+    } else if (change.verb == kRemoveVerb && words.size() == 2 && !WhyNotAKeyWord(words[0])) {
         return WriteRemoval(file, words[0], words[1], dialogs, access, options, listAgain);
     } else if (const auto number =
                    change.verb == kRestoreVerb && words.size() == 1 ? NumberIn<std::uint64_t>(words[0]) : std::nullopt;

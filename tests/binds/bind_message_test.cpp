@@ -210,13 +210,13 @@ TEST_F(BindMessageTest, RefusesWhatTheLineCannotHold) {
         std::string said;
     };
     const std::string keyRule =
-        " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a name of "
-        "letters, digits and underscores, such as F1, KP_5 or MOUSE2 (the key-name reference lists them)";
+        " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a key name the "
+        "game knows, such as F1, KP_5 or MOUSE2 (the key-name reference lists them)";
     const Case cases[] = {
         {"a quote in the message", "x\";unbindall;\"", {}, "The message holds a double quote"},
         {"a line feed in the message", "x\nbind F12 quit", {}, "The message holds a line break (LF)"},
         {"a character outside the code page", "\u5B57", {}, "The message holds \"\u5B57\" (U+5B57)"},
-        {"the default key", "gg", {"KP_*"}, "'KP_*'" + keyRule},
+        {"the default key", "gg", {"KP_*"}, "'KP_*' is not a key: did you mean KP_5? A key is one character"},
         {"a key with a command after it", "gg", {"F1 \"quit\"; bind F2"}, "'F1 \"quit\"; bind F2'" + keyRule},
         // Known only once the key and the team are: `bind F5 "say_team ` is 19 bytes with its closing quote.
         {"a line the game would cut",

@@ -261,9 +261,9 @@ TEST_F(CommandsTest, ThePreviewsHintsAreWarningsAndTheCommandIsDone) {
          "multiplayer name set to ^0a \n",
          {"black colour codes are removed", "trailing spaces are dropped"}},
         // That key would quit the game.
-        {{"bind", "F18", "gg; quit"},
-         "bind F18 \"say gg; quit\"",
-         "global message: 'gg; quit' was bound to F18\n",
+        {{"bind", "F14", "gg; quit"},
+         "bind F14 \"say gg; quit\"",
+         "global message: 'gg; quit' was bound to F14\n",
          {"a semicolon ends the message: what follows runs as a console command"}},
         {{"bind", "F5", "see http://x", "--team"},
          "bind F5 \"say_team see http://x\"",

@@ -67,7 +67,9 @@ TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
         };
         std::vector<Started> started;
         for (int i = 0; i < kBindsPerRound; ++i) {
-            const std::string key = "KEY_" + std::to_string(round) + "_" + std::to_string(i);
+            // 48 keys the game knows: JOY1 to JOY32, then AUX1 to AUX16.
+            const int n = round * kBindsPerRound + i;
+            const std::string key = n < 32 ? "JOY" + std::to_string(n + 1) : "AUX" + std::to_string(n - 31);
             const std::string message = "m" + std::to_string(round) + std::to_string(i);
             started.push_back({Start({program, "bind", key, message, "--config", cfg.string()}),
                                "bind " + key + " \"say " + message + "\"\r\n"});

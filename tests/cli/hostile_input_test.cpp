@@ -39,8 +39,8 @@ test::CommandOutcome RunOnFile(MemoryHost& host, const std::vector<std::string>&
 
 constexpr char kOld[] = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
 const std::string kNotAKey =
-    " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a name of letters, "
-    "digits and underscores, such as F1, KP_5 or MOUSE2 (the key-name reference lists them). Nothing was written.\n";
+    " is not a key: a key is one character other than a blank, a double quote or a semicolon, or a key name the "
+    "game knows, such as F1, KP_5 or MOUSE2 (the key-name reference lists them). Nothing was written.\n";
 const std::string kCommands =
     ", which sof2mp.cfg cannot hold: it would end the line's quotes, and the rest would run "
     "as console commands. Nothing was written.\n";
@@ -50,8 +50,8 @@ std::string CutAt(const char* what, std::size_t bytes) {
            " bytes long, and the game runs at most 1023 bytes of a line as one command: the rest would run as "
            "console commands. Nothing was written.\n";
 }
-// `bind KP_1 "say ` and the closing quote: 16 bytes around the message.
-const std::string kLongestMessage(1023 - 16, 'x');
+// `bind KP_END "say ` and the closing quote: 18 bytes around the message.
+const std::string kLongestMessage(1023 - 18, 'x');
 // `seta name "` and the closing quote: 12 bytes around the name.
 const std::string kLongestName(1023 - 12, 'n');
 
@@ -124,33 +124,33 @@ TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatIt
          "sof2name: 'F1 \"quit\"; bind F2'" + kNotAKey,
          kOld},
         {"a message whose line the game would cut, its tail a command",
-         {"bind", "KP_1", std::string(1100, 'x') + ";quit"},
+         {"bind", "KP_END", std::string(1100, 'x') + ";quit"},
          kOld,
          kUsage,
          "",
-         CutAt("message", 1121),
+         CutAt("message", 1123),
          kOld},
         {"a message one byte past the line's end",
-         {"bind", "KP_1", kLongestMessage + "x"},
+         {"bind", "KP_END", kLongestMessage + "x"},
          kOld,
          kUsage,
          "",
          CutAt("message", 1024),
          kOld},
         {"the team's longer line",
-         {"bind", "KP_1", kLongestMessage, "--team"},
+         {"bind", "KP_END", kLongestMessage, "--team"},
          kOld,
          kUsage,
          "",
          CutAt("message", 1028),
          kOld},
         {"a message whose line is 1,023 bytes",
-         {"bind", "KP_1", kLongestMessage},
+         {"bind", "KP_END", kLongestMessage},
          kOld,
          kDone,
-         "global message: '" + kLongestMessage + "' was bound to KP_1\n",
-         "sof2name: warning: 1007 bytes: the server cuts messages at 150\n",
-         std::string(kOld) + "bind KP_1 \"say " + kLongestMessage + "\"\r\n"},
+         "global message: '" + kLongestMessage + "' was bound to KP_END\n",
+         "sof2name: warning: 1005 bytes: the server cuts messages at 150\n",
+         std::string(kOld) + "bind KP_END \"say " + kLongestMessage + "\"\r\n"},
         {"a name one byte past the line's end",
          {"set-name", kLongestName + "n"},
          kOld,

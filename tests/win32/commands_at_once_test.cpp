@@ -103,7 +103,7 @@ TEST(CommandsAtOnce, NoCommandLosesAnother) {
         std::vector<std::unique_ptr<Command>> commands;
         std::vector<std::string> lines;
         for (int k = 0; k < kBindsARound; ++k) {
-            const std::string key = "F" + std::to_string(1 + round * kBindsARound + k);
+            const std::string key = "JOY" + std::to_string(1 + round * kBindsARound + k);  // 32 keys the game knows
             const std::string message = "round " + std::to_string(round) + " key " + std::to_string(k);
             lines.push_back("bind " + key + " \"say " + message + "\"");
             commands.push_back(std::make_unique<Command>(Utf8ToWide("bind " + key + " \"" + message + "\"") + config,
