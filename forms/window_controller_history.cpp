@@ -48,8 +48,10 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
     // What waits comes first, as it is the newest, and can be dropped.
     std::vector<std::string> items;
     for (const WaitingChange& change : waiting) items.push_back(AsMenuItem(kWaitingItem + change.shown));
+    // Numbered as the command line numbers them, for its restore N.
     for (const HistoryEntry& entry : entries)
-        items.push_back(AsMenuItem(LocalTimeText(entry.time) + "   " + entry.words));
+        items.push_back(
+            AsMenuItem(std::to_string(entry.number) + "   " + LocalTimeText(entry.time) + "   " + entry.words));
     const auto picked = shell_.ChooseFromMenu(WindowId::Main, items, under);
     if (!picked) return;
     if (*picked < waiting.size()) {
@@ -59,16 +61,20 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
             waiting_.Drop(change.number);
         return;
     }
-    const HistoryEntry& entry = entries[*picked - waiting.size()];
+    const std::size_t later = *picked - waiting.size();  // the changes made after it, newest first
+    const HistoryEntry& entry = entries[later];
     const auto version = history->VersionBefore(*path, entry.number);
     if (!version) return dialogs_.Message("The history no longer holds sof2mp.cfg as it was before this change.");
     const auto name = NameIn(*version);
     std::vector<std::string> answers{"&Restore the file as it was before"};
     if (name) answers.push_back("Take its &name into the name box");
+    const std::string undone = later == 0   ? "this change"
+                               : later == 1 ? "this change and the one made after it"
+                                            : "this change and the " + std::to_string(later) + " made after it";
     const std::string text = "Change " + std::to_string(entry.number) + ", " + LocalTimeText(entry.time) + ": " +
                              entry.words + "\r\n\r\nRestore puts sof2mp.cfg back as it was before this change" +
-                             (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) +
-                             ". The restore is kept in the history too.";
+                             (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) + ": it undoes " +
+                             undone + ". The restore is kept in the history too, and can be undone in its turn.";
     const auto answer = dialogs_.Choose(text, answers, 0);
     if (answer == 0u)
         return RestoreVersion(*path, entry.number, dialogs_, gameRunning_, access_, *history, &waiting_,

@@ -75,9 +75,10 @@ TEST(Accessible, MainReadsItsTextsAndButtonsThenItsPalettesByNameAndCode) {
 // colour of its picture: the green "^i" draws red, the black "^w" white.
 TEST(Accessible, ASwatchIsNamedByTheColourTheGameDraws) {
     // Row by row, as the palette lists them: ^w ^i ^f, ^7 ^k ^g, ^& ^y ^i, ...
-    const char* const drawn[] = {"white", "red",   "magenta", "white", "yellow", "white", "magenta", "red",  "red",
-                                 "red",   "cyan",  "blue",    "magenta", "magenta", "green", "black", "white", "cyan",
-                                 "yellow", "cyan", "green",   "blue",  "red",    "cyan",  "cyan",    "green", "cyan"};
+    const char* const drawn[] = {"white", "red",   "magenta", "white", "yellow", "white",   "magenta",
+                                 "red",   "red",   "red",     "cyan",  "blue",   "magenta", "magenta",
+                                 "green", "black", "white",   "cyan",  "yellow", "cyan",    "green",
+                                 "blue",  "red",   "cyan",    "cyan",  "green",  "cyan"};
     const auto& swatches = ColourPalette();
     ASSERT_EQ(std::size(drawn), swatches.size());
     for (std::size_t i = 0; i < swatches.size(); ++i)

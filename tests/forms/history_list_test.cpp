@@ -20,7 +20,10 @@ protected:
         Press("setmp");
     }
 
-    static std::string Item(const std::string& words) { return LocalTimeText(0) + "   " + words; }
+    // As F8 lists a change: its number, as the command line's restore N takes it, its time and words.
+    static std::string Item(int number, const std::string& words) {
+        return std::to_string(number) + "   " + LocalTimeText(0) + "   " + words;
+    }
 };
 
 TEST_F(HistoryListTest, F8ListsTheChangesNewestFirstAndAPickedOneIsUndoneAsAChangeOfItsOwn) {
@@ -32,14 +35,15 @@ TEST_F(HistoryListTest, F8ListsTheChangesNewestFirstAndAPickedOneIsUndoneAsAChan
     program.KeyPressed(WindowId::Main, Key::History);
     ASSERT_EQ(shell.menus.size(), 1u);
     EXPECT_EQ(shell.menus[0],
-              (std::vector<std::string>{Item("name ^2Mid \u2192 ^3New"), Item("name ^1Old \u2192 ^2Mid")}));
+              (std::vector<std::string>{Item(2, "name ^2Mid \u2192 ^3New"), Item(1, "name ^1Old \u2192 ^2Mid")}));
     EXPECT_EQ(files.files.at(kFile), "seta name \"^1Old\"\r\nbind F5 \"say hi\"\r\n");
     ASSERT_EQ(dialogs.transcript.size(), 2u);
     EXPECT_EQ(dialogs.transcript[0],
               "choose: Change 1, " + LocalTimeText(0) +
                   ": name ^1Old \u2192 ^2Mid\r\n\r\nRestore puts sof2mp.cfg back as it was before this change, when "
-                  "the name was ^1Old. The restore is kept in the history too. [&Restore the file as it was "
-                  "before|Take its &name into the name box|Cancel]");
+                  "the name was ^1Old: it undoes this change and the one made after it. The restore is kept in the "
+                  "history too, and can be undone in its turn. [&Restore the file as it was before|Take its &name "
+                  "into the name box|Cancel]");
     EXPECT_EQ(dialogs.transcript[1], "message: " + RestoredMessage(1));
 
     // The restore is listed, and undone in its turn.
@@ -47,8 +51,28 @@ TEST_F(HistoryListTest, F8ListsTheChangesNewestFirstAndAPickedOneIsUndoneAsAChan
     dialogs.choices = {0};
     program.KeyPressed(WindowId::Main, Key::History);
     ASSERT_EQ(shell.menus.size(), 2u);
-    EXPECT_EQ(shell.menus[1].front(), Item("restored as before change 1"));
+    EXPECT_EQ(shell.menus[1].front(), Item(3, "restored as before change 1"));
     EXPECT_EQ(files.files.at(kFile), "seta name \"^3New\"\r\nbind F5 \"say hi\"\r\n");
+}
+
+// The restore question says how much it undoes: the change picked and every
+// one made after it.
+TEST_F(HistoryListTest, TheRestoreQuestionSaysHowManyLaterChangesItUndoes) {
+    SetName("A");
+    SetName("B");
+    SetName("C");
+    const std::pair<std::size_t, const char*> cases[] = {{0, "it undoes this change."},
+                                                         {1, "it undoes this change and the one made after it."},
+                                                         {2, "it undoes this change and the 2 made after it."}};
+    for (const auto& [pick, undoes] : cases) {
+        SCOPED_TRACE(undoes);
+        dialogs.transcript.clear();
+        shell.menuPick = pick;
+        dialogs.choices = {std::nullopt};
+        program.KeyPressed(WindowId::Main, Key::History);
+        ASSERT_EQ(dialogs.transcript.size(), 1u);
+        EXPECT_NE(dialogs.transcript[0].find(undoes), std::string::npos) << dialogs.transcript[0];
+    }
 }
 
 // A file that was deleted keeps its history, and a restore makes it again.
@@ -59,7 +83,7 @@ TEST_F(HistoryListTest, AFileThatIsGoneIsListedAndPutBack) {
     dialogs.choices = {0};
     program.KeyPressed(WindowId::Main, Key::History);
     ASSERT_EQ(shell.menus.size(), 1u);
-    EXPECT_EQ(shell.menus[0], std::vector<std::string>{Item("name ^1Old \u2192 ^2New")});
+    EXPECT_EQ(shell.menus[0], std::vector<std::string>{Item(1, "name ^1Old \u2192 ^2New")});
     EXPECT_EQ(files.files.at(kFile), "seta name \"^1Old\"\r\nbind F5 \"say hi\"\r\n");
 }
 
@@ -104,7 +128,7 @@ TEST_F(HistoryListTest, AnAmpersandInTheWordsIsShownNotTakenForAnAccessKey) {
     shell.menuPick = std::nullopt;
     program.KeyPressed(WindowId::Main, Key::History);
     ASSERT_EQ(shell.menus.size(), 1u);
-    EXPECT_EQ(shell.menus[0][0], Item("name ^1Old \u2192 R&&D"));
+    EXPECT_EQ(shell.menus[0][0], Item(1, "name ^1Old \u2192 R&&D"));
 }
 
 }  // namespace

@@ -164,6 +164,27 @@ TEST_F(WaitingChangesTest, NoChangeIsWrittenInsideAQuestion) {
     EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"New\"\r\nbind F5 \"say gg\"\r\n");
 }
 
+// The game quits while the question whether to keep or drop what waits is
+// open: nothing is written under it, so the question stays true, and a
+// Cancel lets the next look write the change.
+TEST_F(WaitingChangesTest, TheDropQuestionStaysTrueWhileItIsOpen) {
+    shell.nameBox = "New";
+    dialogs.choices = {1, std::nullopt};
+    Press("setmp");
+    running = false;
+    files.files[kFile] = "unbindall\r\nseta name \"Old\"\r\n";
+    shell.gameWatch.Tick();
+    std::this_thread::sleep_for(kQuitWriteSettles + std::chrono::milliseconds(100));
+    dialogs.onQuestion = [&] { shell.gameWatch.Tick(); };
+    Press("Label42");
+    dialogs.onQuestion = nullptr;
+    EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"Old\"\r\n") << "nothing written under the question";
+    EXPECT_EQ(store.List().size(), 1u);
+    shell.gameWatch.Tick();
+    EXPECT_EQ(files.files.at(kFile), "unbindall\r\nseta name \"New\"\r\n");
+    EXPECT_TRUE(store.List().empty());
+}
+
 // F8 lists what waits first; a change picked there can be dropped.
 TEST_F(WaitingChangesTest, AWaitingChangeCanBeDroppedFromTheHistoryList) {
     shell.nameBox = "New";
