@@ -59,12 +59,12 @@ namespace {
 const std::vector<std::string>& KeyNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all = {
-            "TAB",          "ENTER",         "ESCAPE",     "SPACE",       "BACKSPACE",  "UPARROW",  "DOWNARROW",
-            "LEFTARROW",    "RIGHTARROW",    "ALT",        "CTRL",        "SHIFT",      "COMMAND",  "CAPSLOCK",
-            "INS",          "DEL",           "PGDN",       "PGUP",        "HOME",       "END",      "MWHEELUP",
-            "MWHEELDOWN",   "KP_HOME",       "KP_UPARROW", "KP_PGUP",     "KP_LEFTARROW", "KP_5",   "KP_RIGHTARROW",
-            "KP_END",       "KP_DOWNARROW",  "KP_PGDN",    "KP_ENTER",    "KP_INS",     "KP_DEL",   "KP_SLASH",
-            "KP_MINUS",     "KP_PLUS",       "KP_NUMLOCK", "KP_STAR",     "KP_EQUALS",  "PAUSE",    "SEMICOLON"};
+            "TAB",        "ENTER",        "ESCAPE",     "SPACE",    "BACKSPACE",    "UPARROW", "DOWNARROW",
+            "LEFTARROW",  "RIGHTARROW",   "ALT",        "CTRL",     "SHIFT",        "COMMAND", "CAPSLOCK",
+            "INS",        "DEL",          "PGDN",       "PGUP",     "HOME",         "END",     "MWHEELUP",
+            "MWHEELDOWN", "KP_HOME",      "KP_UPARROW", "KP_PGUP",  "KP_LEFTARROW", "KP_5",    "KP_RIGHTARROW",
+            "KP_END",     "KP_DOWNARROW", "KP_PGDN",    "KP_ENTER", "KP_INS",       "KP_DEL",  "KP_SLASH",
+            "KP_MINUS",   "KP_PLUS",      "KP_NUMLOCK", "KP_STAR",  "KP_EQUALS",    "PAUSE",   "SEMICOLON"};
         const auto numbered = [&](const char* stem, int last) {
             for (int n = 1; n <= last; ++n) all.push_back(stem + std::to_string(n));
         };
@@ -78,9 +78,9 @@ const std::vector<std::string>& KeyNames() {
 }
 
 bool SameLetters(std::string_view lower, std::string_view name) {
-    return lower.size() == name.size() &&
-           std::equal(lower.begin(), lower.end(), name.begin(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b); });
+    return lower.size() == name.size() && std::equal(lower.begin(), lower.end(), name.begin(), [](char a, char b) {
+               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+           });
 }
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }

@@ -50,10 +50,11 @@ TEST(KeyNames, KeysTheGameKnowsAndTheNearestToOneItDoesNot) {
         std::optional<std::string> nearest;
     };
     const Refused refused[] = {
-        {"KP5", "KP_5"},   {"F1O", "F10"}, {"F16", "F10"},    {"ENTRE", "ENTER"}, {"mouse", "MOUSE1"},
-        {"NOPE", std::nullopt}, {"KP_*", "KP_5"}, {"JOY33", "JOY13"}, {"0x7g", std::nullopt}, {"", std::nullopt},
-        {"F1 F2", std::nullopt}, {"\"", std::nullopt}, {";", std::nullopt}, {" ", std::nullopt},
-        {"TotallyNotAKeyName", std::nullopt},
+        {"KP5", "KP_5"},     {"F1O", "F10"},          {"F16", "F10"},
+        {"ENTRE", "ENTER"},  {"mouse", "MOUSE1"},     {"NOPE", std::nullopt},
+        {"KP_*", "KP_5"},    {"JOY33", "JOY13"},      {"0x7g", std::nullopt},
+        {"", std::nullopt},  {"F1 F2", std::nullopt}, {"\"", std::nullopt},
+        {";", std::nullopt}, {" ", std::nullopt},     {"TotallyNotAKeyName", std::nullopt},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.key);

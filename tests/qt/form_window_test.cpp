@@ -231,7 +231,8 @@ TEST_P(QtFormWindowTooltipTest, PalettesNameTheirEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Tooltips, QtFormWindowTooltipTest,
     ::testing::Values(TooltipCase{"red swatch", "Label14", QStringLiteral("^1: the game draws it red")},
-                      TooltipCase{"the blue swatch keeps its ampersand, drawn magenta", "Label13", QStringLiteral("^&: the game draws it magenta")},
+                      TooltipCase{"the blue swatch keeps its ampersand, drawn magenta", "Label13",
+                                  QStringLiteral("^&: the game draws it magenta")},
                       TooltipCase{"ringed one", "Image1", QStringLiteral("digit 1 in a ring, code 28")},
                       TooltipCase{"set mp name has none", "setmp", QString()}),
     [](const auto& param) { return test::CaseName(param.param.what); });

@@ -91,8 +91,7 @@ Read MainRead() {
               {kButton, "bind message"},
               {kButton, "view all binded messages"},
               {kText, "symbols: click to add"}};
-    for (const ColourEntry& swatch : ColourPalette())
-        read.emplace_back(kButton, EntryName(swatch));
+    for (const ColourEntry& swatch : ColourPalette()) read.emplace_back(kButton, EntryName(swatch));
     for (const SymbolEntry& symbol : SymbolPalette())
         read.emplace_back(kButton, symbol.glyph + ", code " + std::to_string(symbol.code));
     read.emplace_back(kButton, "minimise");

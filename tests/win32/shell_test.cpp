@@ -158,7 +158,8 @@ TEST_F(Win32ShellTest, PalettesNameTheirEntriesInTooltips) {
         tips.push_back(text);
     }
     EXPECT_EQ(tips.size(), 27u + 24u);
-    for (const wchar_t* expected : {L"^1: the game draws it red", L"^&: the game draws it magenta", L"^@: the game draws it black", L"digit 1 in a ring, code 28"})
+    for (const wchar_t* expected : {L"^1: the game draws it red", L"^&: the game draws it magenta",
+                                    L"^@: the game draws it black", L"digit 1 in a ring, code 28"})
         EXPECT_NE(std::ranges::find(tips, expected), tips.end()) << WideToUtf8(expected);
 }
 
