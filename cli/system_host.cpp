@@ -31,7 +31,9 @@ private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
     std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
     WaitingStore waiting_ = history_->WaitingBeside();
-    PointedFolder pointed_ = PointedFolder::Counts;
+    // WINEPREFIX means that prefix alone, as --prefix does: a game folder
+    // chosen in the windows is another place.
+    PointedFolder pointed_ = WinePrefixGiven() ? PointedFolder::LeftOut : PointedFolder::Counts;
 };
 
 }  // namespace

@@ -17,4 +17,7 @@ CommandSystem ThisCommandSystem();
 // path from), or none once it is set.
 std::optional<std::string> UseWinePrefix(const std::filesystem::path& prefix);
 
+// Whether WINEPREFIX names the one prefix to look in, as --prefix does.
+bool WinePrefixGiven();
+
 }  // namespace sof2

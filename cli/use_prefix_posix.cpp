@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cli/use_prefix.h"
+#include "wine/wine_prefix.h"
 
 namespace sof2 {
 
@@ -22,5 +23,7 @@ std::optional<std::string> UseWinePrefix(const std::filesystem::path& prefix) {
         return std::error_code(errno, std::generic_category()).message();
     return std::nullopt;
 }
+
+bool WinePrefixGiven() { return WinePrefixVariable().has_value(); }
 
 }  // namespace sof2

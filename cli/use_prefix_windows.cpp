@@ -7,4 +7,6 @@ CommandSystem ThisCommandSystem() { return CommandSystem::Windows; }
 
 std::optional<std::string> UseWinePrefix(const std::filesystem::path&) { return "there are no Wine prefixes here"; }
 
+bool WinePrefixGiven() { return false; }
+
 }  // namespace sof2
