@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "launchers/game_places.h"
 #include "platform/heap.h"
 #include "platform/registry.h"
+#include "qt/display_check.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_waiter.h"
 #include "qt/qt_shell.h"
@@ -18,6 +20,10 @@
 int main(int argc, char** argv) {
     // A command runs without windows, so without a display.
     if (argc > 1) return sof2::RunSystemCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto why = sof2::WhyNoDisplay()) {
+        std::fprintf(stderr, "sof2name: %s (the commands run without one: sof2name --help lists them)\n", why->c_str());
+        return 1;
+    }
     sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(sof2::kDialogTitle));
