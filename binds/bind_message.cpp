@@ -67,6 +67,7 @@ BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceA
                               [&](std::string_view line) -> std::optional<std::string_view> {
                                   if (!BindsKey(line, key)) return std::nullopt;
                                   ++out.bound;
+                                  out.boundLines.emplace_back(line);
                                   return bindLine;
                               });
     if (out.bound > 0 && !replaceAgreed) return out;
@@ -87,9 +88,11 @@ std::string BindWords(const BindRequest& request, std::size_t replaced) {
     return replaced == 0 ? bind + " added" : bind + ", " + AnsiToUtf8(request.key) + " replaced";
 }
 
-std::string BoundAlready(const BindRequest& request, std::size_t lines) {
-    return AnsiToUtf8(request.key) + " is bound already, by " + std::to_string(lines) +
-           (lines == 1 ? " line" : " lines") + " of the file. Nothing was written";
+std::string BoundAlready(const BindRequest& request, const std::vector<std::string>& lines) {
+    std::string said = AnsiToUtf8(request.key) + " is bound already, by " + std::to_string(lines.size()) +
+                       (lines.size() == 1 ? " line" : " lines") + " of the file: ";
+    for (std::size_t i = 0; i < lines.size(); ++i) said += (i == 0 ? "" : "; ") + AnsiToUtf8(lines[i]);
+    return said + ". Nothing was written";
 }
 
 namespace {
@@ -139,7 +142,7 @@ EditStatus WriteBind(const std::filesystem::path& configFile, const BindRequest&
         },
         dialogs, access, options);
     if (aborted) Aborted(dialogs);
-    if (status == EditStatus::Declined && !aborted) dialogs.Message(BoundAlready(request, outcome.bound) + ".");
+    if (status == EditStatus::Declined && !aborted) dialogs.Message(BoundAlready(request, outcome.boundLines) + ".");
     if (status == EditStatus::Written)
         for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
     return status;

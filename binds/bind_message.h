@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
@@ -37,8 +38,9 @@ struct BindOutcome {
     // The lines to write; none when the key is bound and replacing it was
     // not agreed to.
     std::optional<LineBuffer> lines;
-    std::size_t bound = 0;   // lines that bound the key already
-    std::size_t placed = 0;  // bind lines put in: one per line replaced, or the one added
+    std::size_t bound = 0;                // lines that bound the key already
+    std::vector<std::string> boundLines;  // as they were, ANSI bytes
+    std::size_t placed = 0;               // bind lines put in: one per line replaced, or the one added
 };
 
 // Why the request's bind line is too long for the game (LineTooLong); none
@@ -57,8 +59,9 @@ std::string BoundConfirmation(const BindRequest& request);
 // "... F5 replaced" where lines bound the key.
 std::string BindWords(const BindRequest& request, std::size_t replaced);
 
-// What is said where the key is bound and replacing it was not agreed to, UTF-8.
-std::string BoundAlready(const BindRequest& request, std::size_t lines);
+// What is said where the key is bound and replacing it was not agreed to,
+// UTF-8: what the key does now, the lines that bind it.
+std::string BoundAlready(const BindRequest& request, const std::vector<std::string>& lines);
 
 // Whether a bind replaces the lines that bind its key already.
 enum class ReplaceBound { Ask, Yes, No };

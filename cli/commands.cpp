@@ -56,8 +56,23 @@ void Print(std::ostream& stream, const std::string& text) {
     stream << lines << '\n';
 }
 
-void PrintAll(std::ostream& stream, const std::vector<std::string>& texts) {
-    for (const auto& text : texts) Print(stream, text);
+// What the command says on standard error: every line of it starts with
+// the program's name, as a script's log shows whose words they are; a box's
+// empty lines go.
+void Say(std::ostream& err, std::string_view text) {
+    constexpr std::string_view kName = "sof2name: ";
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) err << (line.starts_with(kName) ? "" : kName) << line << '\n';
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+}
+
+void SayAll(std::ostream& err, const std::vector<std::string>& texts) {
+    for (const auto& text : texts) Say(err, text);
 }
 
 // The file a command works on; where the game was looked for, also its keys,
@@ -150,7 +165,8 @@ private:
             for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
         }
         if (status == kRefused && outcome.bound > 0 && !outcome.lines)
-            err_ << BoundAlready(request, outcome.bound) << "; --replace replaces every line that binds it.\n";
+            Say(err_, VisibleText(BoundAlready(request, outcome.boundLines), false) +
+                          "; --replace replaces every line that binds it.");
         return status;
     }
 
@@ -166,7 +182,7 @@ private:
             return change;
         });
         if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
-        if (boundNowhere) err_ << BoundByNoLine(*key) << '\n';
+        if (boundNowhere) Say(err_, BoundByNoLine(*key));
         return status;
     }
 
@@ -179,7 +195,7 @@ private:
         if (!history || history->unavailable()) return NoHistory(history);
         const auto entries = history->Entries(target.configFile);
         if (entries.empty() && host_.Files().Inspect(target.configFile) == PathKind::Missing) {
-            Print(err_, NoSuchFile(target.configFile));
+            Say(err_, NoSuchFile(target.configFile));
             return kFailed;
         }
         for (const auto& entry : entries)
@@ -241,7 +257,7 @@ private:
         CommandDialogs files;
         BoundMessages lists;
         if (!AppendBoundMessagesFrom(target.configFile, files, lists, host_.Files())) {
-            PrintAll(err_, files.said);
+            SayAll(err_, files.said);
             return kFailed;
         }
         PrintItems("global", lists.global);
@@ -286,8 +302,8 @@ private:
     }
 
     ExitStatus NotLocated(const FoundGame& game) {
-        err_ << "SOF2 could not be located: " << game.places->SearchSummary() << ":\n";
-        for (const auto& place : game.places->SearchedPlaces()) err_ << "  " << place << '\n';
+        Say(err_, "SOF2 could not be located: " + game.places->SearchSummary() + ":");
+        for (const auto& place : game.places->SearchedPlaces()) Say(err_, "  " + place);
         return kFailed;
     }
 
@@ -299,22 +315,22 @@ private:
             // A file named on purpose that is not there is a mistyped name:
             // a write says so as it reads, a list says so here.
             if (writes || mayBeGone || host_.Files().Inspect(target.configFile) != PathKind::Missing) return kDone;
-            Print(err_, NoSuchFile(target.configFile));
+            Say(err_, NoSuchFile(target.configFile));
             return kFailed;
         }
         const FoundGame found = FindGame();
         if (found.found.empty()) return NotLocated(found);
         if (!found.inUse && writes) {
-            err_ << "SOF2 is installed more than once, and none was chosen in the windows: give "
-                 << InstallationOptions(host_.System()) << ". Found:\n";
-            for (const auto& installation : found.found) err_ << ListedLine(installation, host_.Files()) << '\n';
+            Say(err_, "SOF2 is installed more than once, and none was chosen in the windows: give " +
+                          std::string(InstallationOptions(host_.System())) + ". Found:");
+            for (const auto& installation : found.found) Say(err_, ListedLine(installation, host_.Files()));
             return kUsage;
         }
         const Installation& game = found.found[found.inUse.value_or(0)];
         const NativePathMapper paths = GamePaths(game, host_.Files());
         const auto configFile = ConfigFileOnThisSystem(game.record.configDir, paths);
         if (!configFile.path) {
-            Print(err_, configFile.notOnThisSystem + "\r\n\r\n--config FILE edits a file given directly.");
+            Say(err_, configFile.notOnThisSystem + "\r\n\r\n--config FILE edits a file given directly.");
             return kFailed;
         }
         target = {*configFile.path, game.place.registry, paths(BackupFileIn(game.record.configDir))};
@@ -327,9 +343,10 @@ private:
     ExitStatus Write(const Target& target, WaitingChange waiting, const EditPass& pass) {
         if (line_.force || !host_.GameRunning()) return Edit(target, pass);
         if (!line_.whenGameQuits) {
-            err_ << "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
-                    "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
-                    "writes once the game has quit.\n";
+            Say(err_,
+                "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
+                "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
+                "writes once the game has quit.");
             return kRefused;
         }
         waiting.withoutHistory = line_.withoutHistory;
@@ -381,12 +398,12 @@ private:
                 KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
             };
         const auto status = EditFile(target.configFile, pass, files, access, options);
-        PrintAll(err_, files.said);
+        SayAll(err_, files.said);
         // At start the windows say this before any change; here it comes after one.
         if (!backup.said.empty())
             err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
                     "change keeps, was not:\n";
-        PrintAll(err_, backup.said);
+        SayAll(err_, backup.said);
         if (status == EditStatus::NotKept)
             err_ << "sof2name: --without-history makes the change all the same, with no way to undo it.\n";
         if (status == EditStatus::Declined) return kRefused;
@@ -410,8 +427,7 @@ private:
         WriteAllWaiting(*store, [this] { return host_.GameRunning(); }, said, {host_.Files(), noElevation},
                         host_.History(), WithoutHistory::Refuse, {});
         for (const auto& text : said.said) {
-            err_ << "sof2name: a change that waited for SOF2 to quit: ";
-            Print(err_, text);
+            Say(err_, "a change that waited for SOF2 to quit: " + text);
         }
     }
 
@@ -436,7 +452,8 @@ private:
 
     // Until the game has quit and its own last write of the file is done.
     void WaitForTheGameToQuit(const std::filesystem::path& configFile) {
-        err_ << "SOF2 is running: the change waits until it has quit.\n" << std::flush;
+        Say(err_, "SOF2 is running: the change waits until it has quit.");
+        err_.flush();
         host_.WaitForGameToQuit();
         GameQuitWatch watch([this] { return host_.GameRunning(); },
                             [&] { return host_.Files().Read(configFile).stamp; });

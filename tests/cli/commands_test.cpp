@@ -210,8 +210,8 @@ TEST_F(CommandsTest, AListThatCannotBePrintedFailsAChangeMadeIsDone) {
         {{"bind", "F5", "gg"},
          kRefused,
          file,
-         "F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line that binds "
-         "it.\n"},
+         "sof2name: F5 is bound already, by 1 line of the file: bind F5 \"say hi\". Nothing was written; --replace "
+         "replaces every line that binds it.\n"},
     };
     for (const bool whenFlushed : {false, true})
         for (const auto& c : cases) {
@@ -323,10 +323,11 @@ TEST_F(CommandsTest, WhileTheGameRunsAWriteIsRefusedUnlessForced) {
         EXPECT_EQ(refused.status, kRefused);
         EXPECT_EQ(refused.out, "");
         // The options' words, not a question that nobody was asked.
-        EXPECT_EQ(refused.err,
-                  "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this change "
-                  "may be lost. Nothing was written; --force writes all the same, --when-game-quits writes once the "
-                  "game has quit.\n");
+        EXPECT_EQ(
+            refused.err,
+            "sof2name: SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
+            "change may be lost. Nothing was written; --force writes all the same, --when-game-quits writes once the "
+            "game has quit.\n");
         EXPECT_EQ(ReadBytes(configFile), old);
 
         auto forced = c.words;
@@ -345,7 +346,7 @@ TEST_F(CommandsTest, WhenTheGameQuitsTheChangeIsWrittenOnTheGamesLastWrite) {
     const auto outcome = Run({"set-name", "New", "--when-game-quits"});
     EXPECT_EQ(outcome.status, kDone);
     EXPECT_EQ(outcome.out, "multiplayer name set to New\n");
-    EXPECT_EQ(outcome.err, "SOF2 is running: the change waits until it has quit.\n");
+    EXPECT_EQ(outcome.err, "sof2name: SOF2 is running: the change waits until it has quit.\n");
     EXPECT_EQ(ReadBytes(configFile), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
 }
 
@@ -403,8 +404,8 @@ TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
          kRefused,
          bound,
          "",
-         "F5 is bound already, by 2 lines of the file. Nothing was written; --replace replaces every line that "
-         "binds it.\n"},
+         "sof2name: F5 is bound already, by 2 lines of the file: bind f5 \"say hi\"; bind F5 \"say_team yo\". "
+         "Nothing was written; --replace replaces every line that binds it.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words[1] + ' ' + c.words[2]);
@@ -495,8 +496,8 @@ TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {
             const auto outcome = Run(c.words);
             EXPECT_EQ(outcome.status, kFailed);
             EXPECT_EQ(outcome.out, "");
-            EXPECT_TRUE(outcome.err.starts_with("error: could not read the file\n\n")) << outcome.err;
-            EXPECT_TRUE(outcome.err.ends_with("\n\nNothing was changed.\n")) << outcome.err;
+            EXPECT_TRUE(outcome.err.starts_with("sof2name: error: could not read the file\nsof2name: ")) << outcome.err;
+            EXPECT_TRUE(outcome.err.ends_with("\nsof2name: Nothing was changed.\n")) << outcome.err;
             EXPECT_TRUE(unreadable.Untouched());
         }
     }
@@ -506,7 +507,7 @@ TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {
         SCOPED_TRACE(c.words[0] + " on a folder");
         const auto outcome = Run(c.words);
         EXPECT_EQ(outcome.status, kFailed);
-        EXPECT_TRUE(outcome.err.starts_with("error: not an ordinary file\n\n")) << outcome.err;
+        EXPECT_TRUE(outcome.err.starts_with("sof2name: error: not an ordinary file\nsof2name: ")) << outcome.err;
         EXPECT_TRUE(fs::is_directory(configFile));
     }
     EXPECT_FALSE(fs::exists(backupFile));
@@ -517,8 +518,8 @@ TEST_F(CommandsTest, AGameFolderNotOnThisSystemGivesOne) {
     const auto outcome = Run({"set-name", "New"});
     EXPECT_EQ(outcome.status, kFailed);
     EXPECT_EQ(outcome.err,
-              "error: the game's folder is not on this system\n\n\\\\server\\SOF2\\base\\mp\\sof2mp.cfg\n\n"
-              "--config FILE edits a file given directly.\n");
+              "sof2name: error: the game's folder is not on this system\nsof2name: "
+              "\\\\server\\SOF2\\base\\mp\\sof2mp.cfg\nsof2name: --config FILE edits a file given directly.\n");
 }
 
 TEST_F(CommandsTest, NoGameGivesOneAndConfigNeedsNone) {
@@ -526,7 +527,8 @@ TEST_F(CommandsTest, NoGameGivesOneAndConfigNeedsNone) {
     for (const auto& words : {std::vector<std::string>{"set-name", "New"}, {"binds"}, {"where"}}) {
         const auto outcome = Run(words);
         EXPECT_EQ(outcome.status, kFailed) << words[0];
-        EXPECT_EQ(outcome.err, "SOF2 could not be located: looked in the test's places:\n  the test's places\n")
+        EXPECT_EQ(outcome.err,
+                  "sof2name: SOF2 could not be located: looked in the test's places:\nsof2name:   the test's places\n")
             << words[0];
     }
     const fs::path elsewhere = folder / "given.cfg";
@@ -554,7 +556,8 @@ TEST_F(CommandsTest, ABackupThatFailsIsAWarningAfterTheChange) {
     EXPECT_EQ(outcome.out, "multiplayer name set to Second\n");
     EXPECT_TRUE(
         outcome.err.starts_with("sof2name: warning: the change was made, but the copy of the file as it was, "
-                                "which the first change keeps, was not:\nerror: not an ordinary file\n\n" +
+                                "which the first change keeps, was not:\nsof2name: error: not an ordinary file\n"
+                                "sof2name: " +
                                 DisplayPath(backupFile) + "\n"))
         << outcome.err;
     EXPECT_EQ(ReadBytes(configFile), "seta name \"Second\"\r\n");
@@ -575,13 +578,14 @@ TEST_F(CommandsTest, AmongSeveralInstallationsAWriteTakesTheOneChosenOrAsks) {
     const auto asked = Run({"set-name", "New"});
     EXPECT_EQ(asked.status, kUsage);
     EXPECT_TRUE(
-        asked.err.starts_with("SOF2 is installed more than once, and none was chosen in the windows: give "
+        asked.err.starts_with("sof2name: SOF2 is installed more than once, and none was chosen in the windows: give "
                               "--config FILE or --prefix DIR. Found:\n"))
         << asked.err;
     host.system = CommandSystem::Windows;
     const auto askedOnWindows = Run({"set-name", "New"});
     EXPECT_TRUE(askedOnWindows.err.starts_with(
-        "SOF2 is installed more than once, and none was chosen in the windows: give --config FILE. Found:\n"))
+        "sof2name: SOF2 is installed more than once, and none was chosen in the windows: give --config FILE. "
+        "Found:\n"))
         << askedOnWindows.err;
     host.system = CommandSystem::Linux;
     EXPECT_NE(asked.err.find("\tC:\\Games\\SOF2\\base\\mp\tLutris\tGOG edition"), std::string::npos) << asked.err;

@@ -193,7 +193,7 @@ TEST_F(HistoryTest, WhatWasNotWrittenIsNotListed) {
     WriteBytes(cfg, bytes);
     const auto unbound = Command({"unbind", "F9"});
     EXPECT_EQ(unbound.status, kRefused);
-    EXPECT_EQ(unbound.err, "F9 is bound by no line of the file. Nothing was written.\n");
+    EXPECT_EQ(unbound.err, "sof2name: F9 is bound by no line of the file. Nothing was written.\n");
     EXPECT_EQ(Command({"bind", "F5", "gg"}).status, kRefused);
     EXPECT_EQ(Command({"set-name", "a\"b"}).status, kUsage);
     const auto unknown = Command({"restore", "4"});

@@ -187,21 +187,24 @@ TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatIt
          std::nullopt,
          kFailed,
          "",
-         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         "sof2name: error: could not read the file\nsof2name: " + kShown +
+             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
          std::nullopt},
         {"the same for a bind",
          {"bind", "F5", "gg"},
          std::nullopt,
          kFailed,
          "",
-         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         "sof2name: error: could not read the file\nsof2name: " + kShown +
+             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
          std::nullopt},
         {"and for a list, never an empty one",
          {"binds"},
          std::nullopt,
          kFailed,
          "",
-         "error: could not read the file\n\n" + kShown + "\n\nThere is no such file.\n\nNothing was changed.\n",
+         "sof2name: error: could not read the file\nsof2name: " + kShown +
+             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -230,8 +233,9 @@ TEST(HostileInput, APathBelowAFileIsAnErrorNeverAMissingFile) {
         const std::string path = kFile.string() + tail;
         EXPECT_EQ(RunCommandLine({"set-name", "New", "--config", path}, host, out, err), kFailed);
         EXPECT_EQ(err.str(),
-                  "error: not an ordinary file\n\n" + DisplayPath(path) +
-                      "\n\nA part of this path that should be a folder is a file.\n\nNothing was written.\n");
+                  "sof2name: error: not an ordinary file\nsof2name: " + DisplayPath(path) +
+                      "\nsof2name: A part of this path that should be a folder is a file.\nsof2name: Nothing was "
+                      "written.\n");
         EXPECT_EQ(host.files.files.at(kFile), kOld);
         EXPECT_EQ(host.files.files.size(), 1u);
     }
@@ -265,9 +269,10 @@ TEST(HostileInput, ALockKeptByAnotherOfOursIsReportedAndNothingWritten) {
     host.files.lockBusy = true;
     const auto outcome = RunOnFile(host, {"set-name", "New"});
     EXPECT_EQ(outcome.status, kFailed);
-    EXPECT_EQ(outcome.err, "error: could not write the file\n\n" + kShown +
-                               "\n\nAnother sof2name is changing this file and did not finish in time. Try again in a "
-                               "moment. (Resource temporarily unavailable)\n\nNothing was changed.\n");
+    EXPECT_EQ(outcome.err,
+              "sof2name: error: could not write the file\nsof2name: " + kShown +
+                  "\nsof2name: Another sof2name is changing this file and did not finish in time. Try "
+                  "again in a moment. (Resource temporarily unavailable)\nsof2name: Nothing was changed.\n");
     EXPECT_EQ(host.files.files.at(kFile), kOld);
 }
 

@@ -726,8 +726,8 @@ def command_line_writes_as_the_windows_do(p):
     # The first write kept the file as it was.
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
     run(3, "bind", "F5", "gg", "--team", out="",
-        err="F5 is bound already, by 1 line of the file. Nothing was written; --replace replaces every line "
-            "that binds it.\n")
+        err="sof2name: F5 is bound already, by 1 line of the file: bind F5 \"say hi\". Nothing was written; "
+            "--replace replaces every line that binds it.\n")
     expect_bytes(p.config_file, crlf_lines(b'seta name "^1B\xf6b"', b'bind F5 "say hi"'))
     run(0, "bind", "F5", "gg", "--team", "--replace", out="team message: 'gg' was bound to F5\n")
     run(0, "bind", "F6", "go go", out="global message: 'go go' was bound to F6\n")
@@ -742,7 +742,7 @@ def command_line_writes_as_the_windows_do(p):
     expect(os.path.samefile(p.native_path(fields[0]), p.config_dir), f"where's folder {fields[0]!r} is not ConfigDir")
 
     p.start_game()
-    run(3, "set-name", "Bar", out="", err="SOF2 is running: it rewrites sof2mp.cfg")
+    run(3, "set-name", "Bar", out="", err="sof2name: SOF2 is running: it rewrites sof2mp.cfg")
     expect_bytes(p.config_file, written)
     run(0, "set-name", "Bar", "--force", out="multiplayer name set to Bar\n")
     p.stop_game()
