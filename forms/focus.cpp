@@ -29,9 +29,13 @@ bool TakesFocus(const Control& control) { return IsBox(control) || control.trigg
 
 std::vector<const Control*> FocusOrder(const FormLayout& layout) { return InReadingOrder(layout, TakesFocus); }
 
-const Control* NextFocus(const FormLayout& layout, const Control* from, bool forward) {
-    const std::vector<const Control*> order = FocusOrder(layout);
+const Control* NextFocus(const FormLayout& layout, const Control* from, bool forward, const PaletteStops& stops) {
+    std::vector<const Control*> order = FocusOrder(layout);
+    std::erase_if(order,
+                  [&](const Control* c) { return c->palette != Palette::None && c->entry != stops.of(c->palette); });
     if (order.empty()) return nullptr;
+    // From anywhere in a palette, as from its stop.
+    if (from && from->palette != Palette::None) from = EntryIn(layout, from->palette, stops.of(from->palette));
     const auto at = std::ranges::find(order, from);
     if (at == order.end()) return forward ? order.front() : order.back();
     const auto index = static_cast<std::size_t>(at - order.begin());
@@ -50,6 +54,8 @@ const Control* GridStep(const FormLayout& layout, const Control& from, Key key) 
     case Key::Right: to = column + 1 < columns ? from.entry + 1 : from.entry; break;
     case Key::Up: to = row > 0 ? from.entry - columns : from.entry; break;
     case Key::Down: to = row + 1 < rows ? from.entry + columns : from.entry; break;
+    case Key::Home: to = 0; break;
+    case Key::End: to = Entries(from.palette) - 1; break;
     default: return nullptr;
     }
     return EntryIn(layout, from.palette, to);

@@ -132,7 +132,7 @@ void WindowController::KeyPressed(WindowId window, Key key) {
     switch (key) {
     case Key::Tab:
     case Key::BackTab:
-        if (const Control* next = NextFocus(form, focus, key == Key::Tab)) MoveFocus(window, *next);
+        if (const Control* next = NextFocus(form, focus, key == Key::Tab, paletteStops_)) MoveFocus(window, *next);
         return;
     case Key::Enter:
     case Key::Space:
@@ -142,6 +142,8 @@ void WindowController::KeyPressed(WindowId window, Key key) {
     case Key::Right:
     case Key::Up:
     case Key::Down:
+    case Key::Home:
+    case Key::End:
         if (const Control* to = focus ? GridStep(form, *focus, key) : nullptr) MoveFocus(window, *to);
         return;
     case Key::Escape:
@@ -159,6 +161,8 @@ void WindowController::BoxFocused(WindowId window, const Control& box) { focus_[
 
 void WindowController::MoveFocus(WindowId window, const Control& control) {
     focus_[Index(window)] = &control;
+    // A palette is one Tab stop, where its focus was last.
+    if (control.palette != Palette::None) paletteStops_.of(control.palette) = control.entry;
     shell_.Focus(window, control);
 }
 

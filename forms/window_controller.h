@@ -166,6 +166,7 @@ private:
     bool choosing_ = false;
     std::optional<std::size_t> choice_;
     std::array<const Control*, kWindowCount> focus_{};
+    PaletteStops paletteStops_;
     // The preview went away with main as main was minimised.
     bool previewAway_ = false;
     Registry* placesKeeper_ = nullptr;

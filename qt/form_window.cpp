@@ -65,6 +65,8 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Up: return Key::Up;
     case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_End: return Key::End;
     case Qt::Key_Escape: return Key::Escape;
     case Qt::Key_Menu: return Key::Menu;
     case Qt::Key_F8: return Key::History;

@@ -36,6 +36,8 @@ std::optional<Key> KeyOf(WPARAM virtualKey) {
     case VK_RIGHT: return Key::Right;
     case VK_UP: return Key::Up;
     case VK_DOWN: return Key::Down;
+    case VK_HOME: return Key::Home;
+    case VK_END: return Key::End;
     case VK_ESCAPE: return Key::Escape;
     case VK_APPS: return Key::Menu;
     case VK_F8: return Key::History;

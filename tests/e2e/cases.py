@@ -353,8 +353,9 @@ def keyboard_alone_names_binds_and_views(p):
     # The first swatch, three rows down: red.
     p.desktop.keys(*["Tab"] * 5, "Down", "Down", "Down", "Return")
     p.desktop.type("Z")                             # typing goes on in the name box
-    # Round the other way to the last symbol, then up and left to the ringed 1.
-    p.desktop.keys(*["shift+Tab"] * 3, *["Up"] * 3, *["Left"] * 5, "space")
+    # Round the other way to the symbols, one Tab stop; End to the last, then
+    # up and left to the ringed 1.
+    p.desktop.keys(*["shift+Tab"] * 3, "End", *["Up"] * 3, *["Left"] * 5, "space")
     p.desktop.keys("Tab", "Return")                 # "set mp name"
     p.answer("Return")
     name = b'"Bar^1Z\x1c"'

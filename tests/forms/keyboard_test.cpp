@@ -132,14 +132,40 @@ TEST_F(KeyboardTest, TabAndArrowsReachASwatchAndEnterInsertsItThenTypingGoesOnIn
     EXPECT_EQ(shell.focus.back(), "main mpname") << "the caret back in the name box";
     EXPECT_EQ(Focused(WindowId::Main), "mpname");
 
-    // Shift+Tab from the name box goes round to the frame, then the symbols.
+    // Shift+Tab from the name box goes round to the frame, then the symbols,
+    // one stop, at their first as none was visited; End and Home go to a
+    // palette's last and first.
     shell.caret = 5;
     Press(WindowId::Main, {Key::BackTab, Key::BackTab, Key::BackTab});
+    EXPECT_EQ(Focused(WindowId::Main), "Image1");
+    Press(WindowId::Main, {Key::End});
     EXPECT_EQ(Focused(WindowId::Main), "Image24");
     Press(WindowId::Main, {Key::Up, Key::Up, Key::Up, Key::Left, Key::Left, Key::Left, Key::Left, Key::Left});
     EXPECT_EQ(Focused(WindowId::Main), "Image1");
+    Press(WindowId::Main, {Key::End, Key::Home});
+    EXPECT_EQ(Focused(WindowId::Main), "Image1");
     Press(WindowId::Main, {Key::Space});
     EXPECT_EQ(shell.nameBox, "Bob^1\x1C");
+}
+
+// A palette is one Tab stop: a round of main takes nine presses, and a
+// palette's stop is where its focus was last.
+TEST_F(KeyboardTest, EachPaletteIsOneTabStopThatKeepsItsPlace) {
+    const Names round = {"mpname", "setmp", "Label7", "Label4", "Label38", "Label11", "Image1", "Label40", "Label42"};
+    Names visited;
+    for (std::size_t i = 0; i < round.size() + 1; ++i) {
+        Press(WindowId::Main, {Key::Tab});
+        visited.push_back(Focused(WindowId::Main));
+    }
+    EXPECT_EQ(Names(visited.begin(), visited.end() - 1), round);
+    EXPECT_EQ(visited.back(), "mpname") << "round again";
+    // Into the colours, down a row; out to the symbols and back: the same swatch.
+    Press(WindowId::Main, {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Down});
+    EXPECT_EQ(Focused(WindowId::Main), "Label12");
+    Press(WindowId::Main, {Key::Tab});
+    EXPECT_EQ(Focused(WindowId::Main), "Image1");
+    Press(WindowId::Main, {Key::BackTab});
+    EXPECT_EQ(Focused(WindowId::Main), "Label12");
 }
 
 TEST_F(KeyboardTest, EnterAndSpaceActOnlyOnADrawnControl) {

@@ -97,6 +97,8 @@ private:
         case sof2::Key::Right: return {Qt::Key_Right, {}};
         case sof2::Key::Up: return {Qt::Key_Up, {}};
         case sof2::Key::Down: return {Qt::Key_Down, {}};
+        case sof2::Key::Home: return {Qt::Key_Home, {}};
+        case sof2::Key::End: return {Qt::Key_End, {}};
         case sof2::Key::Escape: return {Qt::Key_Escape, {}};
         case sof2::Key::Menu: return {Qt::Key_Menu, {}};
         case sof2::Key::History: return {Qt::Key_F8, {}};

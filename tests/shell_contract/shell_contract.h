@@ -185,7 +185,10 @@ TYPED_TEST_P(ShellContract, TheKeyboardReachesThePalettesAndActsAsAClick) {
     w.Key(WindowId::Main, Key::Enter);
     EXPECT_EQ(w.NameBox(), u"Bob^1");
     EXPECT_TRUE(w.NameBoxHasFocus()) << "typing goes on in the name box";
+    // The symbols are one stop; End and Home reach the shell's keys too.
     for (int i = 0; i < 3; ++i) w.Key(WindowId::Main, Key::BackTab);
+    EXPECT_EQ(w.program().Focused(WindowId::Main)->name, "Image1");
+    w.Key(WindowId::Main, Key::End);
     EXPECT_EQ(w.program().Focused(WindowId::Main)->name, "Image24");
     for (const Key key : {Key::Up, Key::Up, Key::Up, Key::Left, Key::Left, Key::Left, Key::Left, Key::Left})
         w.Key(WindowId::Main, key);

@@ -135,6 +135,8 @@ private:
         case sof2::Key::Right: return VK_RIGHT;
         case sof2::Key::Up: return VK_UP;
         case sof2::Key::Down: return VK_DOWN;
+        case sof2::Key::Home: return VK_HOME;
+        case sof2::Key::End: return VK_END;
         case sof2::Key::Escape: return VK_ESCAPE;
         case sof2::Key::Menu: return VK_APPS;
         case sof2::Key::History: return VK_F8;
