@@ -125,8 +125,35 @@ void WindowController::RunAction(WindowId window, const Control& control) {
     }
 }
 
+void WindowController::SetNotFound() {
+    if (std::exchange(notFound_, true)) return;
+    MoveFocus(WindowId::LoadUp, *layout(WindowId::LoadUp).Named(kSplashChooseFolder.name));
+}
+
+// The not-found splash's choices: its labels are pressed, not clicked, so
+// that its own order is its own.
+void WindowController::SplashKeyPressed(Key key) {
+    const FormLayout& form = layout(WindowId::LoadUp);
+    const Control* choose = form.Named(kSplashChooseFolder.name);
+    const Control* end = form.Named(kSplashStatus.name);
+    switch (key) {
+    case Key::Tab:
+    case Key::BackTab: return MoveFocus(WindowId::LoadUp, Focused(WindowId::LoadUp) == choose ? *end : *choose);
+    case Key::Enter:
+    case Key::Space:
+        if (Focused(WindowId::LoadUp) == choose) return RunAction(WindowId::LoadUp, *choose);
+        return shell_.EndProgram();
+    case Key::Escape: return shell_.EndProgram();
+    default: return;
+    }
+}
+
 void WindowController::KeyPressed(WindowId window, Key key) {
     const Busy busy(busy_);
+    if (window == WindowId::LoadUp) {
+        if (notFound_) SplashKeyPressed(key);
+        return;
+    }
     const FormLayout& form = layout(window);
     const Control* focus = Focused(window);
     switch (key) {

@@ -52,6 +52,9 @@ public:
     // a box too: the focus moves, a drawn control acts, Esc closes a window
     // other than main as its own close does.
     void KeyPressed(WindowId window, Key key);
+    // The splash, once the game is not found, answers the keyboard: Tab
+    // moves between its two choices, to choose the game's folder or to end,
+    // Enter or Space takes the one marked, Esc ends.
     // The player put the keyboard focus in a box, with the mouse or the keys.
     void BoxFocused(WindowId window, const Control& box);
     // The control of the window that has the keyboard focus; null before any.
@@ -102,7 +105,7 @@ public:
     const std::string& configDir() const { return configDir_; }
     // The game was not found: a press on the splash then ends the program
     // instead of moving the splash.
-    void SetNotFound() { notFound_ = true; }
+    void SetNotFound();
     bool notFound() const { return notFound_; }
     // Whether the player pressed the splash's offer to choose the game's
     // folder since the last call.
@@ -131,6 +134,7 @@ private:
     // The caret goes back to the name box, so that typing goes on there.
     void FocusNameBox();
     void FocusFirst(WindowId window);
+    void SplashKeyPressed(Key key);
     void Minimise(WindowId window);
     // Puts a window where it was last, or else where it first opens.
     void Place(WindowId window);

@@ -160,6 +160,19 @@ def no_game_then_a_press_on_the_splash_ends(p):
 
 
 @case
+def no_game_then_the_keyboard_ends_from_the_splash(p):
+    """Not found, the splash answers the keyboard: Tab to the choice to end,
+    and Return; Esc would do as much."""
+    p.start()
+    splash = p.wait_window(SPLASH, "the splash")
+    time.sleep(2)
+    wait_keyboard(p, splash, "the splash")
+    p.desktop.keys("Tab", "Return")
+    expect(p.wait_exit(5) == 0, "the program did not end cleanly")
+    expect(p.left_untouched(), "files written without a game")
+
+
+@case
 def game_installed_while_the_splash_waits(p):
     p.start()
     p.wait_window(SPLASH, "the splash")

@@ -81,6 +81,32 @@ TEST_F(StartupDriverTest, StartShowsTheSplashAndRunsTheRoutineOnEveryTick) {
     EXPECT_TRUE(startup.TimerRunning());
 }
 
+// Not found, the splash answers the keyboard: its choice to choose the
+// game's folder is marked first, Tab moves to the one to end, Enter takes
+// the one marked, Esc ends.
+TEST_F(StartupDriverTest, TheNotFoundSplashAnswersTheKeyboard) {
+    const auto ends = [&] { return std::ranges::count(shell.log, std::string("end")); };
+    program.KeyPressed(WindowId::LoadUp, Key::Escape);
+    EXPECT_EQ(ends(), 0) << "searching, the splash takes no keys";
+    startup.Start();
+    timer.Tick();
+    ASSERT_TRUE(program.notFound());
+    ASSERT_NE(program.Focused(WindowId::LoadUp), nullptr);
+    EXPECT_EQ(program.Focused(WindowId::LoadUp)->name, "choose");
+    program.KeyPressed(WindowId::LoadUp, Key::Enter);
+    EXPECT_TRUE(program.TakeGameFolderAsked());
+    timer.Tick();
+    EXPECT_EQ(program.Focused(WindowId::LoadUp)->name, "choose") << "the mark stays where it is, tick after tick";
+    program.KeyPressed(WindowId::LoadUp, Key::Tab);
+    EXPECT_EQ(program.Focused(WindowId::LoadUp)->name, "stat");
+    program.KeyPressed(WindowId::LoadUp, Key::Space);
+    EXPECT_EQ(ends(), 1);
+    program.KeyPressed(WindowId::LoadUp, Key::BackTab);
+    EXPECT_EQ(program.Focused(WindowId::LoadUp)->name, "choose");
+    program.KeyPressed(WindowId::LoadUp, Key::Escape);
+    EXPECT_EQ(ends(), 2);
+}
+
 TEST_F(StartupDriverTest, FirstStartBacksUpAndHandsOverToMain) {
     test::WriteBytes(mp / "sof2mp.cfg", "seta name \"^1Foo\x1C\"\nbind F5 \"say gg\"");
     InstallGame();
