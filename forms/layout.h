@@ -128,6 +128,10 @@ struct FormLayout {
     int height = 0;
     Colour background = kButtonFace;
     std::vector<Control> controls;
+    // In the task bar and Alt+Tab, with the program's icon: the window a
+    // player looks for. Every other window belongs to main: it goes and
+    // comes back with main, and stays out of the task bar.
+    bool ownEntry = false;
 
     // The control of that name; null when there is none.
     const Control* Named(std::string_view controlName) const;

@@ -212,18 +212,24 @@ void WindowController::OpenMenu(WindowId window, bool atPointer) {
 }
 
 // The preview docked under main goes away with it, and comes back with it.
+// The windows that belong to main go away with it, and come back with it,
+// the preview docked under it again.
 void WindowController::Minimise(WindowId window) {
-    if (window == WindowId::Main && shell_.IsShown(WindowId::Preview)) {
-        previewAway_ = true;
-        shell_.Hide(WindowId::Preview);
-    }
+    if (window == WindowId::Main)
+        for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds, WindowId::Preview})
+            if (shell_.IsShown(other)) {
+                awayWithMain_.push_back(other);
+                shell_.Hide(other);
+            }
     shell_.Minimise(window);
 }
 
 void WindowController::Restored(WindowId window) {
-    if (window != WindowId::Main || !std::exchange(previewAway_, false)) return;
-    shell_.Dock(WindowId::Preview, WindowId::Main);
-    shell_.Show(WindowId::Preview);
+    if (window != WindowId::Main) return;
+    for (const WindowId other : std::exchange(awayWithMain_, {})) {
+        if (other == WindowId::Preview) shell_.Dock(WindowId::Preview, WindowId::Main);
+        shell_.Show(other);
+    }
 }
 
 void WindowController::KeepPlacesIn(Registry& user) {

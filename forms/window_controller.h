@@ -171,8 +171,8 @@ private:
     std::optional<std::size_t> choice_;
     std::array<const Control*, kWindowCount> focus_{};
     PaletteStops paletteStops_;
-    // The preview went away with main as main was minimised.
-    bool previewAway_ = false;
+    // The windows that went away with main as it was minimised.
+    std::vector<WindowId> awayWithMain_;
     Registry* placesKeeper_ = nullptr;
     WindowPlaces keptPlaces_;
     WindowPlaces places_;

@@ -206,7 +206,9 @@ FormLayout LoadUpLayout() {
                 Press(Label("choose", "", {60, 1110, 2340, 180}, kWhite, Align::Centred), Action::ChooseGameFolder),
                 Press(Label("looked", "", {60, 1455, 2340, 165}, kWhite, Align::Centred), Action::SplashPressed),
                 Picture("Image1", "splash", {0, -15, 2460, 1635}, Trigger::Press, Action::SplashPressed),
-            }};
+            },
+            // The program's one window until main shows.
+            true};
 }
 
 FormLayout MainLayout() {
@@ -214,7 +216,7 @@ FormLayout MainLayout() {
     const std::string caption = "mp name / message";
     const std::string colours = "colors: click to add";
     const std::string symbols = "symbols: click to add";
-    FormLayout layout{WindowId::Main, "main", 4560, 3300, kBlack, {}};
+    FormLayout layout{WindowId::Main, "main", 4560, 3300, kBlack, {}, true};
     auto& c = layout.controls;
     c = {
         TextBox("mpname", "Text1", {1470, 525, 2895, 285}, false),

@@ -85,7 +85,8 @@ int ReaderIndex(const FormLayout& layout, const Control& control) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormLayout& layout) : QWidget(nullptr, kFormWindowFlags), layout_(layout) {
+FormWindow::FormWindow(const FormLayout& layout)
+    : QWidget(nullptr, layout.ownEntry ? kOwnEntryFlags : kBelongingFlags), layout_(layout) {
     setObjectName(QString::fromStdString(layout_.name));
     setWindowTitle(QString::fromStdString(WindowTitle(layout_.id)));
     setFixedSize(layout_.width / kTwipsPerPixel, layout_.height / kTwipsPerPixel);
@@ -240,15 +241,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A minimised window was given a task-bar entry to come back by; once
-    // restored it goes back to having none.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() && windowType() != Qt::Tool) {
-        QTimer::singleShot(0, this, [this] {
-            setWindowFlags(kFormWindowFlags);
+    if (event->type() != QEvent::WindowStateChange || isMinimized() ||
+        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        return;
+    // A window that belongs to main was given a task-bar entry to come back
+    // by; once restored it goes back to having none.
+    QTimer::singleShot(0, this, [this] {
+        if (const Qt::WindowFlags own = layout_.ownEntry ? kOwnEntryFlags : kBelongingFlags; windowFlags() != own) {
+            setWindowFlags(own);
             show();
-            Q_EMIT restored();
-        });
-    }
+        }
+        Q_EMIT restored();
+    });
 }
 
 }  // namespace sof2

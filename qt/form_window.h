@@ -95,6 +95,8 @@ private:
 };
 
 // Frameless and kept off the task bar.
-inline constexpr Qt::WindowFlags kFormWindowFlags = Qt::FramelessWindowHint | Qt::Tool;
+// A window of its own in the task bar, or a tool window that belongs to main.
+inline constexpr Qt::WindowFlags kOwnEntryFlags = Qt::FramelessWindowHint | Qt::Window;
+inline constexpr Qt::WindowFlags kBelongingFlags = Qt::FramelessWindowHint | Qt::Tool;
 
 }  // namespace sof2

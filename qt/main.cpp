@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ int main(int argc, char** argv) {
     sof2::KeepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(sof2::kDialogTitle));
+    // The icon of main's task-bar entry, and the desktop file that names it.
+    QIcon icon;
+    for (const char* size : {"48", "64", "256"})
+        icon.addFile(QStringLiteral(":/icons/sof2name-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.sof2name"));
     // The frameless tool windows do not count as open windows for Qt, so the
     // closing of any message box would otherwise end the program; it ends only
     // through the "X" of main or the splash.

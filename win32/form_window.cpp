@@ -102,7 +102,8 @@ const wchar_t* FormWindow::ClassName() {
 FormWindow::FormWindow(const FormLayout& layout, Events events) : layout_(layout), events_(std::move(events)) {
     // Made as an overlapped window, which comes up where the system puts new
     // windows, then stripped of its frame.
-    CreateWindowExW(WS_EX_TOOLWINDOW, ClassName(), Utf8ToWide(WindowTitle(layout_.id)).c_str(), WS_OVERLAPPED,
+    CreateWindowExW(layout_.ownEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW, ClassName(),
+                    Utf8ToWide(WindowTitle(layout_.id)).c_str(), WS_OVERLAPPED,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
     SetWindowLongPtrW(window_, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
     CreateBoxes();
@@ -146,7 +147,7 @@ void FormWindow::Minimise() {
 }
 
 void FormWindow::LeaveTaskBar() {
-    if (!(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_APPWINDOW) || IsIconic(window_)) return;
+    if (layout_.ownEntry || !(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_APPWINDOW) || IsIconic(window_)) return;
     ShowWindow(window_, SW_HIDE);
     SetWindowLongPtrW(window_, GWL_EXSTYLE, WS_EX_TOOLWINDOW);
     ShowWindow(window_, SW_SHOW);

@@ -18,6 +18,11 @@ Win32Shell::Win32Shell(Dialogs& dialogs)
     : endProgram([] { ExitProcess(0); }), program_(*this, dialogs) {
     for (const WindowId id : kWindows)
         windows_[static_cast<std::size_t>(id)] = std::make_unique<FormWindow>(program_.layout(id), EventsOf(id));
+    // Every window but those of their own is owned by main: kept above it,
+    // and out of the task bar and Alt+Tab.
+    for (const WindowId id : kWindows)
+        if (!program_.layout(id).ownEntry)
+            SetWindowLongPtrW(handle(id), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(handle(WindowId::Main)));
     gameWatch_ = std::make_unique<Win32Timer>(handle(WindowId::Main));
     program_.NameBoxChanged();
 }

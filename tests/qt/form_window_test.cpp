@@ -272,24 +272,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, QtFormWindowColonsTest,
 struct SizeCase {
     const char* window;
     QSize size;
+    bool ownEntry;  // in the task bar
 };
 
 void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.window; }
 
 class QtFormWindowSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(QtFormWindowSizeTest, WindowsAreFramelessToolsOfTheirSize) {
+// Main and the splash are windows of their own, the rest tool windows.
+TEST_P(QtFormWindowSizeTest, WindowsAreFramelessOfTheirSize) {
     const SizeCase& c = GetParam();
     const Form form(kLayouts.at(QString::fromLatin1(c.window)));
     EXPECT_EQ(form.window.size(), c.size);
     EXPECT_TRUE(form.window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(form.window.windowType(), Qt::Tool);
+    EXPECT_EQ(form.window.windowType(), c.ownEntry ? Qt::Window : Qt::Tool);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QtFormWindowSizeTest,
-                         ::testing::Values(SizeCase{"LoadUp", QSize(163, 108)}, SizeCase{"main", QSize(304, 220)},
-                                           SizeCase{"viewbinds", QSize(433, 196)},
-                                           SizeCase{"bindvalues", QSize(232, 151)}),
+                         ::testing::Values(SizeCase{"LoadUp", QSize(163, 108), true},
+                                           SizeCase{"main", QSize(304, 220), true},
+                                           SizeCase{"viewbinds", QSize(433, 196), false},
+                                           SizeCase{"bindvalues", QSize(232, 151), false}),
                          [](const auto& param) { return test::CaseName(param.param.window); });
 
 TEST(QtFormWindowTest, EveryTextIsTahomaSmall) {

@@ -40,9 +40,13 @@ public:
     bool Visible(WindowId id) { return shell_.window(id).isVisible(); }
     bool Minimised(WindowId id) { return shell_.window(id).isMinimized(); }
     bool HasTaskBarEntry(WindowId id) { return shell_.window(id).windowType() != Qt::Tool; }
+    // Back from minimised, with the task-bar entry it has when not.
     bool Restore(WindowId id) {
         shell_.window(id).showNormal();
-        return QTest::qWaitFor([&] { return !HasTaskBarEntry(id); });
+        const bool back = QTest::qWaitFor(
+            [&] { return !Minimised(id) && HasTaskBarEntry(id) == shell_.window(id).layout().ownEntry; });
+        QTest::qWait(50);  // what the restore brings back with it
+        return back;
     }
     void MoveTo(WindowId id, int x, int y) { shell_.window(id).move(x, y); }
     std::pair<int, int> Position(WindowId id) { return {shell_.window(id).x(), shell_.window(id).y()}; }

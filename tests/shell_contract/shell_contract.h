@@ -224,26 +224,33 @@ TYPED_TEST_P(ShellContract, MinimisedMainTakesThePreviewWithIt) {
     EXPECT_EQ(w.Position(WindowId::Preview), std::make_pair(120, 90 + 220));
 }
 
-TYPED_TEST_P(ShellContract, MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone) {
+// Main is the window in the task bar and Alt+Tab; the others belong to it:
+// they go away with it and come back with it, where they were, and keep
+// out of the task bar but while one is minimised on its own.
+TYPED_TEST_P(ShellContract, MainIsInTheTaskBarAndTheOthersGoAndComeBackWithIt) {
     auto& w = this->windows;
     w.program().ShowMain();
     w.shell().Show(WindowId::ViewBinds);
     w.MoveTo(WindowId::BindValues, 300, 200);
+    EXPECT_TRUE(w.HasTaskBarEntry(WindowId::Main));
+    for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds, WindowId::Preview})
+        EXPECT_FALSE(w.HasTaskBarEntry(other));
     w.Click(WindowId::Main, kMainMinimise);
     EXPECT_TRUE(w.Minimised(WindowId::Main));
     EXPECT_TRUE(w.shell().IsShown(WindowId::Main)) << "a minimised window counts as shown";
     EXPECT_TRUE(w.HasTaskBarEntry(WindowId::Main)) << "a way back";
-    for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds}) {
-        EXPECT_FALSE(w.Minimised(other));
-        EXPECT_TRUE(w.Visible(other));
-    }
-    EXPECT_EQ(w.Position(WindowId::BindValues), std::make_pair(300, 200));
+    for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds, WindowId::Preview})
+        EXPECT_FALSE(w.Visible(other));
 
     EXPECT_TRUE(w.Restore(WindowId::Main));
-    EXPECT_FALSE(w.HasTaskBarEntry(WindowId::Main)) << "kept off the task bar again";
+    EXPECT_TRUE(w.HasTaskBarEntry(WindowId::Main));
     EXPECT_TRUE(w.Visible(WindowId::Main));
+    for (const WindowId other : {WindowId::BindValues, WindowId::ViewBinds, WindowId::Preview})
+        EXPECT_TRUE(w.Visible(other));
+    EXPECT_EQ(w.Position(WindowId::BindValues), std::make_pair(300, 200));
     w.Click(WindowId::BindValues, kReferenceMinimise);
     EXPECT_TRUE(w.Minimised(WindowId::BindValues));
+    EXPECT_TRUE(w.HasTaskBarEntry(WindowId::BindValues)) << "its way back, while minimised";
     EXPECT_FALSE(w.Minimised(WindowId::Main));
     EXPECT_TRUE(w.Visible(WindowId::Main));
 }
@@ -391,7 +398,7 @@ TYPED_TEST_P(ShellContract, UnreadableFileIsReportedAndNothingWritten) {
 REGISTER_TYPED_TEST_SUITE_P(
     ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds, SlideOutStepsLeftWithoutHandlingEventsThenHides,
     TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes, MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
-    MinimisedWindowsHaveAWayBackAndLeaveTheOthersAlone, StripsDragTheirWindowOnAPressOfAnyButton,
+    MainIsInTheTaskBarAndTheOthersGoAndComeBackWithIt, StripsDragTheirWindowOnAPressOfAnyButton,
     TheViewerHidesOnCloseButKeepsItsItems, PaletteClicksInsertAtTheCaretOrBeforeTheSelection,
     TheNameBoxKeepsControlCharacters, TheReferenceAndTheViewerOpenBesideMain, EveryWindowIsTitledWithWhatItIs,
     TheKeyboardReachesThePalettesAndActsAsAClick, EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain,

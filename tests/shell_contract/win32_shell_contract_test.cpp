@@ -59,10 +59,12 @@ public:
         const LONG_PTR style = GetWindowLongPtrW(handle(id), GWL_EXSTYLE);
         return (style & WS_EX_APPWINDOW) && !(style & WS_EX_TOOLWINDOW);
     }
+    // Back from minimised, with the task-bar entry it has when not.
     bool Restore(WindowId id) {
         ShowWindow(handle(id), SW_RESTORE);
-        return test::PumpUntil([&] { return GetWindowLongPtrW(handle(id), GWL_EXSTYLE) & WS_EX_TOOLWINDOW; }) &&
-               !HasTaskBarEntry(id);
+        const bool own = shell_.program().layout(id).ownEntry;
+        return test::PumpUntil([&] { return !IsIconic(handle(id)) && HasTaskBarEntry(id) == own; }) &&
+               test::PumpUntil([&] { return !own || IsWindowVisible(handle(WindowId::Preview)); });
     }
     void MoveTo(WindowId id, int x, int y) {
         SetWindowPos(handle(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
