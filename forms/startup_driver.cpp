@@ -5,7 +5,7 @@ namespace sof2 {
 
 StartupDriver::StartupDriver(WindowController& program, Shell& shell, Timer& timer, EventWaiter& waiter,
                              GamePlaces& places, Registry& user, Dialogs& dialogs)
-    : shell_(shell),
+    : program_(program),
       timer_(timer),
       waiter_(waiter),
       splash_(program, shell, *this),
@@ -15,7 +15,7 @@ StartupDriver::StartupDriver(WindowController& program, Shell& shell, Timer& tim
 StartupDriver::~StartupDriver() { timer_.Stop(); }
 
 void StartupDriver::Start() {
-    shell_.Show(WindowId::LoadUp);
+    program_.ShowSplash();
     timer_.Start(kStartupTick, [this] { routine_.Tick(); });
 }
 

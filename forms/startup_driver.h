@@ -28,7 +28,7 @@ private:
     EventWaiter& Waiter() override { return waiter_; }
     void StopTimer() override { timer_.Stop(); }
 
-    Shell& shell_;
+    WindowController& program_;
     Timer& timer_;
     EventWaiter& waiter_;
     Splash splash_;

@@ -260,6 +260,7 @@ ScreenPoint WindowController::FirstPlaceOf(WindowId window, const PixelRect& scr
         return FirstPlace(screen, main.width + kWindowGap + beside,
                           main.height + shell_.Area(WindowId::Preview).height);
     }
+    case WindowId::LoadUp: return FirstPlace(screen, area.width, area.height);
     case WindowId::BindValues: return Beside(main, area.width, area.height, 0, screen);
     default: return Beside(main, area.width, area.height, reference.height + kWindowGap, screen);
     }
@@ -278,6 +279,11 @@ void WindowController::SavePlaces() {
 void WindowController::UseInstallation(std::string configDir, NativePathMapper paths) {
     configDir_ = std::move(configDir);
     paths_ = std::move(paths);
+}
+
+void WindowController::ShowSplash() {
+    Place(WindowId::LoadUp);
+    shell_.Show(WindowId::LoadUp);
 }
 
 void WindowController::ShowMain() {

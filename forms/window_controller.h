@@ -69,6 +69,8 @@ public:
     // written as the program ends.
     void KeepPlacesIn(Registry& user);
 
+    // Shows the splash in the middle of the screen.
+    void ShowSplash();
     // Shows main, the first time with bindvalues just before it, and the
     // preview docked under it; main takes the keyboard.
     void ShowMain();

@@ -40,7 +40,8 @@ private:
 
 }  // namespace
 
-std::optional<std::filesystem::path> ShowFolderDialog(const std::wstring& title, const std::wstring& label) {
+std::optional<std::filesystem::path> ShowFolderDialog(HWND owner, const std::wstring& title,
+                                                      const std::wstring& label) {
     const ComOnThisThread com;
     Held<IFileOpenDialog> dialog;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
@@ -51,7 +52,7 @@ std::optional<std::filesystem::path> ShowFolderDialog(const std::wstring& title,
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
     dialog->SetTitle(title.c_str());
     dialog->SetFileNameLabel(label.c_str());
-    if (FAILED(dialog->Show(nullptr))) return std::nullopt;
+    if (FAILED(dialog->Show(owner))) return std::nullopt;
     Held<IShellItem> item;
     if (FAILED(dialog->GetResult(item.out()))) return std::nullopt;
     PWSTR path = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <windows.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +12,6 @@ namespace sof2 {
 // The system's dialog for choosing a folder (the common item dialog),
 // titled title, its name field labelled label; none when it is cancelled,
 // closed, or cannot be shown.
-std::optional<std::filesystem::path> ShowFolderDialog(const std::wstring& title, const std::wstring& label);
+std::optional<std::filesystem::path> ShowFolderDialog(HWND owner, const std::wstring& title, const std::wstring& label);
 
 }  // namespace sof2

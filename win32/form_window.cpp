@@ -20,7 +20,8 @@ constexpr UINT kLeaveTaskBar = WM_APP + 1;
 
 DWORD BoxStyle(const Control& control) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    if (control.kind == Kind::ListBox) return kChild | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
+    // Scrolled sideways where a line is longer than the list, as Qt's is.
+    if (control.kind == Kind::ListBox) return kChild | WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY;
     if (control.multiLine) return kChild | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
     return kChild | ES_AUTOHSCROLL;
 }
@@ -103,8 +104,8 @@ FormWindow::FormWindow(const FormLayout& layout, Events events) : layout_(layout
     // Made as an overlapped window, which comes up where the system puts new
     // windows, then stripped of its frame.
     CreateWindowExW(layout_.ownEntry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW, ClassName(),
-                    Utf8ToWide(WindowTitle(layout_.id)).c_str(), WS_OVERLAPPED,
-                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                    Utf8ToWide(WindowTitle(layout_.id)).c_str(), WS_OVERLAPPED, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                    nullptr, nullptr, GetModuleHandleW(nullptr), this);
     SetWindowLongPtrW(window_, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN);
     CreateBoxes();
     CreateTips();

@@ -5,8 +5,10 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/wide_text.h"
@@ -17,17 +19,34 @@
 namespace sof2 {
 namespace {
 
-int Box(const std::string& text, UINT buttons) {
-    // Without an owner, MB_TASKMODAL disables every window of the program.
-    return MessageBoxW(nullptr, Utf8ToWide(text).c_str(), Utf8ToWide(kDialogTitle).c_str(),
-                       buttons | MB_TASKMODAL | MB_SETFOREGROUND);
+// The window a box belongs to, which it opens over and gives the keyboard
+// back to: the program's active window, else its window of its own in the
+// task bar (main, or the splash before it).
+HWND Owner() {
+    if (HWND active = GetActiveWindow()) return active;
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM out) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) || std::wstring_view(name) != L"sof2name form")
+                return TRUE;
+            *reinterpret_cast<HWND*>(out) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
-// What MB_TASKMODAL does for a message box, done for the prompt: the
-// program's other windows take no input while it is up.
+// The program's other windows take no input while a box is up: no other
+// operation can start under it. The box itself disables its owner, and
+// gives it back the activation as it goes.
 class ProgramWindowsDisabled {
 public:
-    ProgramWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(this)); }
+    explicit ProgramWindowsDisabled(HWND owner) : owner_(owner) {
+        EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(this));
+    }
     ~ProgramWindowsDisabled() {
         for (HWND window : disabled_) EnableWindow(window, TRUE);
     }
@@ -36,15 +55,72 @@ public:
 
 private:
     static BOOL CALLBACK Disable(HWND window, LPARAM self) {
-        if (IsWindowEnabled(window)) {
+        auto* disabling = reinterpret_cast<ProgramWindowsDisabled*>(self);
+        if (window != disabling->owner_ && IsWindowEnabled(window)) {
             EnableWindow(window, FALSE);
-            reinterpret_cast<ProgramWindowsDisabled*>(self)->disabled_.push_back(window);
+            disabling->disabled_.push_back(window);
         }
         return TRUE;
     }
 
+    HWND owner_;
     std::vector<HWND> disabled_;
 };
+
+// Puts the box in the middle of the window it belongs to, within that
+// window's screen: the system would put it in the middle of the screen.
+void CentreOver(HWND box, HWND owner) {
+    RECT over{}, own{};
+    if (!owner || !GetWindowRect(owner, &over) || !GetWindowRect(box, &own)) return;
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    if (!GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &screen)) return;
+    const RECT& area = screen.rcWork;
+    const LONG width = own.right - own.left, height = own.bottom - own.top;
+    const LONG left =
+        std::clamp((over.left + over.right - width) / 2, area.left, std::max(area.left, area.right - width));
+    const LONG top =
+        std::clamp((over.top + over.bottom - height) / 2, area.top, std::max(area.top, area.bottom - height));
+    SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A message box comes up where the system puts it; the first window of the
+// thread that is activated while this lives is put over the owner.
+class CentredBox {
+public:
+    explicit CentredBox(HWND owner) {
+        owner_ = owner;
+        hook_ = owner ? SetWindowsHookExW(WH_CBT, Activated, nullptr, GetCurrentThreadId()) : nullptr;
+    }
+    ~CentredBox() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        hook_ = nullptr;
+    }
+    CentredBox(const CentredBox&) = delete;
+    CentredBox& operator=(const CentredBox&) = delete;
+
+private:
+    static LRESULT CALLBACK Activated(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && hook_) {
+            CentreOver(reinterpret_cast<HWND>(wParam), owner_);
+            UnhookWindowsHookEx(std::exchange(hook_, nullptr));
+            return 0;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND owner_ = nullptr;
+    static inline HHOOK hook_ = nullptr;
+};
+
+int Box(const std::string& text, UINT buttons) {
+    HWND owner = Owner();
+    const ProgramWindowsDisabled others(owner);
+    const CentredBox centred(owner);
+    // Without an owner, MB_TASKMODAL disables every window of the program.
+    return MessageBoxW(owner, Utf8ToWide(text).c_str(), Utf8ToWide(kDialogTitle).c_str(),
+                       buttons | (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND);
+}
 
 struct PromptState {
     std::wstring text;
@@ -68,6 +144,7 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         SetWindowTextW(dialog, Utf8ToWide(kDialogTitle).c_str());
         SetDlgItemTextW(dialog, SOF2_PROMPT_TEXT, state->text.c_str());
         SetDlgItemTextW(dialog, SOF2_PROMPT_ANSWER, state->answer.c_str());
+        CentreOver(dialog, GetWindow(dialog, GW_OWNER));
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -121,8 +198,9 @@ bool Win32Dialogs::AskYesNo(const std::string& text) { return Box(text, MB_YESNO
 
 std::string Win32Dialogs::Prompt(const std::string& text, const std::string& defaultAnswer) {
     PromptState state{Utf8ToWide(text), Utf8ToWide(defaultAnswer), std::nullopt};
-    state.othersDisabled.emplace();
-    const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(SOF2_PROMPT_DIALOG), nullptr,
+    HWND owner = Owner();
+    state.othersDisabled.emplace(owner);
+    const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(SOF2_PROMPT_DIALOG), owner,
                                            PromptProcedure, reinterpret_cast<LPARAM>(&state));
     return result == IDOK ? WideToUtf8(state.answer) : std::string();
 }
@@ -140,9 +218,11 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
     std::vector<TASKDIALOG_BUTTON> buttons;
     for (std::size_t i = 0; i < names.size(); ++i)
         buttons.push_back({kFirstAnswer + static_cast<int>(i), names[i].c_str()});
+    HWND owner = Owner();
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
-    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.dwCommonButtons = TDCBF_CANCEL_BUTTON;
     config.pszWindowTitle = title.c_str();
     config.pszContent = content.c_str();
@@ -151,7 +231,7 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
     config.nDefaultButton = kFirstAnswer + static_cast<int>(preferred);
     int pressed = IDCANCEL;
     {
-        const ProgramWindowsDisabled others;
+        const ProgramWindowsDisabled others(owner);
         if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return ChooseInABox(text, answers);
     }
     const int index = pressed - kFirstAnswer;
@@ -160,8 +240,9 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
 }
 
 std::optional<std::filesystem::path> Win32Dialogs::ChooseFolder(const std::string& text) {
-    const ProgramWindowsDisabled othersDisabled;
-    return ShowFolderDialog(Utf8ToWide(kDialogTitle), Utf8ToWide(text));
+    HWND owner = Owner();
+    const ProgramWindowsDisabled othersDisabled(owner);
+    return ShowFolderDialog(owner, Utf8ToWide(kDialogTitle), Utf8ToWide(text));
 }
 
 }  // namespace sof2

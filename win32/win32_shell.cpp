@@ -119,10 +119,38 @@ void Win32Shell::SetNameBoxText(const std::string& text) {
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
 
+namespace {
+
+// A row added, and the list's width to scroll through grown to hold it: a
+// list box scrolls sideways only as far as it is told.
+void AddRow(HWND list, const std::string& row) {
+    const std::wstring text = Utf8ToWide(row);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    HDC dc = GetDC(list);
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(list, dc);
+    // The list draws its rows a little in from its left edge.
+    const LONG wanted = size.cx + metrics.tmAveCharWidth;
+    if (wanted > SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0))
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(wanted), 0);
+}
+
+void ClearRows(HWND list) {
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, 0, 0);
+}
+
+}  // namespace
+
 void Win32Shell::SetChoices(const std::vector<std::string>& rows) {
     HWND list = Box(kChoicesBox);
-    SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const auto& row : rows) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(row).c_str()));
+    ClearRows(list);
+    for (const auto& row : rows) AddRow(list, row);
     SendMessageW(list, LB_SETCURSEL, 0, 0);
 }
 
@@ -132,7 +160,7 @@ std::optional<std::size_t> Win32Shell::SelectedChoice() const {
     return static_cast<std::size_t>(row);
 }
 
-void Win32Shell::ClearMessages(MessageList list) { SendMessageW(Box(MessageListBox(list)), LB_RESETCONTENT, 0, 0); }
+void Win32Shell::ClearMessages(MessageList list) { ClearRows(Box(MessageListBox(list))); }
 
 std::optional<std::size_t> Win32Shell::PickedMessage(MessageList list) const {
     const LRESULT row = SendMessageW(Box(MessageListBox(list)), LB_GETCURSEL, 0, 0);
@@ -140,9 +168,7 @@ std::optional<std::size_t> Win32Shell::PickedMessage(MessageList list) const {
     return static_cast<std::size_t>(row);
 }
 
-void Win32Shell::AddMessage(MessageList list, const std::string& item) {
-    SendMessageW(Box(MessageListBox(list)), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
-}
+void Win32Shell::AddMessage(MessageList list, const std::string& item) { AddRow(Box(MessageListBox(list)), item); }
 
 std::size_t Win32Shell::MessageCount(MessageList list) const {
     const LRESULT count = SendMessageW(Box(MessageListBox(list)), LB_GETCOUNT, 0, 0);

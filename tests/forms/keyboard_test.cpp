@@ -207,7 +207,9 @@ TEST_F(KeyboardTest, MainsMenuShowsAgainAWindowItsXHid) {
     EXPECT_EQ(shell.menus.size(), 3u) << "only main has a menu";
 }
 
-TEST_F(KeyboardTest, ThePreviewGoesAwayWithMinimisedMainAndComesBackWithIt) {
+// The windows that belong to main, the preview among them, go with it and
+// come back with it, once however often the system says it is back.
+TEST_F(KeyboardTest, MainsWindowsGoAwayWithMinimisedMainAndComeBackWithIt) {
     program.ShowMain();
     shell.log.clear();
     Press(WindowId::Main, {Key::BackTab, Key::BackTab, Key::Enter});
@@ -215,7 +217,8 @@ TEST_F(KeyboardTest, ThePreviewGoesAwayWithMinimisedMainAndComesBackWithIt) {
     program.Restored(WindowId::BindValues);
     program.Restored(WindowId::Main);
     program.Restored(WindowId::Main);
-    EXPECT_EQ(shell.log, (Names{"hide preview", "minimise main", "dock preview under main", "show preview"}));
+    EXPECT_EQ(shell.log, (Names{"hide bindvalues", "hide preview", "minimise main", "show bindvalues",
+                                "dock preview under main", "show preview"}));
 }
 
 }  // namespace

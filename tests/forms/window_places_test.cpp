@@ -78,6 +78,15 @@ TEST_F(PlacesTest, FirstMainInTheMiddleAndTheReferenceAndTheViewerBesideIt) {
     EXPECT_EQ(shell.places[WindowId::ViewBinds], (ScreenPoint{main.x + 304 + kWindowGap, main.y + 151 + kWindowGap}));
 }
 
+// The splash opens in the middle of the screen, on every system: Windows
+// would put it where new windows go, its top left corner.
+TEST_F(PlacesTest, TheSplashOpensInTheMiddle) {
+    program.ShowSplash();
+    // 163 x 108.
+    EXPECT_EQ(shell.places[WindowId::LoadUp], (ScreenPoint{(1024 - 163) / 2, (768 - 108) / 2}));
+    EXPECT_TRUE(shell.shown[WindowId::LoadUp]);
+}
+
 TEST_F(PlacesTest, PlacesAreKeptAsTheProgramEndsAndUsedAtTheNextStart) {
     program.KeepPlacesIn(user);
     program.ShowMain();

@@ -395,14 +395,16 @@ TYPED_TEST_P(ShellContract, UnreadableFileIsReportedAndNothingWritten) {
     EXPECT_EQ(test::CaptionOf(w.program(), kGlobalCountCaption[0]), "global message: 0");
 }
 
-REGISTER_TYPED_TEST_SUITE_P(
-    ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds, SlideOutStepsLeftWithoutHandlingEventsThenHides,
-    TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes, MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
-    MainIsInTheTaskBarAndTheOthersGoAndComeBackWithIt, StripsDragTheirWindowOnAPressOfAnyButton,
-    TheViewerHidesOnCloseButKeepsItsItems, PaletteClicksInsertAtTheCaretOrBeforeTheSelection,
-    TheNameBoxKeepsControlCharacters, TheReferenceAndTheViewerOpenBesideMain, EveryWindowIsTitledWithWhatItIs,
-    TheKeyboardReachesThePalettesAndActsAsAClick, EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain,
-    MinimisedMainTakesThePreviewWithIt, PaletteClicksThenSetMpNameWriteTheBytes, BindThenViewTwiceListsTheFileOnce,
-    UnreadableFileIsReportedAndNothingWritten);
+REGISTER_TYPED_TEST_SUITE_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds,
+                            SlideOutStepsLeftWithoutHandlingEventsThenHides,
+                            TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes,
+                            MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
+                            MainIsInTheTaskBarAndTheOthersGoAndComeBackWithIt, StripsDragTheirWindowOnAPressOfAnyButton,
+                            TheViewerHidesOnCloseButKeepsItsItems, PaletteClicksInsertAtTheCaretOrBeforeTheSelection,
+                            TheNameBoxKeepsControlCharacters, TheReferenceAndTheViewerOpenBesideMain,
+                            EveryWindowIsTitledWithWhatItIs, TheKeyboardReachesThePalettesAndActsAsAClick,
+                            EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain, MinimisedMainTakesThePreviewWithIt,
+                            PaletteClicksThenSetMpNameWriteTheBytes, BindThenViewTwiceListsTheFileOnce,
+                            UnreadableFileIsReportedAndNothingWritten);
 
 }  // namespace sof2::contract

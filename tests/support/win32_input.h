@@ -58,7 +58,9 @@ inline void Click(const FormWindow& window, std::string_view control, UINT down 
 inline PixelRect AreaOf(HWND window) {
     RECT area;
     GetWindowRect(window, &area);
-    if (HWND parent = GetParent(window)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    // GetParent names the owner of a window that belongs to main.
+    if (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&area), 2);
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 

@@ -194,7 +194,9 @@ TEST_F(AccessibilityTest, ADrawnButtonPressesAndTakesTheFocus) {
     EXPECT_EQ(hit.vt, VT_I4);
     EXPECT_EQ(hit.lVal, red.lVal);
 
-    for (int i = 0; i < 5 + 9; ++i) shell.program().KeyPressed(WindowId::Main, Key::Tab);
+    // The colours are one Tab stop, at their first; red is three rows down.
+    for (int i = 0; i < 5; ++i) shell.program().KeyPressed(WindowId::Main, Key::Tab);
+    for (int i = 0; i < 3; ++i) shell.program().KeyPressed(WindowId::Main, Key::Down);
     VARIANT focus;
     ASSERT_EQ(client->get_accFocus(&focus), S_OK);
     EXPECT_EQ(focus.vt, VT_I4);

@@ -52,7 +52,7 @@ protected:
     LONG_PTR ExtendedStyle(WindowId id) { return GetWindowLongPtrW(handle(id), GWL_EXSTYLE); }
 };
 
-TEST_F(Win32ShellTest, WindowsAreCaptionlessToolWindowsOfTheirSize) {
+TEST_F(Win32ShellTest, WindowsAreCaptionlessOfTheirSize) {
     const struct {
         WindowId window;
         int width, height;
@@ -68,7 +68,10 @@ TEST_F(Win32ShellTest, WindowsAreCaptionlessToolWindowsOfTheirSize) {
         const LONG_PTR style = GetWindowLongPtrW(handle(c.window), GWL_STYLE);
         EXPECT_TRUE(style & WS_POPUP);
         EXPECT_FALSE(style & WS_CAPTION);
-        EXPECT_TRUE(ExtendedStyle(c.window) & WS_EX_TOOLWINDOW) << "kept off the task bar";
+        // Main and the splash in the task bar, the others off it.
+        const bool own = shell.program().layout(c.window).ownEntry;
+        EXPECT_EQ((ExtendedStyle(c.window) & WS_EX_APPWINDOW) != 0, own);
+        EXPECT_EQ((ExtendedStyle(c.window) & WS_EX_TOOLWINDOW) != 0, !own) << "kept off the task bar";
         EXPECT_FALSE(shell.IsShown(c.window));
     }
 }
