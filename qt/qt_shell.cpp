@@ -26,7 +26,6 @@ QtShell::QtShell(Dialogs& dialogs)
     }();
     (void)readersServed;
     for (const WindowId id : kWindows) ConnectWindow(id);
-    BelongToMain();
     QObject::connect(nameBox(), &QLineEdit::textChanged, [this] {
         ShowSymbolsAsPictures();
         program_.NameBoxChanged();
@@ -47,19 +46,6 @@ void QtShell::ConnectWindow(WindowId id) {
     QObject::connect(window, &FormWindow::moved, [this, id] { program_.WindowMoved(id); });
     QObject::connect(window, &FormWindow::restored, [this, id] { program_.Restored(id); });
     QObject::connect(window, &FormWindow::closeRequested, [this, id] { program_.CloseRequested(id); });
-}
-
-// Every window but those of their own is main's: the window manager keeps
-// it above main and takes it away and back with main.
-void QtShell::BelongToMain() {
-    FormWindow& main = window(WindowId::Main);
-    main.winId();
-    for (const WindowId id : kWindows) {
-        FormWindow& form = window(id);
-        if (form.layout().ownEntry) continue;
-        form.winId();
-        form.windowHandle()->setTransientParent(main.windowHandle());
-    }
 }
 
 void QtShell::ShowSymbolsAsPictures() {

@@ -60,7 +60,6 @@ public:
 
 private:
     void ConnectWindow(WindowId id);
-    void BelongToMain();
     // A symbol typed or pasted as its character is shown as its picture.
     void ShowSymbolsAsPictures();
     const FormWindow& window(WindowId id) const { return *windows_[static_cast<std::size_t>(id)]; }
