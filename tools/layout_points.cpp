@@ -53,6 +53,7 @@ const std::vector<Target>& Targets() {
         {"view_all", WindowId::Main, Does(Action::ViewBinds)},
         {"name_box", WindowId::Main, IsA(Kind::TextBox)},
         {"exit", WindowId::Main, Does(Action::Exit)},
+        {"main_minimise", WindowId::Main, Does(Action::Minimise)},
         {"splash_picture", WindowId::LoadUp, IsA(Kind::Picture)},
         {"splash_choose_folder", WindowId::LoadUp, Does(Action::ChooseGameFolder)},
         {"viewer_close", WindowId::ViewBinds, Does(Action::Hide)},

@@ -31,6 +31,7 @@ BIND_MESSAGE = point("bind_message")
 VIEW_ALL = point("view_all")
 NAME_BOX = point("name_box")
 EXIT = point("exit")
+MAIN_MINIMISE = point("main_minimise")
 SPLASH_PICTURE = point("splash_picture")
 SPLASH_CHOOSE_FOLDER = point("splash_choose_folder")
 VIEWER_CLOSE = point("viewer_close")
@@ -689,6 +690,32 @@ def waiting_change_outlives_the_session(p):
     p.wait_main()
     p.answer("Return", seconds=30)  # the confirmation, once written
     expect_bytes(p.config_file, crlf_lines(b'unbindall', b'bind TAB "+scores"', b'seta name "Bar"'))
+    p.assert_running()
+
+
+@case
+def main_is_in_the_task_bar_and_its_windows_follow_it(p):
+    """Main is the window in the task bar and Alt+Tab, the others are kept
+    off them; minimised, main takes them away, and brought back (as Alt+Tab
+    or the task bar does) it brings them back, the preview docked under it."""
+    p.install_game(crlf_lines(b'seta name "Foo"'))
+    p.start()
+    main = p.wait_main()
+    preview = p.wait_window(PREVIEW, "the preview")
+    reference = p.wait_window(BINDVALUES, "the key-name reference")
+    expect(p.desktop.in_task_bar(main), "main is not in the task bar")
+    for other, what in ((preview, "the preview"), (reference, "the reference")):
+        expect(not p.desktop.in_task_bar(other), f"{what} is in the task bar")
+    p.click(main, MAIN_MINIMISE)
+    p.wait_gone(PREVIEW, "the preview")
+    p.wait_gone(BINDVALUES, "the reference")
+    p.desktop.screenshot(os.path.join(p.artefacts, f"main-minimised-{type(p).__name__.lower()}.png"))
+    p.desktop.activate(main)
+    preview = p.wait_window(PREVIEW, "the preview")
+    p.wait_window(BINDVALUES, "the key-name reference")
+    x, y, _, height = p.desktop.geometry(main)
+    wait_for("the preview docked under main", lambda: (p.desktop.geometry(preview) or ())[:2] == (x, y + height))
+    p.desktop.screenshot(os.path.join(p.artefacts, f"main-restored-{type(p).__name__.lower()}.png"))
     p.assert_running()
 
 

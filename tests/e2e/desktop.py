@@ -151,6 +151,13 @@ class Desktop:
         except (RuntimeError, ValueError):
             return None
 
+    def in_task_bar(self, window):
+        """Whether the window manager lists the window in the task bar and
+        Alt+Tab: a normal window, not one kept off them."""
+        done = subprocess.run(["xprop", "-id", str(window), "_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"], env=self.env,
+                              capture_output=True, text=True)
+        return "SKIP_TASKBAR" not in done.stdout and "_NET_WM_WINDOW_TYPE_UTILITY" not in done.stdout
+
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window)
 
