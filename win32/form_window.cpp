@@ -259,6 +259,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         if (KeepFocus(wParam)) return 0;
         break;
+    case WM_SETFOCUS: focus_ = window_; break;
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) minimised_ = true;
         if (wParam == SIZE_RESTORED) PostMessageW(window_, kLeaveTaskBar, 0, 0);
@@ -315,6 +316,7 @@ LRESULT FormWindow::HandleBox(Box& box, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_SETFOCUS: {
         const LRESULT done = DefSubclassProc(box.window, message, wParam, lParam);
+        focus_ = box.window;
         MarkFocus(nullptr);
         events_.boxFocused(*box.control);
         return done;
@@ -371,14 +373,11 @@ void FormWindow::Release(LPARAM at, MouseButton button) {
 }
 
 // Typing goes on where it was when the window comes back to the front, say
-// after a message box: in a box, or on the control the window marks.
+// after a message box: in a box, or on the control the window marks. Where
+// it was is kept as it moves, as a box disables its owner, and so takes the
+// focus away, before the owner is told that it is no longer active.
 bool FormWindow::KeepFocus(WPARAM activation) {
-    if (LOWORD(activation) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && (focus == window_ || IsChild(window_, focus))) focus_ = focus;
-        return false;
-    }
-    if (!focus_ || HIWORD(activation)) return false;  // no box had it yet, or minimised
+    if (LOWORD(activation) == WA_INACTIVE || !focus_ || HIWORD(activation)) return false;
     SetFocus(focus_);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "forms/control_names.h"
 #include "forms/window_layouts.h"
 #include "support/win32_input.h"
 #include "win32/resource_ids.h"
@@ -92,6 +93,23 @@ TEST(Win32Dialogs, MessageIsTitledNameShowsTheTextAndHoldsOffTheOtherWindows) {
     EXPECT_EQ(texts, std::vector<std::wstring>{L"error: uncheck read-only\r\n\r\nC:\\x\\sof2mp.cfg"});
     EXPECT_FALSE(othersEnabled) << "no other operation can start meanwhile";
     EXPECT_TRUE(IsWindowEnabled(window.handle()));
+}
+
+// The box disables its owner, which takes the focus away before the owner
+// hears that it is no longer active: the place is kept as the focus moves.
+TEST(Win32Dialogs, TheKeyboardGoesBackWhereItWasAfterABox) {
+    const FormLayout layout = MainLayout();
+    FormWindow window(layout, {[](const Control&) {}});
+    ShowWindow(window.handle(), SW_SHOW);
+    SetForegroundWindow(window.handle());
+    for (HWND place : {window.Child(kNameBox.name), window.handle(), window.Child(kNameBox.name)}) {
+        SCOPED_TRACE(place == window.handle() ? "a control the window marks" : "the name box");
+        SetFocus(place);
+        ASSERT_EQ(GetFocus(), place);
+        WhenUp act([](HWND box) { Press(box, IDOK); });
+        Win32Dialogs().Message("set");
+        EXPECT_EQ(GetFocus(), place);
+    }
 }
 
 TEST(Win32Dialogs, YesNoGivesTheButtonPressed) {
