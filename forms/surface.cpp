@@ -53,6 +53,23 @@ void PaintGameText(const Control& control, const PixelRect& strip, Surface& surf
     }
 }
 
+// Where a caption starts inside a framed panel and runs past the panel's
+// right line, as the layout's own face stays short of it, its room ends a
+// pixel before that line (a line of text may take a pixel more): a wider
+// face is fitted there rather than drawn into it.
+PixelRect CaptionRoom(const FormLayout& layout, const Control& caption) {
+    PixelRect room = ToPixels(caption.rect);
+    for (const Control& panel : layout.controls) {
+        if (panel.kind != Kind::Shape || !panel.bordered) continue;
+        const PixelRect frame = ToPixels(panel.rect);
+        const int line = frame.left + frame.width - 1;
+        const bool inside =
+            room.left >= frame.left && room.left < line && room.top >= frame.top && room.top < frame.top + frame.height;
+        if (inside && room.left + room.width >= line) room.width = line - 1 - room.left;
+    }
+    return room;
+}
+
 // A caption of several lines breaks at words by the layout's measure, which
 // is the same at every scale, so that it keeps the lines it has at 100%.
 void PaintCaption(const Control& control, const PixelRect& area, Surface& surface) {
@@ -70,11 +87,11 @@ void PaintCaption(const Control& control, const PixelRect& area, Surface& surfac
     surface.Text(area, BreakAtWords(control.text, area.width, widthOf), control.ink, control.centred);
 }
 
-void Paint(const Control& control, Surface& surface) {
+void Paint(const FormLayout& layout, const Control& control, Surface& surface) {
     const PixelRect area = ToPixels(control.rect);
     switch (control.kind) {
     case Kind::Label:
-        if (!control.text.empty()) PaintCaption(control, area, surface);
+        if (!control.text.empty()) PaintCaption(control, CaptionRoom(layout, control), surface);
         return;
     case Kind::Shape:
         surface.Fill(area, control.fill);
@@ -95,7 +112,7 @@ void Paint(const Control& control, Surface& surface) {
 
 void PaintForm(const FormLayout& layout, Surface& surface, const Control* focus) {
     surface.Fill({0, 0, layout.width / kTwipsPerPixel, layout.height / kTwipsPerPixel}, layout.background);
-    for (auto it = layout.controls.rbegin(); it != layout.controls.rend(); ++it) Paint(*it, surface);
+    for (auto it = layout.controls.rbegin(); it != layout.controls.rend(); ++it) Paint(layout, *it, surface);
     if (focus) PaintFocusMark(*focus, surface);
 }
 

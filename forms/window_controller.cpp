@@ -433,8 +433,11 @@ std::optional<FileStamp> WindowController::ConfigFileStamp() {
 // Main's title strip says that changes wait; once they are written, the
 // viewer shows them.
 void WindowController::ShowWaiting(std::size_t waiting) {
-    const std::string strip = MainTitleStrip(waiting);
-    for (const LabelPlace label : kMainTitleStrip) SetCaption(label, strip);
+    // What waits is said in plain text: the strip's white shade under it
+    // would blur the words.
+    const auto [dark, white] = kMainTitleStrip;
+    SetCaption(dark, MainTitleStrip(waiting));
+    SetCaption(white, waiting == 0 ? MainTitleStrip(0) : std::string());
     if (waiting == 0) Changed();
 }
 

@@ -21,10 +21,7 @@ bool IsTitleStrip(const Control& control) {
 
 std::string MainTitleStrip(std::size_t waiting) {
     if (waiting == 0) return TitleStrip(kMainStripColons);
-    const std::string said =
-        "   " + std::to_string(waiting) + (waiting == 1 ? " change waits" : " changes wait") + " for SOF2 to quit ";
-    const std::size_t whole = TitleStrip(kMainStripColons).size();
-    return said + std::string(whole > said.size() ? whole - said.size() : 0, ':');
+    return " " + std::to_string(waiting) + (waiting == 1 ? " change waits" : " changes wait") + " for SOF2 to quit";
 }
 
 namespace {

@@ -25,8 +25,8 @@ std::string TitleStrip(int colons);
 // A label that shows such a strip, whose colons its label cuts off.
 bool IsTitleStrip(const Control& control);
 
-// Main's strip, which says how many changes wait for the game to quit, in
-// front of as many colons as still fit.
+// Main's strip: its colons, or in their place how many changes wait for the
+// game to quit.
 std::string MainTitleStrip(std::size_t waiting);
 
 }  // namespace sof2

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,37 @@ TaskDialogCall TaskDialogIfAny() {
 
 constexpr int kFirstAnswer = 100;
 
+// The task dialog puts its buttons in rows as wide as itself, in dialog
+// units: at its own width long answers leave Cancel alone on a second row.
+// The width, in those units, that holds them all in one row, or 0 where the
+// dialog's own width does.
+UINT OneRowWidth(const std::vector<std::wstring>& answers) {
+    constexpr LONG kOwnWidth = 240, kSpacing = 5, kLeastButton = 50, kCaptionMargins = 14;
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return 0;
+    HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ before = SelectObject(dc, font);
+    const auto pixels = [dc](std::wstring_view text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+        return size.cx;
+    };
+    // A dialog unit across is a quarter of the font's mean letter, as the
+    // dialog measures it.
+    const LONG letter = std::max(1L, (pixels(L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2);
+    LONG width = kSpacing;
+    for (std::wstring answer : answers) {
+        std::erase(answer, L'&');
+        width += std::max(kLeastButton, pixels(answer) * 4 / letter + kCaptionMargins) + kSpacing;
+    }
+    SelectObject(dc, before);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return width > kOwnWidth ? static_cast<UINT>(width) : 0;
+}
+
 // The first two answers as Yes and No (one as OK), named in the text, and
 // Cancel.
 std::optional<std::size_t> ChooseInABox(const std::string& text, const std::vector<std::string>& answers) {
@@ -219,8 +251,11 @@ std::optional<std::size_t> Win32Dialogs::Choose(const std::string& text, const s
     for (std::size_t i = 0; i < names.size(); ++i)
         buttons.push_back({kFirstAnswer + static_cast<int>(i), names[i].c_str()});
     HWND owner = Owner();
+    std::vector<std::wstring> row = names;
+    row.push_back(L"Cancel");
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
+    config.cxWidth = OneRowWidth(row);
     config.hwndParent = owner;
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.dwCommonButtons = TDCBF_CANCEL_BUTTON;

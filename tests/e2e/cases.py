@@ -661,6 +661,7 @@ def change_waits_for_the_game_to_quit(p):
     p.answer("Return")              # the change waits
     p.expect_no_dialog()
     expect(settled_pixels(p.desktop, main) != strip_before, "main shows nothing of the waiting change")
+    p.desktop.save_window(main, os.path.join(p.artefacts, f"main-waiting-{type(p).__name__.lower()}.png"))
     time.sleep(3)
     expect_bytes(p.config_file, config)
     p.quit_game()
@@ -734,6 +735,8 @@ def history_puts_an_earlier_file_back(p):
     time.sleep(1)                   # the menu opens under main's title strip
     p.desktop.screenshot(os.path.join(p.artefacts, f"history-list-{type(p).__name__.lower()}.png"))
     p.desktop.keys("Down", "Return")
+    time.sleep(1.5)                 # the question opens over main
+    p.desktop.screenshot(os.path.join(p.artefacts, f"history-question-{type(p).__name__.lower()}.png"))
     p.answer("Return")              # restore, the preferred answer
     p.answer("Return")              # the file is as it was
     expect_bytes(p.config_file, config)

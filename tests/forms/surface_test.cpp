@@ -87,6 +87,24 @@ TEST(PaintForm, MainsRuleLeavesItsEndPointAndPicturesGoByName) {
     EXPECT_EQ(splash.calls[2], "text 4,41,156,13 #FFFFFF centred status: searching for SOF2");
 }
 
+// The colours' caption runs past the colour panel's frame in the layout,
+// where the layout's face stays short of it: its room ends before the frame,
+// so that a wider face is fitted inside. A caption within its panel keeps
+// its width.
+TEST(PaintForm, ACaptionStaysInsideThePanelItStartsIn) {
+    RecordingSurface surface;
+    PaintForm(MainLayout(), surface);
+    std::vector<std::string> captions;
+    for (const auto& call : surface.calls)
+        if (call.ends_with(" click to add")) captions.push_back(call);
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "text 94,96,90,13 #FFFFFF symbols: click to add",
+                            "text 93,95,90,13 #000000 symbols: click to add",
+                            "text 5,3,80,13 #FFFFFF colors: click to add",
+                            "text 4,2,81,13 #000000 colors: click to add",
+                        }));
+}
+
 // The hints break at words by the surface's measure (41 characters of 7
 // pixels fill their 289); a caption of one line is never broken.
 TEST(PaintForm, OnlyCaptionsOfSeveralLinesBreakAtWords) {

@@ -41,6 +41,7 @@ protected:
     }
 
     std::string Strip() { return test::CaptionOf(program, kMainTitleStrip[0]); }
+    std::string Shade() { return test::CaptionOf(program, kMainTitleStrip[1]); }
 
     // The changes that wait, as another run of the program finds them.
     WaitingStore store{files, folder / "state", [] { return std::int64_t{0}; }};
@@ -59,9 +60,9 @@ TEST_F(WaitingChangesTest, ChangesWaitForTheGameAndAreWrittenInOrderOnItsLastWri
                                         "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",
                                         "prompt: Team only? (y/n) [n]", kAsked, kWaits}));
     EXPECT_EQ(files.files.at(kFile), "seta name \"Old\"\r\n");
-    EXPECT_EQ(Strip(), MainTitleStrip(2));
-    EXPECT_TRUE(Strip().starts_with("   2 changes wait for SOF2 to quit :::"));
-    EXPECT_EQ(Strip().size(), MainTitleStrip(0).size());
+    // Plain words in the strip's dark ink, no white shade behind them.
+    EXPECT_EQ(Strip(), " 2 changes wait for SOF2 to quit");
+    EXPECT_EQ(Shade(), "");
 
     // Still running: nothing happens on a tick.
     shell.gameWatch.Tick();
@@ -74,6 +75,7 @@ TEST_F(WaitingChangesTest, ChangesWaitForTheGameAndAreWrittenInOrderOnItsLastWri
     EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{"message: multiplayer name set to New",
                                                             "message: global message: 'gg' was bound to F5"}));
     EXPECT_EQ(Strip(), MainTitleStrip(0));
+    EXPECT_EQ(Shade(), MainTitleStrip(0)) << "the strip's colons shaded again";
     EXPECT_FALSE(shell.gameWatch.Running());
 }
 

@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "forms/control_names.h"
 #include "forms/window_layouts.h"
@@ -178,6 +181,31 @@ TEST(Win32Dialogs, PromptShowsTheDefaultAndGivesTheAnswerOrNothing) {
         EXPECT_EQ(selectionEnd, 4u) << "typing replaces the default";
         EXPECT_FALSE(othersEnabled);
         EXPECT_TRUE(IsWindowEnabled(window.handle()));
+    }
+}
+
+// The history's question: two long answers and Cancel, in one row, each
+// answer given by its button.
+TEST(Win32Dialogs, ChooseShowsLongAnswersInOneRowAndGivesThePressedOne) {
+    const std::vector<std::string> answers{"&Restore the file as it was before", "Take its &name into the name box"};
+    for (const int pressed : {101, IDCANCEL}) {
+        SCOPED_TRACE(pressed);
+        std::vector<RECT> buttons;
+        WhenUp act([&](HWND dialog) {
+            for (const int id : {100, 101, IDCANCEL}) {
+                RECT area{};
+                GetWindowRect(GetDlgItem(dialog, id), &area);
+                buttons.push_back(area);
+            }
+            Press(dialog, pressed);
+        });
+        const auto answer = Win32Dialogs().Choose("Change 2: the name set", answers, 0);
+        EXPECT_EQ(answer, pressed == 101 ? std::optional<std::size_t>(1) : std::nullopt);
+        ASSERT_EQ(buttons.size(), 3u);
+        for (const RECT& button : buttons) {
+            EXPECT_GT(button.right, button.left) << "every button is shown";
+            EXPECT_EQ(button.top, buttons[0].top) << "one row";
+        }
     }
 }
 
