@@ -92,19 +92,27 @@ TEST(ConcurrentCommands, EveryCommandThatEndsWithZeroHasItsChangeInTheFile) {
     }
 }
 
-// A process named as the game's, which rewrites the file with its own lines
-// as it quits, as the game does.
-TEST(ConcurrentCommands, AChangeThatWaitsForTheGameIsWrittenOnTheGamesLastWrite) {
+// A config with a name, the program's own folder beside it, and a fake game
+// there: a script named as the game's, which rewrites the file with its own
+// lines as it quits, as the game does.
+struct BesideTheGame : ::testing::Test {
+    BesideTheGame() { WriteBytes(cfg, "seta name \"Old\"\r\n"); }
+
+    void MakeGame(const std::string& waitsFor) {
+        WriteBytes(game, "#!/bin/sh\n" + waitsFor +
+                             "printf 'unbindall\\r\\nbind F1 \"+attack\"\\r\\nseta name \"Old\"\\r\\n' > \"$1\"\n");
+        std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    }
+
     const TempFolder folder;
-    const auto cfg = folder / "sof2mp.cfg";
+    const std::filesystem::path cfg = folder / "sof2mp.cfg";
     const std::string stateFolder = (folder / "state").string();
-    const test::ScopedEnvironment state("XDG_STATE_HOME", stateFolder.c_str());
-    WriteBytes(cfg, "seta name \"Old\"\r\n");
-    const auto game = folder / "SoF2MP.exe";
-    WriteBytes(
-        game,
-        "#!/bin/sh\nsleep 3\nprintf 'unbindall\\r\\nbind F1 \"+attack\"\\r\\nseta name \"Old\"\\r\\n' > \"$1\"\n");
-    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    const test::ScopedEnvironment state{"XDG_STATE_HOME", stateFolder.c_str()};
+    const std::filesystem::path game = folder / "SoF2MP.exe";
+};
+
+TEST_F(BesideTheGame, AChangeThatWaitsForTheGameIsWrittenOnTheGamesLastWrite) {
+    MakeGame("sleep 3\n");
 
     const pid_t running = Start({game.string(), cfg.string()});
     ASSERT_GT(running, 0);
@@ -123,18 +131,9 @@ TEST(ConcurrentCommands, AChangeThatWaitsForTheGameIsWrittenOnTheGamesLastWrite)
 // The command that waits is killed before the game quits: its change is
 // kept, and the next command, once the game has quit, writes it on top of
 // the game's own lines.
-TEST(ConcurrentCommands, AChangeWhoseCommandWasKilledIsWrittenByTheNext) {
-    const TempFolder folder;
-    const auto cfg = folder / "sof2mp.cfg";
-    const std::string stateFolder = (folder / "state").string();
-    const test::ScopedEnvironment state("XDG_STATE_HOME", stateFolder.c_str());
-    WriteBytes(cfg, "seta name \"Old\"\r\n");
-    const auto game = folder / "SoF2MP.exe";
+TEST_F(BesideTheGame, AChangeWhoseCommandWasKilledIsWrittenByTheNext) {
     const auto quit = folder / "quit";
-    WriteBytes(game,
-               "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.1; done\n"
-               "printf 'unbindall\\r\\nbind F1 \"+attack\"\\r\\nseta name \"Old\"\\r\\n' > \"$1\"\n");
-    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    MakeGame("while [ ! -e \"$2\" ]; do sleep 0.1; done\n");
 
     const pid_t running = Start({game.string(), cfg.string(), quit.string()});
     ASSERT_GT(running, 0);
