@@ -211,7 +211,6 @@ void WindowController::OpenMenu(WindowId window, bool atPointer) {
     shell_.Show(shown);
 }
 
-// The preview docked under main goes away with it, and comes back with it.
 // The windows that belong to main go away with it, and come back with it,
 // the preview docked under it again.
 void WindowController::Minimise(WindowId window) {
