@@ -15,6 +15,7 @@
 #include "paired.h"
 #include "support/game_running.h"
 #include "support/scripted_dialogs.h"
+#include "support/windows_verbs.h"
 
 namespace sof2::bench {
 namespace {
@@ -40,7 +41,7 @@ void Expect(const test::ScriptedDialogs& dialogs, const std::string& lastMessage
 
 void SetName(std::size_t) {
     test::ScriptedDialogs dialogs;
-    SetMpName(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
     Expect(dialogs, "multiplayer name set to " + kName);
 }
 void BM_SetMpName(benchmark::State& state) { Paired(state, SetName, FreshWorkFile); }
@@ -60,7 +61,7 @@ void SetNameWithHistory(std::size_t) {
     other = !other;
     const std::string name = other ? kName : "^1old";
     test::ScriptedDialogs dialogs;
-    SetMpName(WorkFile(), name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+    test::SetMpName(WorkFile(), name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
     Expect(dialogs, "multiplayer name set to " + name);
 }
 void BM_SetMpNameWithHistory(benchmark::State& state) { Paired(state, SetNameWithHistory, FreshForEachSize); }
@@ -70,7 +71,7 @@ void Bind(const char* key, std::vector<bool> yesNoAnswers) {
     test::ScriptedDialogs dialogs;
     dialogs.promptAnswers = {key, "n"};
     dialogs.yesNoAnswers.assign(yesNoAnswers.begin(), yesNoAnswers.end());
-    BindMessage(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(WorkFile(), kName, dialogs, test::GameNotRunning, SystemFileAccess());
     Expect(dialogs, "global message: '" + kName + "' was bound to " + key);
 }
 

@@ -2,8 +2,10 @@
 #include "binds/bind_message.h"
 
 #include <array>
+#include <variant>
 
 #include "binds/bind_line.h"
+#include "binds/message_rules.h"
 #include "operations/edit_step.h"
 #include "operations/quoted_value.h"
 #include "text/ansi_lower.h"
@@ -26,22 +28,28 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameLetters(std::string_view a, std::string_view lower) { return LowerAnsi(std::string(a)) == lower; }
 
-void Aborted(Dialogs& dialogs) { dialogs.Message("aborted bind"); }
+Outcome Aborted() { return Refusal(Outcome::Reason::Cancelled, "aborted bind"); }
 
-void Refused(const std::string& why, Dialogs& dialogs) { ReportRefusal("error: nothing was bound", why, dialogs); }
+Outcome Unbindable(std::string why) {
+    return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
+}
 
 constexpr char kTeamQuestion[] = "Team only? (y/n)";
 
-// Asked again until it is an answer; none when the player cancels.
-std::optional<Chat> AskChat(Dialogs& dialogs) {
-    std::string question = kTeamQuestion;
-    for (;;) {
-        const std::string answer = dialogs.Prompt(question, "n");
-        if (answer.empty()) return std::nullopt;
-        if (const auto chat = ChatFromAnswer(answer)) return chat;
-        question = std::string(kTeamQuestion) + "\r\n\r\n'" + answer +
-                   "' is no answer here: type y or yes for your team only, n or no for everybody.";
-    }
+// The team question, asked again until it is an answer.
+Question TeamQuestion(const std::optional<std::string>& last) {
+    Question asked{.about = Question::About::Team, .text = kTeamQuestion, .defaultAnswer = "n"};
+    if (last)
+        asked.text +=
+            "\r\n\r\n'" + *last + "' is no answer here: type y or yes for your team only, n or no for everybody.";
+    return asked;
+}
+
+// The answer a kept change holds about lines that bind its key: the player's
+// was about the lines bound now, and is asked again when it is written.
+ReplaceBound KeptAnswer(const std::optional<ReplaceAnswer>& answer) {
+    if (!answer || answer->about) return ReplaceBound::Ask;
+    return answer->replace ? ReplaceBound::Yes : ReplaceBound::No;
 }
 
 }  // namespace
@@ -92,7 +100,7 @@ std::string BoundAlready(const BindRequest& request, const std::vector<std::stri
     std::string said = AnsiToUtf8(request.key) + " is bound already, by " + std::to_string(lines.size()) +
                        (lines.size() == 1 ? " line" : " lines") + " of the file: ";
     for (std::size_t i = 0; i < lines.size(); ++i) said += (i == 0 ? "" : "; ") + AnsiToUtf8(lines[i]);
-    return said + ". Nothing was written";
+    return said;
 }
 
 namespace {
@@ -123,55 +131,83 @@ std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingCh
     return std::nullopt;
 }
 
-EditStatus WriteBind(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace,
-                     Dialogs& dialogs, const FileAccess& access, const EditOptions& options) {
-    BindOutcome outcome;
-    bool aborted = false;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            outcome = BindPass(std::move(lines), request, replace != ReplaceBound::No);
-            if (!outcome.lines) return std::nullopt;
-            if (replace == ReplaceBound::Ask)
-                for (std::size_t i = 0; i < outcome.bound; ++i)
-                    if (!dialogs.AskYesNo("This key is already bound to another function, unbind and continue?")) {
-                        aborted = true;
-                        return std::nullopt;
-                    }
-            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
-        },
-        dialogs, access, options);
-    if (aborted) Aborted(dialogs);
-    if (status == EditStatus::Declined && !aborted) dialogs.Message(BoundAlready(request, outcome.boundLines) + ".");
-    if (status == EditStatus::Written)
-        for (std::size_t i = 0; i < outcome.placed; ++i) dialogs.Message(BoundConfirmation(request));
-    return status;
+namespace {
+
+// The bind as the file's bytes, or what became of it: refused, or a prompt
+// to answer first.
+std::variant<BindRequest, Outcome> Prepared(const BindMessageRequest& request, const Answers& answers) {
+    auto text = ValueForQuotes(request.message, "message");
+    if (!text.ok()) return Unbindable(text.refusal);
+    const auto typedKey = request.key ? request.key : answers.key;
+    if (!typedKey)
+        return Asking({.about = Question::About::Key,
+                       .text = "bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key",
+                       .defaultAnswer = "KP_*"});
+    if (typedKey->empty()) return Aborted();
+    const auto key = Utf8ToAnsiExact(*typedKey);
+    if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(*typedKey))
+        return Unbindable("'" + *typedKey + "' is not a key: " + *why);
+    auto chat = request.chat;
+    if (!chat) {
+        if (!answers.team) return Asking(TeamQuestion(std::nullopt));
+        if (answers.team->empty()) return Aborted();
+        chat = ChatFromAnswer(*answers.team);
+        if (!chat) return Asking(TeamQuestion(answers.team));
+    }
+    BindRequest bind{key.bytes, *chat, std::move(text.bytes)};
+    if (const auto tooLong = BindLineTooLong(bind)) return Unbindable(*tooLong);
+    return bind;
 }
 
-void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
-                 LaterWrites* later) {
-    auto text = ValueForQuotes(message, "message");
-    if (!text.ok()) return Refused(text.refusal, dialogs);
-    const std::string typedKey = dialogs.Prompt("bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key", "KP_*");
-    if (typedKey.empty()) return Aborted(dialogs);
-    const auto key = Utf8ToAnsiExact(typedKey);
-    if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typedKey))
-        return Refused("'" + typedKey + "' is not a key: " + *why, dialogs);
-    const auto chat = AskChat(dialogs);
-    if (!chat) return Aborted(dialogs);
-    BindRequest request{key.bytes, *chat, std::move(text.bytes)};
-    if (const auto tooLong = BindLineTooLong(request)) return Refused(*tooLong, dialogs);
+}  // namespace
+
+std::optional<Outcome> RequestRefusal(const BindMessageRequest& request) {
+    auto prepared = Prepared(request, {});
+    auto* refused = std::get_if<Outcome>(&prepared);
+    if (!refused || refused->status != Outcome::Status::Refused) return std::nullopt;
+    return std::move(*refused);
+}
+
+Outcome BindMessage(const BindMessageRequest& request, const Answers& answers, const VerbContext& context) {
+    auto prepared = Prepared(request, answers);
+    if (auto* outcome = std::get_if<Outcome>(&prepared)) return std::move(*outcome);
+    const BindRequest& bind = std::get<BindRequest>(prepared);
     // Looked for once the prompts are answered, so that a game started
     // meanwhile counts.
-    const WaitingChange waiting = BindChange(configFile, request, ReplaceBound::Ask);
-    WriteBesideTheGame(gameRunning, dialogs, later, waiting,
-                       [configFile, request = std::move(request), &dialogs, access, history] {
-                           // The question is asked while the file's lock is held: a command
-                           // started meanwhile waits for the answer (for a while), and the
-                           // file is read only once.
-                           WriteBind(configFile, request, ReplaceBound::Ask, dialogs, access, WithHistory(history));
-                       });
+    if (auto beside = WhenTheGameRuns(context.gameRunning, context.later, answers,
+                                      BindChange(context.configFile, bind, KeptAnswer(answers.replaceBound))))
+        return std::move(*beside);
+    const auto& replace = answers.replaceBound;
+    BindOutcome passed;
+    bool ask = false;
+    auto edit = EditFile(
+        context.configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            passed = BindPass(std::move(lines), bind, true);
+            if (passed.bound > 0) {
+                // An answer about other lines than these is no answer.
+                ask = !replace || (replace->about && *replace->about != passed.boundLines);
+                if (ask || !replace->replace) return std::nullopt;
+            }
+            return Change{std::move(*passed.lines), BindWords(bind, passed.bound), std::nullopt};
+        },
+        context.access, EditOptionsFor(context, answers));
+    if (edit.status == EditStatus::Declined) {
+        // The key is bound, and replacing it is not agreed to.
+        Outcome declined = ask              ? Asking({.about = Question::About::ReplaceBound,
+                                                      .text = "This key is already bound to another function, unbind and continue?",
+                                                      .times = passed.bound,
+                                                      .lines = passed.boundLines})
+                           : replace->about ? Aborted()
+                                            : Refusal(Outcome::Reason::KeyBound, BoundAlready(bind, passed.boundLines));
+        declined.notes = std::move(edit.notes);
+        return declined;
+    }
+    auto outcome = OutcomeOf(std::move(edit));
+    if (outcome.status != Outcome::Status::Done) return outcome;
+    for (std::size_t i = 0; i < passed.placed; ++i) outcome.confirmations.push_back(BoundConfirmation(bind));
+    for (const auto& hint : CheckMessage(bind.message)) outcome.hints.push_back(AnsiToUtf8(hint.text));
+    return outcome;
 }
 
 }  // namespace sof2

@@ -9,11 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "operations/change_history.h"
-#include "operations/dialogs.h"
-#include "operations/edit_step.h"
-#include "operations/running_game.h"
-#include "platform/file_system.h"
+#include "operations/answers.h"
+#include "operations/outcome.h"
+#include "operations/verb.h"
+#include "operations/waiting_store.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -59,8 +58,8 @@ std::string BoundConfirmation(const BindRequest& request);
 // "... F5 replaced" where lines bound the key.
 std::string BindWords(const BindRequest& request, std::size_t replaced);
 
-// What is said where the key is bound and replacing it was not agreed to,
-// UTF-8: what the key does now, the lines that bind it.
+// Why nothing is written where the key is bound and replacing it was not
+// agreed to, UTF-8: what the key does now, the lines that bind it.
 std::string BoundAlready(const BindRequest& request, const std::vector<std::string>& lines);
 
 // Whether a bind replaces the lines that bind its key already.
@@ -72,20 +71,21 @@ WaitingChange BindChange(const std::filesystem::path& configFile, const BindRequ
 // The request and the answer a bind change holds; none where it holds none.
 std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingChange& change);
 
-// Writes the bind line, replacing the lines that bind the key as replace
-// says: Ask asks once for each such line while the lock is held, as the
-// lines it asks about are the ones to be written. Confirms what was written.
-EditStatus WriteBind(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace,
-                     Dialogs& dialogs, const FileAccess& access, const EditOptions& options);
-
-// Binds message (UTF-8) in configFile. What a bind line cannot hold is
-// refused before anything is asked. It asks for the key and whether the
-// message is for the team only; then, with the game running (looked for only
-// now), whether to write now, not at all, or once the game has quit where
-// later is given (WriteBesideTheGame); then, as it writes, once for each line
-// that binds the key already. Confirms only what was written.
-void BindMessage(const std::filesystem::path& configFile, const std::string& message, Dialogs& dialogs,
-                 const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
-                 LaterWrites* later = nullptr);
+// "bind message" and bind: binds message (UTF-8) to a key in the config file,
+// as the team's or everybody's chat. The key and the chat as given, or else
+// asked for (the answers' key and team); what a bind line cannot hold is
+// refused before anything is asked (RequestRefusal, where all is given), a
+// key the game does not know as soon as it is typed. Then, with the game running, it is written as answered
+// (WhenTheGameRuns); where lines bind the key already, they are replaced in
+// their place only as answered, once for each such line, and asked again
+// where the file binds the key otherwise by then. Confirms what was written,
+// once for each bind line put in.
+struct BindMessageRequest {
+    std::string message{};
+    std::optional<std::string> key{};  // UTF-8
+    std::optional<Chat> chat{};
+};
+std::optional<Outcome> RequestRefusal(const BindMessageRequest& request);
+Outcome BindMessage(const BindMessageRequest& request, const Answers& answers, const VerbContext& context);
 
 }  // namespace sof2

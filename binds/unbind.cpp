@@ -37,10 +37,6 @@ bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_vie
     return false;
 }
 
-std::string BoundByNoLine(std::string_view key) {
-    return AnsiToUtf8(std::string(key)) + " is bound by no line of the file. Nothing was written.";
-}
-
 WaitingChange UnbindChange(const std::filesystem::path& configFile, const std::string& key) {
     return {.configFile = configFile, .verb = kUnbindVerb, .words = {key}, .shown = "unbind " + AnsiToUtf8(key)};
 }
@@ -53,13 +49,32 @@ WaitingChange RemovalChange(const std::filesystem::path& configFile, const std::
             .shown = "remove '" + AnsiToUtf8(message) + "' bound to " + AnsiToUtf8(key)};
 }
 
-EditStatus WriteRemoval(const std::filesystem::path& configFile, const std::string& key,
-                        const std::optional<std::string>& message, Dialogs& dialogs, const FileAccess& access,
-                        const EditOptions& options, const std::function<void()>& listAgain) {
-    const std::string shownKey = AnsiToUtf8(key);
+std::optional<Outcome> RequestRefusal(const UnbindRequest& request) {
+    const auto exact = Utf8ToAnsiExact(request.key);
+    const auto why = exact.ok() ? WhyNotAKeyWord(exact.bytes) : WhyNotAKeyWord(request.key);
+    if (!why) return std::nullopt;
+    return Refusal(Outcome::Reason::Unwritable, "'" + request.key + "' is not a key: " + *why,
+                   "error: nothing was unbound");
+}
+
+Outcome Unbind(const UnbindRequest& request, const Answers& answers, const VerbContext& context) {
+    if (auto refused = RequestRefusal(request)) return std::move(*refused);
+    const std::string key = Utf8ToAnsiExact(request.key).bytes;
+    const auto& message = request.message;
+    if (message) {
+        if (!answers.removal)
+            return Asking({.about = Question::About::Removal,
+                           .text = "Remove the message '" + AnsiToUtf8(*message) + "' bound to " + request.key +
+                                   "?\r\n\r\nEvery line of sof2mp.cfg that binds " + request.key + " goes."});
+        if (!*answers.removal) return Refusal(Outcome::Reason::Cancelled, {});
+    }
+    if (auto beside = WhenTheGameRuns(
+            context.gameRunning, context.later, answers,
+            message ? RemovalChange(context.configFile, key, *message) : UnbindChange(context.configFile, key)))
+        return std::move(*beside);
     enum class Found { It, NoBind, OtherMessage } found = Found::It;
-    const auto status = EditFile(
-        configFile,
+    auto edit = EditFile(
+        context.configFile,
         [&](LineBuffer lines) -> std::optional<Change> {
             // What the player saw, or nothing: the file as it is now is listed again.
             const bool shown = !message || BindsMessage(lines, key, *message);
@@ -68,30 +83,27 @@ EditStatus WriteRemoval(const std::filesystem::path& configFile, const std::stri
             if (found != Found::It) return std::nullopt;
             return change;
         },
-        dialogs, access, options);
-    if (found == Found::NoBind)
-        dialogs.Message(message ? "No line of sof2mp.cfg binds " + shownKey +
-                                      ": the message was listed from a line that binds no key, or the file has "
-                                      "changed since. Nothing was written."
-                                : BoundByNoLine(key));
-    if (found == Found::OtherMessage)
-        dialogs.Message(shownKey + " no longer binds the message '" + AnsiToUtf8(*message) +
-                        "': sof2mp.cfg has changed since the list was shown (the game rewrites it when a setting "
-                        "changes and as it quits). Nothing was removed; the list shows the file as it is now.");
-    if (status == EditStatus::Written && !message) dialogs.Message(shownKey + " was unbound");
-    if ((status == EditStatus::Written || found != Found::It) && listAgain) listAgain();
-    return status;
-}
-
-void RemoveBoundMessage(const std::filesystem::path& configFile, const std::string& key, const std::string& message,
-                        Dialogs& dialogs, const GameRunningCheck& gameRunning, const FileAccess& access,
-                        ChangeHistory* history, LaterWrites* later, const std::function<void()>& listAgain) {
-    if (!dialogs.AskYesNo("Remove the message '" + AnsiToUtf8(message) + "' bound to " + AnsiToUtf8(key) +
-                          "?\r\n\r\nEvery line of sof2mp.cfg that binds " + AnsiToUtf8(key) + " goes."))
-        return;
-    WriteBesideTheGame(gameRunning, dialogs, later, RemovalChange(configFile, key, message), [=, &dialogs] {
-        WriteRemoval(configFile, key, message, dialogs, access, WithHistory(history), listAgain);
-    });
+        context.access, EditOptionsFor(context, answers));
+    if (edit.status == EditStatus::Declined) {
+        Outcome declined =
+            found == Found::OtherMessage
+                ? Refusal(Outcome::Reason::OtherMessage,
+                          request.key + " no longer binds the message '" + AnsiToUtf8(*message) +
+                              "': sof2mp.cfg has changed since the list was shown (the game rewrites it when a "
+                              "setting changes and as it quits). Nothing was removed; the list shows the file as it "
+                              "is now.")
+            : message ? Refusal(Outcome::Reason::BoundNowhere,
+                                "No line of sof2mp.cfg binds " + request.key +
+                                    ": the message was listed from a line that binds no key, or the file has changed "
+                                    "since")
+                      : Refusal(Outcome::Reason::BoundNowhere, request.key + " is bound by no line of the file");
+        declined.notes = std::move(edit.notes);
+        return declined;
+    }
+    auto outcome = OutcomeOf(std::move(edit));
+    if (outcome.status == Outcome::Status::Done && !message)
+        outcome.confirmations.push_back(request.key + " was unbound");
+    return outcome;
 }
 
 }  // namespace sof2

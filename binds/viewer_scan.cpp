@@ -99,9 +99,9 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines) {
     return found;
 }
 
-bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Notes& notes, BoundMessages& lists,
                              FileSystem& files) {
-    return ReadLocked(configFile, dialogs, files, [&](const LineBuffer& lines) {
+    return ReadLocked(configFile, notes, files, [&](const LineBuffer& lines) {
         auto found = ScanBoundMessages(lines);
         AppendItems(lists.global, std::move(found.global));
         AppendItems(lists.team, std::move(found.team));

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "operations/dialogs.h"
+#include "operations/notes.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
 
@@ -35,7 +35,7 @@ BoundMessages ScanBoundMessages(const LineBuffer& lines);
 // Appends the items of configFile to lists, which grow on every call. An
 // existing file that cannot be read is reported, nothing is added, and the
 // result is false.
-bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Dialogs& dialogs, BoundMessages& lists,
+bool AppendBoundMessagesFrom(const std::filesystem::path& configFile, Notes& notes, BoundMessages& lists,
                              FileSystem& files);
 
 // The key and the message an item names: the key after the item's last

@@ -32,22 +32,6 @@
 namespace sof2 {
 namespace {
 
-// The boxes of the steps a command runs, with nobody to show them to: their
-// texts wait until the outcome tells where they go. The options answer
-// before the steps would ask, so a question is a No.
-class CommandDialogs : public Dialogs {
-public:
-    void Message(const std::string& text) override { said.push_back(text); }
-    bool AskYesNo(const std::string&) override { return false; }
-    std::string Prompt(const std::string&, const std::string&) override { return {}; }
-    std::optional<std::size_t> Choose(const std::string&, const std::vector<std::string>&, std::size_t) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> ChooseFolder(const std::string&) override { return std::nullopt; }
-
-    std::vector<std::string> said;
-};
-
 // A box's text as lines of a terminal.
 void Print(std::ostream& stream, const std::string& text) {
     std::string lines;
@@ -71,8 +55,8 @@ void Say(std::ostream& err, std::string_view text) {
     }
 }
 
-void SayAll(std::ostream& err, const std::vector<std::string>& texts) {
-    for (const auto& text : texts) Say(err, text);
+void SayAll(std::ostream& err, const Notes& notes) {
+    for (const auto& text : notes.said) Say(err, text);
 }
 
 // The file a command works on; where the game was looked for, also its keys,
@@ -127,63 +111,25 @@ public:
 
 private:
     ExitStatus SetName() {
-        const auto name = NameForTheFile(line_.operands[0]);
-        if (!name.ok()) return Unwritable(name.refusal);
-        Target target;
-        if (const auto status = Locate(true, target); status != kDone) return status;
-        NameLinePlace place = NameLinePlace::Replaced;
-        const auto status = Write(target, NameChange(target.configFile, name.bytes), [&](LineBuffer lines) {
-            auto outcome = SetNamePass(std::move(lines), name.bytes);
-            place = outcome.place;
-            return std::optional(Change{std::move(outcome.lines), outcome.Words(name.bytes), std::nullopt});
+        const SetNameRequest request{.name = line_.operands[0]};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return sof2::SetName(request, answers, context);
         });
-        if (status != kDone) return status;
-        Print(out_, NameSetMessage(name.bytes, place));
-        for (const auto& hint : CheckName(name.bytes).hints) Warn(hint.text);
-        return status;
     }
 
     ExitStatus Bind() {
-        const auto key = KeyOf(line_.operands[0]);
-        if (!key) return kUsage;
-        const auto message = ValueForQuotes(line_.operands[1], "message");
-        if (!message.ok()) return Unwritable(message.refusal);
-        const BindRequest request{*key, line_.team ? Chat::Team : Chat::Global, message.bytes};
-        if (const auto tooLong = BindLineTooLong(request)) return Unwritable(*tooLong);
-        Target target;
-        if (const auto status = Locate(true, target); status != kDone) return status;
-        BindOutcome outcome;
-        const auto waiting =
-            BindChange(target.configFile, request, line_.replace ? ReplaceBound::Yes : ReplaceBound::No);
-        const auto status = Write(target, waiting, [&](LineBuffer lines) -> std::optional<Change> {
-            outcome = BindPass(std::move(lines), request, line_.replace);
-            if (!outcome.lines) return std::nullopt;
-            return Change{std::move(*outcome.lines), BindWords(request, outcome.bound), std::nullopt};
+        const BindMessageRequest request{
+            .message = line_.operands[1], .key = line_.operands[0], .chat = line_.team ? Chat::Team : Chat::Global};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return BindMessage(request, answers, context);
         });
-        if (status == kDone) {
-            for (std::size_t i = 0; i < outcome.placed; ++i) Print(out_, BoundConfirmation(request));
-            for (const auto& hint : CheckMessage(request.message)) Warn(hint.text);
-        }
-        if (status == kRefused && outcome.bound > 0 && !outcome.lines)
-            Say(err_, VisibleText(BoundAlready(request, outcome.boundLines), false) +
-                          "; --replace replaces every line that binds it.");
-        return status;
     }
 
     ExitStatus Unbind() {
-        const auto key = KeyOf(line_.operands[0], WhyNotAKeyWord);
-        if (!key) return kUsage;
-        Target target;
-        if (const auto status = Locate(true, target); status != kDone) return status;
-        bool boundNowhere = false;
-        const auto status = Write(target, UnbindChange(target.configFile, *key), [&](LineBuffer lines) {
-            auto change = UnbindPass(std::move(lines), *key);
-            boundNowhere = !change;
-            return change;
+        const UnbindRequest request{.key = line_.operands[0]};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return sof2::Unbind(request, answers, context);
         });
-        if (status == kDone) out_ << line_.operands[0] << " was unbound\n";
-        if (boundNowhere) Say(err_, BoundByNoLine(*key));
-        return status;
     }
 
     // The changes kept for the file, newest first; for a file that is gone
@@ -192,7 +138,7 @@ private:
         Target target;
         if (const auto status = Locate(false, target, true); status != kDone) return status;
         ChangeHistory* history = host_.History();
-        if (!history || history->unavailable()) return NoHistory(history);
+        if (const auto none = NoHistoryFolder(history)) return NoHistory(*none);
         const auto entries = history->Entries(target.configFile);
         if (entries.empty() && host_.Files().Inspect(target.configFile) == PathKind::Missing) {
             Say(err_, NoSuchFile(target.configFile));
@@ -209,38 +155,18 @@ private:
         const auto number = NumberIn<std::uint64_t>(word);
         if (!number || *number == 0)
             return Unwritable("'" + word + "' is not the number of a change (sof2name history lists them)");
-        Target target;
-        if (const auto status = Locate(true, target); status != kDone) return status;
-        ChangeHistory* history = host_.History();
-        if (!history || history->unavailable()) return NoHistory(history);
-        auto version = history->VersionBefore(target.configFile, *number);
-        if (!version) return Unwritable("the history holds no change " + word + " of this file");
-        const auto status = Write(target, RestoreWaiting(target.configFile, *number),
-                                  [&](LineBuffer) { return std::optional(RestoreChange(*version, *number)); });
-        if (status == kDone) out_ << "the file is as it was before change " << word << '\n';
-        return status;
+        return RunVerb(std::nullopt, [&](const Answers& answers, const VerbContext& context) {
+            return RestoreVersion({.number = *number}, answers, context);
+        });
     }
 
-    ExitStatus NoHistory(const ChangeHistory* history) {
-        err_ << "sof2name: no folder for the history of changes: "
-             << (history ? *history->unavailable() : std::string(kNoStateFolder)) << "\n";
+    ExitStatus NoHistory(const std::string& why) {
+        err_ << "sof2name: " << why << "\n";
         return kFailed;
     }
 
-    // The key as the game's bytes; none (said why) where it is no key: one
-    // the game knows for a bind, any that a line may bind for an unbind.
-    std::optional<std::string> KeyOf(const std::string& typed,
-                                     std::optional<std::string> (*whyNot)(std::string_view) = WhyNotAKey) {
-        const auto key = Utf8ToAnsiExact(typed);
-        if (const auto why = key.ok() ? whyNot(key.bytes) : whyNot(typed)) {
-            Unwritable("'" + typed + "' is not a key: " + *why);
-            return std::nullopt;
-        }
-        return key.bytes;
-    }
-
     // What the preview would hint at: the command is done all the same.
-    void Warn(const std::string& hint) { err_ << "sof2name: warning: " << AnsiToUtf8(hint) << '\n'; }
+    void Warn(const std::string& hint) { err_ << "sof2name: warning: " << hint << '\n'; }
 
     // What a config line cannot hold is a wrong argument, refused before
     // anything is looked for.
@@ -254,12 +180,11 @@ private:
     ExitStatus Binds() {
         Target target;
         if (const auto status = Locate(false, target); status != kDone) return status;
-        CommandDialogs files;
+        Notes notes;
         BoundMessages lists;
-        if (!AppendBoundMessagesFrom(target.configFile, files, lists, host_.Files())) {
-            SayAll(err_, files.said);
-            return kFailed;
-        }
+        const bool read = AppendBoundMessagesFrom(target.configFile, notes, lists, host_.Files());
+        SayAll(err_, notes);
+        if (!read) return kFailed;
         PrintItems("global", lists.global);
         PrintItems("team", lists.team);
         return kDone;
@@ -337,34 +262,80 @@ private:
         return kDone;
     }
 
-    // Writes the change now, or, with --when-game-quits while the game
-    // runs, once it has quit: kept meanwhile as waiting, so that the next of
-    // our programs writes it should this one be ended first.
-    ExitStatus Write(const Target& target, WaitingChange waiting, const EditPass& pass) {
-        if (line_.force || !host_.GameRunning()) return Edit(target, pass);
-        if (!line_.whenGameQuits) {
-            Say(err_,
-                "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so this "
-                "change may be lost. Nothing was written; --force writes all the same, --when-game-quits "
-                "writes once the game has quit.");
-            return kRefused;
-        }
-        waiting.withoutHistory = line_.withoutHistory;
-        WaitingStore* store = host_.Waiting();
-        std::optional<std::uint64_t> number;
-        if (store) {
-            const auto kept = store->Add(std::move(waiting));
-            if (const auto* why = std::get_if<std::string>(&kept))
-                err_ << "sof2name: warning: the change could not be kept on disk (" << *why
-                     << "): it is lost should this command be ended before SOF2 quits.\n";
+    // A verb as the command line's options answer it, on the file given or
+    // that of the installation in use.
+    using CommandVerb = std::function<Outcome(const Answers&, const VerbContext&)>;
+
+    Answers Standing() const {
+        return {.besideTheGame = line_.force           ? BesideTheGame::Now
+                                 : line_.whenGameQuits ? BesideTheGame::WhenItQuits
+                                                       : BesideTheGame::Not,
+                .replaceBound = ReplaceAnswer{.replace = line_.replace},
+                .withoutHistory = line_.withoutHistory};
+    }
+
+    // What the verbs reach from a command: nobody to ask whether to start
+    // again as administrator, the file given on purpose, and the first
+    // write of an installation keeping its old lines as BackupFile, as the
+    // windows' start does, under the same lock.
+    VerbContext Context(const Target& target, LaterWrites* later, Notes& backup) {
+        VerbContext context{.configFile = target.configFile,
+                            .access = {host_.Files(), noElevation_},
+                            .history = host_.History(),
+                            .gameRunning = [this] { return host_.GameRunning(); },
+                            .later = later,
+                            // A restore makes again the file that was deleted.
+                            .fileMustExist = line_.config.has_value() && line_.command != Command::Restore};
+        if (target.registry && target.backupFile && !BackupMade(*target.registry))
+            context.written = [this, &target, &backup](const LineBuffer& before) {
+                KeepFirstBackup(*target.registry, before, *target.backupFile, backup, {host_.Files(), noElevation_});
+            };
+        return context;
+    }
+
+    // With --when-game-quits a change is kept as waiting, so that the next
+    // of our programs writes it should this one be ended first; this one
+    // writes it itself once the game has quit.
+    class KeptToWait : public LaterWrites {
+    public:
+        explicit KeptToWait(WaitingStore* store) : store_(store) {}
+        std::optional<std::string> Add(WaitingChange change) override {
+            if (!store_) return std::nullopt;
+            auto kept = store_->Add(std::move(change));
+            if (auto* why = std::get_if<std::string>(&kept))
+                notKept = std::move(*why);
             else
                 number = std::get<std::uint64_t>(kept);
+            return std::nullopt;
         }
+        std::optional<std::uint64_t> number;
+        std::optional<std::string> notKept;
+
+    private:
+        WaitingStore* store_;
+    };
+
+    // What the request cannot be is a wrong argument, refused before
+    // anything is looked for.
+    ExitStatus RunVerb(const std::optional<Outcome>& refused, const CommandVerb& verb) {
+        if (refused) return Refused(*refused);
+        Target target;
+        if (const auto status = Locate(true, target); status != kDone) return status;
+        Answers answers = Standing();
+        KeptToWait later(host_.Waiting());
+        Notes backup;
+        const VerbContext context = Context(target, &later, backup);
+        const auto outcome = verb(answers, context);
+        if (outcome.status != Outcome::Status::Waits) return Report(outcome, backup);
+        if (later.notKept)
+            err_ << "sof2name: warning: the change could not be kept on disk (" << *later.notKept
+                 << "): it is lost should this command be ended before SOF2 quits.\n";
         WaitForTheGameToQuit(target.configFile);
-        if (!number) return Edit(target, pass);
+        answers.besideTheGame = BesideTheGame::Now;
+        if (!later.number) return Report(verb(answers, context), backup);
         ExitStatus status = kDone;
-        switch (store->WriteIfWaiting(*number, [&](const WaitingChange&) {
-            status = Edit(target, pass);
+        switch (host_.Waiting()->WriteIfWaiting(*later.number, [&](const WaitingChange&) {
+            status = Report(verb(answers, context), backup);
             return true;
         })) {
         case WaitingStore::Claim::Done:
@@ -379,35 +350,44 @@ private:
         return kFailed;
     }
 
-    // Changes the file through the same edit step as the windows; the first
-    // write of an installation keeps its old lines as BackupFile, as the
-    // windows' start does, under the same lock.
-    ExitStatus Edit(const Target& target, const EditPass& pass) {
-        // A command has nobody to ask whether to start again as administrator.
-        NoElevation noElevation;
-        const FileAccess access{host_.Files(), noElevation};
-        CommandDialogs files;
-        CommandDialogs backup;
-        EditOptions options;
-        // A restore makes again the file that was deleted.
-        options.fileMustExist = line_.config.has_value() && line_.command != Command::Restore;
-        options.history = host_.History();
-        options.withoutHistory = line_.withoutHistory ? WithoutHistory::GoOn : WithoutHistory::Refuse;
-        if (target.registry && target.backupFile && !BackupMade(*target.registry))
-            options.written = [&](const LineBuffer& before) {
-                KeepFirstBackup(*target.registry, before, *target.backupFile, backup, access);
-            };
-        const auto status = EditFile(target.configFile, pass, files, access, options);
-        SayAll(err_, files.said);
+    // An outcome in the command line's words: the confirmations on standard
+    // output, the rest on standard error, and its exit status.
+    ExitStatus Report(const Outcome& outcome, const Notes& backup) {
+        SayAll(err_, outcome.notes);
         // At start the windows say this before any change; here it comes after one.
         if (!backup.said.empty())
             err_ << "sof2name: warning: the change was made, but the copy of the file as it was, which the first "
                     "change keeps, was not:\n";
-        SayAll(err_, backup.said);
-        if (status == EditStatus::NotKept)
-            err_ << "sof2name: --without-history makes the change all the same, with no way to undo it.\n";
-        if (status == EditStatus::Declined) return kRefused;
-        return status == EditStatus::Written ? kDone : kFailed;
+        SayAll(err_, backup);
+        switch (outcome.status) {
+        case Outcome::Status::Done:
+            for (const auto& text : outcome.confirmations) Print(out_, text);
+            for (const auto& hint : outcome.hints) Warn(hint);
+            return kDone;
+        case Outcome::Status::Refused: return Refused(outcome);
+        // Every answer is given, and the wait is this command's own.
+        case Outcome::Status::NeedsAnswer:
+        case Outcome::Status::Waits:
+        case Outcome::Status::Failed: break;
+        }
+        return kFailed;
+    }
+
+    ExitStatus Refused(const Outcome& refused) {
+        // The lines that bind a key are the file's bytes.
+        Say(err_, refused.reason == Outcome::Reason::KeyBound ? VisibleText(RefusalLine(refused), false)
+                                                              : RefusalLine(refused));
+        switch (refused.reason) {
+        case Outcome::Reason::Unwritable: return kUsage;
+        case Outcome::Reason::NotKept: return kFailed;
+        case Outcome::Reason::GameRuns:
+        case Outcome::Reason::KeyBound:
+        case Outcome::Reason::BoundNowhere:
+        case Outcome::Reason::OtherMessage:
+        case Outcome::Reason::Cancelled:
+        case Outcome::Reason::None: break;
+        }
+        return kRefused;
     }
 
     // Changes that waited for the game, kept by a run that ended before it
@@ -422,13 +402,25 @@ private:
                  << " for SOF2 to quit, to be written then (sof2name waiting lists them).\n";
             return;
         }
-        CommandDialogs said;
-        NoElevation noElevation;
-        WriteAllWaiting(*store, [this] { return host_.GameRunning(); }, said, {host_.Files(), noElevation},
-                        host_.History(), WithoutHistory::Refuse, {});
-        for (const auto& text : said.said) {
-            Say(err_, "a change that waited for SOF2 to quit: " + text);
-        }
+        const VerbContext context{.access = {host_.Files(), noElevation_},
+                                  .history = host_.History(),
+                                  .gameRunning = [this] { return host_.GameRunning(); }};
+        WriteAllWaiting(*store, context.gameRunning, [&](const WaitingChange& change) {
+            constexpr char kWaited[] = "a change that waited for SOF2 to quit: ";
+            const auto outcome = WriteWaiting(change, {.withoutHistory = false}, context);
+            // What the windows ask, they write.
+            if (outcome.status == Outcome::Status::NeedsAnswer) {
+                Say(err_, kWaited + change.shown + ": it waits on for an answer that the windows ask for");
+                return false;
+            }
+            for (const auto& text : outcome.notes.said) Say(err_, kWaited + text);
+            for (const auto& text : outcome.confirmations) Say(err_, kWaited + text);
+            if (outcome.status == Outcome::Status::Refused) {
+                const std::string said = outcome.reason == Outcome::Reason::NotKept ? outcome.why : RefusalBox(outcome);
+                if (!said.empty()) Say(err_, kWaited + said);
+            }
+            return true;
+        });
     }
 
     ExitStatus Waiting() {
@@ -452,7 +444,7 @@ private:
 
     // Until the game has quit and its own last write of the file is done.
     void WaitForTheGameToQuit(const std::filesystem::path& configFile) {
-        Say(err_, "SOF2 is running: the change waits until it has quit.");
+        Say(err_, WaitingForTheGame());
         err_.flush();
         host_.WaitForGameToQuit();
         GameQuitWatch watch([this] { return host_.GameRunning(); },
@@ -461,6 +453,9 @@ private:
     }
 
     static constexpr std::chrono::milliseconds kLookAgain{250};
+
+    // A command has nobody to ask whether to start again as administrator.
+    NoElevation noElevation_;
 
     const CommandLine& line_;
     CommandHost& host_;

@@ -15,6 +15,7 @@
 #include "forms/slide.h"
 #include "forms/window_layouts.h"
 #include "name/set_name.h"
+#include "operations/conversation.h"
 #include "platform/native_path.h"
 #include "startup/game_location.h"
 #include "startup/write_waiting.h"
@@ -81,8 +82,11 @@ WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCh
                 .busy = [this] { return busy_ > 0; },
                 .writeAll =
                     [this] {
-                        return WriteAllWaiting(waiting_.store(), gameRunning_, dialogs_, access_, History(),
-                                               WithoutHistory::Ask, [this] { Changed(); });
+                        return WriteAllWaiting(waiting_.store(), gameRunning_, [this](const WaitingChange& change) {
+                            Run([&](const Answers& answers) { return WriteWaiting(change, answers, Context({})); });
+                            Changed();
+                            return true;
+                        });
                     },
                 .shown = [this](std::size_t waiting) { ShowWaiting(waiting); }}) {}
 
@@ -104,12 +108,16 @@ void WindowController::RunAction(WindowId window, const Control& control) {
         gameFolderAsked_ = true;
         return;
     case Action::SetMpName:
-        if (const auto path = ConfigFile())
-            SetMpName(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
+        if (const auto path = ConfigFile()) {
+            const SetNameRequest request{.name = shell_.NameBoxText()};
+            Run([&](const Answers& answers) { return SetName(request, answers, Context(*path)); });
+        }
         return Changed();
     case Action::BindMessage:
-        if (const auto path = ConfigFile())
-            BindMessage(*path, shell_.NameBoxText(), dialogs_, gameRunning_, access_, History(), &waiting_);
+        if (const auto path = ConfigFile()) {
+            const BindMessageRequest request{.message = shell_.NameBoxText()};
+            Run([&](const Answers& answers) { return sof2::BindMessage(request, answers, Context(*path)); });
+        }
         return Changed();
     case Action::ViewBinds: return ViewBinds();
     case Action::RemoveBind: return RemoveBind();
@@ -393,7 +401,11 @@ void WindowController::ViewBinds() {
 
 void WindowController::ListBinds() {
     listed_ = {};
-    if (const auto path = ConfigFile()) AppendBoundMessagesFrom(*path, dialogs_, listed_, access_.files);
+    if (const auto path = ConfigFile()) {
+        Notes notes;
+        AppendBoundMessagesFrom(*path, notes, listed_, access_.files);
+        Tell(notes, dialogs_, access_.elevation);
+    }
     for (const MessageList list : {MessageList::Global, MessageList::Team}) {
         shell_.ClearMessages(list);
         for (const auto item : Listed(list)) shell_.AddMessage(list, AnsiToUtf8(std::string(item)));
@@ -416,9 +428,11 @@ void WindowController::RemoveBind() {
         if (!row || *row >= Listed(list).size()) continue;
         picked = true;
         const ItemBind bind = BindOfItem(Listed(list)[*row]);
-        if (const auto path = ConfigFile())
-            RemoveBoundMessage(*path, std::string(bind.key), std::string(bind.message), dialogs_, gameRunning_, access_,
-                               History(), &waiting_, [this] { Changed(); });
+        const auto path = ConfigFile();
+        if (!path) continue;
+        const UnbindRequest request{.key = AnsiToUtf8(std::string(bind.key)), .message = std::string(bind.message)};
+        const auto outcome = Run([&](const Answers& answers) { return Unbind(request, answers, Context(*path)); });
+        if (ShowAnew(outcome)) Changed();
     }
     if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");
 }
@@ -438,6 +452,16 @@ void WindowController::ShowWaiting(std::size_t waiting) {
     SetCaption(dark, MainTitleStrip(waiting));
     SetCaption(white, waiting == 0 ? MainTitleStrip(0) : std::string());
     if (waiting == 0) Changed();
+}
+
+Outcome WindowController::Run(const Verb& verb) { return Converse(verb, dialogs_, access_.elevation); }
+
+VerbContext WindowController::Context(const std::filesystem::path& configFile) {
+    return {.configFile = configFile,
+            .access = access_,
+            .history = History(),
+            .gameRunning = gameRunning_,
+            .later = &waiting_};
 }
 
 // Formed afresh from configDir_. A folder that is not on this system is said

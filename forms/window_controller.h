@@ -18,7 +18,9 @@
 #include "launchers/game_places.h"
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
+#include "operations/outcome.h"
 #include "operations/running_game.h"
+#include "operations/verb.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 
@@ -126,6 +128,10 @@ private:
         return list == MessageList::Global ? listed_.global : listed_.team;
     }
     ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
+    // Runs a verb, asking the player what it needs answered.
+    Outcome Run(const Verb& verb);
+    // What a verb on the config file reaches from the windows.
+    VerbContext Context(const std::filesystem::path& configFile);
     std::optional<FileStamp> ConfigFileStamp();
     void ShowWaiting(std::size_t waiting);
     // Main's history list, as a menu under an area of main (logical pixels)

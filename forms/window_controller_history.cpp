@@ -9,7 +9,6 @@
 #include "name/name_line.h"
 #include "operations/restore_version.h"
 #include "platform/local_time.h"
-#include "platform/state_folder.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -36,9 +35,7 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
     const auto path = ConfigFile();
     if (!path) return;
     ChangeHistory* history = History();
-    if (!history || history->unavailable())
-        return dialogs_.Message("There is no folder for the history of changes: " +
-                                (history ? *history->unavailable() : std::string(kNoStateFolder)) + ".");
+    if (const auto none = NoHistoryFolder(history)) return dialogs_.Message("There is " + *none + ".");
     const std::vector<HistoryEntry> entries = history->Entries(*path);
     const std::vector<WaitingChange> waiting = waiting_.List();
     if (entries.empty() && waiting.empty())
@@ -66,8 +63,8 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
     const auto version = history->VersionBefore(*path, entry.number);
     if (!version) return dialogs_.Message("The history no longer holds sof2mp.cfg as it was before this change.");
     const auto name = NameIn(*version);
-    std::vector<std::string> answers{"&Restore the file as it was before"};
-    if (name) answers.push_back("Take its &name into the name box");
+    std::vector<std::string> choices{"&Restore the file as it was before"};
+    if (name) choices.push_back("Take its &name into the name box");
     const std::string undone = later == 0   ? "this change"
                                : later == 1 ? "this change and the one made after it"
                                             : "this change and the " + std::to_string(later) + " made after it";
@@ -75,10 +72,14 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
                              entry.words + "\r\n\r\nRestore puts sof2mp.cfg back as it was before this change" +
                              (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) + ": it undoes " +
                              undone + ". The restore is kept in the history too, and can be undone in its turn.";
-    const auto answer = dialogs_.Choose(text, answers, 0);
-    if (answer == 0u)
-        return RestoreVersion(*path, entry.number, dialogs_, gameRunning_, access_, *history, &waiting_,
-                              [this] { Changed(); });
+    const auto answer = dialogs_.Choose(text, choices, 0);
+    if (answer == 0u) {
+        const RestoreRequest request{.number = entry.number};
+        if (Run([&](const Answers& answers) { return RestoreVersion(request, answers, Context(*path)); }).status ==
+            Outcome::Status::Done)
+            Changed();
+        return;
+    }
     if (name && answer == 1u) {
         shell_.SetNameBoxText(AnsiToUtf8(*name));
         FocusNameBox();

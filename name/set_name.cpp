@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "name/name_hints.h"
 #include "name/name_line.h"
 #include "text/code_page.h"
 
@@ -57,31 +58,31 @@ WaitingChange NameChange(const std::filesystem::path& configFile, const std::str
     return {.configFile = configFile, .verb = kSetNameVerb, .words = {name}, .shown = "name " + AnsiToUtf8(name)};
 }
 
-EditStatus WriteName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-                     const FileAccess& access, const EditOptions& options) {
-    NameLinePlace place = NameLinePlace::Replaced;
-    const auto status = EditFile(
-        configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            auto outcome = SetNamePass(std::move(lines), name);
-            place = outcome.place;
-            return Change{std::move(outcome.lines), outcome.Words(name), std::nullopt};
-        },
-        dialogs, access, options);
-    if (status == EditStatus::Written) dialogs.Message(NameSetMessage(name, place));
-    return status;
+std::optional<Outcome> RequestRefusal(const SetNameRequest& request) {
+    const auto value = NameForTheFile(request.name);
+    if (value.ok()) return std::nullopt;
+    return Refusal(Outcome::Reason::Unwritable, value.refusal, "error: the name was not set");
 }
 
-void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history,
-               LaterWrites* later) {
-    auto value = NameForTheFile(name);
-    if (!value.ok()) return ReportRefusal("error: the name was not set", value.refusal, dialogs);
-    const WaitingChange waiting = NameChange(configFile, value.bytes);
-    WriteBesideTheGame(gameRunning, dialogs, later, waiting,
-                       [configFile, bytes = std::move(value.bytes), &dialogs, access, history] {
-                           WriteName(configFile, bytes, dialogs, access, WithHistory(history));
-                       });
+Outcome SetName(const SetNameRequest& request, const Answers& answers, const VerbContext& context) {
+    if (auto refused = RequestRefusal(request)) return std::move(*refused);
+    const std::string name = NameForTheFile(request.name).bytes;
+    if (auto beside =
+            WhenTheGameRuns(context.gameRunning, context.later, answers, NameChange(context.configFile, name)))
+        return std::move(*beside);
+    NameLinePlace place = NameLinePlace::Replaced;
+    auto outcome = OutcomeOf(EditFile(
+        context.configFile,
+        [&](LineBuffer lines) -> std::optional<Change> {
+            auto passed = SetNamePass(std::move(lines), name);
+            place = passed.place;
+            return Change{std::move(passed.lines), passed.Words(name), std::nullopt};
+        },
+        context.access, EditOptionsFor(context, answers)));
+    if (outcome.status != Outcome::Status::Done) return outcome;
+    outcome.confirmations.push_back(NameSetMessage(name, place));
+    for (const auto& hint : CheckName(name).hints) outcome.hints.push_back(AnsiToUtf8(hint.text));
+    return outcome;
 }
 
 }  // namespace sof2

@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "operations/change_history.h"
-#include "operations/dialogs.h"
-#include "operations/edit_step.h"
+#include "operations/answers.h"
+#include "operations/outcome.h"
 #include "operations/quoted_value.h"
-#include "operations/running_game.h"
-#include "platform/file_system.h"
+#include "operations/verb.h"
+#include "operations/waiting_store.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
@@ -22,9 +21,9 @@ enum class NameLinePlace {
 };
 
 struct NamePassOutcome {
-    LineBuffer lines;
+    LineBuffer lines{};
     NameLinePlace place = NameLinePlace::Replaced;
-    std::string oldName;  // as the last line replaced held it, ANSI bytes; empty where none was
+    std::string oldName{};  // as the last line replaced held it, ANSI bytes; empty where none was
     // The change for the history, UTF-8: "name ^1Old → ^2New".
     std::string Words(const std::string& name) const;
 };
@@ -46,18 +45,15 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place);
 inline constexpr char kSetNameVerb[] = "set-name";
 WaitingChange NameChange(const std::filesystem::path& configFile, const std::string& name);
 
-// Writes the name (ANSI bytes that the line can hold) as the name line and
-// confirms it once it is written.
-EditStatus WriteName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-                     const FileAccess& access, const EditOptions& options);
-
-// Writes name (UTF-8) into configFile as the name line and confirms it once
-// it is written. A name that the line cannot hold is refused before anything
-// else. With the game running, nothing happens unless the user says to
-// write anyway, or, where later is given, whether to write once it has
-// quit. The history, where given, keeps the file as it was.
-void SetMpName(const std::filesystem::path& configFile, const std::string& name, Dialogs& dialogs,
-               const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory* history = nullptr,
-               LaterWrites* later = nullptr);
+// "set mp name" and set-name: writes name (UTF-8) into the config file as the
+// name line. A name that the line cannot hold is refused before anything
+// else (RequestRefusal); with the game running, it is written as answered
+// (WhenTheGameRuns); the history keeps the file as it was. Confirmed only
+// once it is written.
+struct SetNameRequest {
+    std::string name{};
+};
+std::optional<Outcome> RequestRefusal(const SetNameRequest& request);
+Outcome SetName(const SetNameRequest& request, const Answers& answers, const VerbContext& context);
 
 }  // namespace sof2

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "operations/change_history.h"
-#include "operations/dialogs.h"
+#include "operations/notes.h"
+#include "operations/outcome.h"
+#include "operations/question.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
 
@@ -31,16 +33,9 @@ using EditPass = std::function<std::optional<Change>(LineBuffer read)>;
 enum class EditStatus {
     Written,
     Declined,  // the pass gave nothing to write
-    Failed,    // the user has been told why; the file is whole
-    NotKept,   // the history could not keep the file as it was, and the change was not made
-};
-
-// What an edit does where the history cannot keep the file as it was, so
-// that the change could not be undone.
-enum class WithoutHistory {
-    Ask,     // the player says whether to change it all the same
-    Refuse,  // nothing is written: a script asked for no such change
-    GoOn,    // the change is made: the caller was told there may be no way back
+    Failed,    // the notes say why; the file is whole
+    NotKept,   // the history could not keep the file as it was, and the answer was not to write without it
+    Asks,      // the history could not keep the file as it was: whether to write all the same is to be asked
 };
 
 struct EditOptions {
@@ -49,10 +44,21 @@ struct EditOptions {
     bool fileMustExist = false;
     // Runs while the lock is still held, once the change is in the file, with
     // the lines it replaced: the first-run backup keeps them.
-    std::function<void(const LineBuffer& before)> written;
+    std::function<void(const LineBuffer& before)> written{};
     // Keeps the file as it was before the write, and lists the change.
     ChangeHistory* history = nullptr;
-    WithoutHistory withoutHistory = WithoutHistory::Ask;
+    // Where the history cannot keep the file as it was, so that the change
+    // could not be undone: whether to write all the same; none to ask.
+    std::optional<bool> withoutHistory{};
+};
+
+struct EditResult {
+    EditStatus status = EditStatus::Failed;
+    // What the edit told along the way, warnings and errors.
+    Notes notes{};
+    // Asks: the question; NotKept: what is said of the change not made.
+    std::optional<Question> question{};
+    std::string notKept{};
 };
 
 // The options of an edit whose old file the history keeps.
@@ -65,19 +71,24 @@ inline EditOptions WithHistory(ChangeHistory* history) {
 // The one way any writer changes a config file: take the edit lock, read,
 // pass, keep the file as it was in the history, write, but only if the file
 // is still as read; where another program (the game) wrote it meanwhile, read
-// it again and pass again. Every failure is told through dialogs, and so is
-// a history that cannot keep the file (as options say) or list the change.
-EditStatus EditFile(const std::filesystem::path& file, const EditPass& pass, Dialogs& dialogs, const FileAccess& access,
+// it again and pass again. Every failure is noted, and so is a history that
+// cannot list the change; one that cannot keep the file is asked about, as
+// options answer.
+EditResult EditFile(const std::filesystem::path& file, const EditPass& pass, const FileAccess& access,
                     const EditOptions& options = {});
+
+// A verb's outcome of an edit that wrote, failed, asks or was not kept: the
+// notes go with it. A declined edit is the verb's own to tell.
+Outcome OutcomeOf(EditResult edit);
 
 // What is said of a file named on purpose that is not there.
 std::string NoSuchFile(const std::filesystem::path& file);
 
 // Reads the file's lines under its edit lock, so that no save of ours is
 // seen half-done, and hands them to use while the lock is held. A missing
-// file gives no lines. False when they could not be read (the user has been
-// told why).
-bool ReadLocked(const std::filesystem::path& file, Dialogs& dialogs, FileSystem& files,
+// file gives no lines. False when they could not be read (the notes say
+// why).
+bool ReadLocked(const std::filesystem::path& file, Notes& notes, FileSystem& files,
                 const std::function<void(const LineBuffer& lines)>& use);
 
 }  // namespace sof2

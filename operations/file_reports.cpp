@@ -26,9 +26,9 @@ std::string WhatIsInTheWay(const std::filesystem::path& path, PathKind kind) {
     return "This is not an ordinary file.";
 }
 
-void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Dialogs& dialogs) {
-    dialogs.Message("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" +
-                    WhatIsInTheWay(path, kind) + "\r\n\r\nNothing was written.");
+void ReportNotOrdinary(const std::filesystem::path& path, PathKind kind, Notes& notes) {
+    notes.Say("error: not an ordinary file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + WhatIsInTheWay(path, kind) +
+              "\r\n\r\nNothing was written.");
 }
 
 std::string HeldCause(const std::string& reason) {
@@ -71,44 +71,41 @@ std::string Kept(const ReplaceOutcome& outcome) {
 
 // The folder refused the new file, and Windows would let an administrator
 // write it: the user may start the program again as one.
-void OfferElevation(const std::filesystem::path& path, const ReplaceOutcome& outcome, Elevation& elevation,
-                    Dialogs& dialogs) {
-    const bool again = dialogs.AskYesNo("error: could not write the file\r\n\r\n" + DisplayPath(path) +
-                                        "\r\n\r\nWindows lets only administrators change files in the folder " +
-                                        DisplayPath(outcome.folder) + ". " + Kept(outcome) +
-                                        "\r\n\r\nStart the program again as administrator?");
-    if (again) elevation.Restart();
+void OfferElevation(const std::filesystem::path& path, const ReplaceOutcome& outcome, Notes& notes) {
+    notes.elevation = "error: could not write the file\r\n\r\n" + DisplayPath(path) +
+                      "\r\n\r\nWindows lets only administrators change files in the folder " +
+                      DisplayPath(outcome.folder) + ". " + Kept(outcome) +
+                      "\r\n\r\nStart the program again as administrator?";
 }
 
 }  // namespace
 
-bool ReportLoad(const LoadOutcome& outcome, const std::filesystem::path& path, Dialogs& dialogs) {
+bool ReportLoad(const LoadOutcome& outcome, const std::filesystem::path& path, Notes& notes) {
     std::string cause = outcome.reason;
     switch (outcome.status) {
     case LoadOutcome::Status::Read:
     case LoadOutcome::Status::Missing: return true;
-    case LoadOutcome::Status::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    case LoadOutcome::Status::NotOrdinary: ReportNotOrdinary(path, outcome.kind, notes); return false;
     case LoadOutcome::Status::Held: cause = HeldCause(outcome.reason); break;
     case LoadOutcome::Status::Unreadable: break;
     }
-    dialogs.Message("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + cause +
-                    "\r\n\r\nNothing was changed.");
+    notes.Say("error: could not read the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + cause +
+              "\r\n\r\nNothing was changed.");
     return false;
 }
 
-bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs, FileSystem& files) {
-    return ReportLoad(LoadLines(buffer, path, files), path, dialogs);
+bool LoadAndReport(LineBuffer& buffer, const std::filesystem::path& path, Notes& notes, FileSystem& files) {
+    return ReportLoad(LoadLines(buffer, path, files), path, notes);
 }
 
-bool ReportSave(const ReplaceOutcome& outcome, const std::filesystem::path& path, Dialogs& dialogs,
-                Elevation& elevation) {
+bool ReportSave(const ReplaceOutcome& outcome, const std::filesystem::path& path, Notes& notes, Elevation& elevation) {
     switch (outcome.status) {
     case ReplaceStatus::Replaced: return true;
-    case ReplaceStatus::ReadOnly: dialogs.Message("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
-    case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, dialogs); return false;
+    case ReplaceStatus::ReadOnly: notes.Say("error: uncheck read-only\r\n\r\n" + DisplayPath(path)); return false;
+    case ReplaceStatus::NotOrdinary: ReportNotOrdinary(path, outcome.kind, notes); return false;
     case ReplaceStatus::FolderRefused:
         if (!elevation.Possible()) break;
-        OfferElevation(path, outcome, elevation, dialogs);
+        OfferElevation(path, outcome, notes);
         return false;
     case ReplaceStatus::ReadOnlyDisk:
     case ReplaceStatus::DiskFull:
@@ -118,14 +115,14 @@ bool ReportSave(const ReplaceOutcome& outcome, const std::filesystem::path& path
     case ReplaceStatus::Changed:
     case ReplaceStatus::Failed: break;
     }
-    dialogs.Message("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) +
-                    "\r\n\r\n" + Kept(outcome));
+    notes.Say("error: could not write the file\r\n\r\n" + DisplayPath(path) + "\r\n\r\n" + Cause(outcome) + "\r\n\r\n" +
+              Kept(outcome));
     return false;
 }
 
-bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Dialogs& dialogs,
+bool SaveAndReport(const LineBuffer& buffer, const std::filesystem::path& path, Notes& notes,
                    const FileAccess& access) {
-    return ReportSave(SaveLines(buffer, path, access.files), path, dialogs, access.elevation);
+    return ReportSave(SaveLines(buffer, path, access.files), path, notes, access.elevation);
 }
 
 }  // namespace sof2

@@ -56,9 +56,4 @@ std::optional<std::string> LineTooLong(std::string_view line, std::string_view w
            " bytes of a line as one command: the rest would run as console commands";
 }
 
-void ReportRefusal(std::string_view heading, std::string why, Dialogs& dialogs) {
-    if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
-    dialogs.Message(std::string(heading) + "\r\n\r\n" + why + ".\r\n\r\nNothing was written.");
-}
-
 }  // namespace sof2

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "operations/dialogs.h"
-
 namespace sof2 {
 
 // Text (UTF-8) that goes between the double quotes of a config line as the
@@ -33,9 +31,5 @@ inline constexpr std::size_t kLongestGameLine = 1023;
 // as a refusal names it; none where it fits. what names the text that makes
 // it so: "name", "message".
 std::optional<std::string> LineTooLong(std::string_view line, std::string_view what);
-
-// Tells the user that nothing was written, and why: heading is the box's
-// first line ("error: the name was not set"), why a refusal as above.
-void ReportRefusal(std::string_view heading, std::string why, Dialogs& dialogs);
 
 }  // namespace sof2

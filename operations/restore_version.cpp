@@ -3,15 +3,12 @@
 
 #include <utility>
 
+#include "platform/state_folder.h"
+
 namespace sof2 {
 
 Change RestoreChange(std::string version, std::uint64_t number) {
     return Change{{}, "restored as before change " + std::to_string(number), std::move(version)};
-}
-
-std::string RestoredMessage(std::uint64_t number) {
-    return "sof2mp.cfg is as it was before change " + std::to_string(number) +
-           ". The restore is in the history too, and can be undone the same way.";
 }
 
 WaitingChange RestoreWaiting(const std::filesystem::path& configFile, std::uint64_t number) {
@@ -21,33 +18,31 @@ WaitingChange RestoreWaiting(const std::filesystem::path& configFile, std::uint6
             .shown = "restore as before change " + std::to_string(number)};
 }
 
-// The version is read when the write is due, so that a change that waited
-// for the game puts back what the history holds then.
-EditStatus WriteRestore(const std::filesystem::path& configFile, std::uint64_t number, Dialogs& dialogs,
-                        const FileAccess& access, ChangeHistory& history, const EditOptions& options,
-                        const std::function<void()>& restored) {
-    auto version = history.VersionBefore(configFile, number);
-    if (!version) {
-        dialogs.Message("The history no longer holds sof2mp.cfg as it was before change " + std::to_string(number) +
-                        ". Nothing was written.");
-        return EditStatus::Failed;
-    }
-    const auto status = EditFile(
-        configFile, [&](LineBuffer) { return std::optional(RestoreChange(*version, number)); }, dialogs, access,
-        options);
-    if (status != EditStatus::Written) return status;
-    dialogs.Message(RestoredMessage(number));
-    if (restored) restored();
-    return status;
+std::optional<std::string> NoHistoryFolder(const ChangeHistory* history) {
+    if (history && !history->unavailable()) return std::nullopt;
+    return "no folder for the history of changes: " + (history ? *history->unavailable() : std::string(kNoStateFolder));
 }
 
-void RestoreVersion(const std::filesystem::path& configFile, std::uint64_t number, Dialogs& dialogs,
-                    const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory& history,
-                    LaterWrites* later, const std::function<void()>& restored) {
-    WriteBesideTheGame(gameRunning, dialogs, later, RestoreWaiting(configFile, number),
-                       [configFile, number, &dialogs, access, &history, restored] {
-                           WriteRestore(configFile, number, dialogs, access, history, WithHistory(&history), restored);
-                       });
+Outcome RestoreVersion(const RestoreRequest& request, const Answers& answers, const VerbContext& context) {
+    const std::string number = std::to_string(request.number);
+    if (const auto none = NoHistoryFolder(context.history)) {
+        Outcome failed{.status = Outcome::Status::Failed};
+        failed.notes.Say(*none);
+        return failed;
+    }
+    auto version = context.history->VersionBefore(context.configFile, request.number);
+    if (!version)
+        return Refusal(Outcome::Reason::Unwritable, "the history holds no change " + number + " of this file",
+                       "error: the file was not restored");
+    if (auto beside = WhenTheGameRuns(context.gameRunning, context.later, answers,
+                                      RestoreWaiting(context.configFile, request.number)))
+        return std::move(*beside);
+    auto outcome = OutcomeOf(EditFile(
+        context.configFile, [&](LineBuffer) { return std::optional(RestoreChange(*version, request.number)); },
+        context.access, EditOptionsFor(context, answers)));
+    if (outcome.status == Outcome::Status::Done)
+        outcome.confirmations.push_back("the file is as it was before change " + number);
+    return outcome;
 }
 
 }  // namespace sof2

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "operations/change_history.h"
-#include "operations/dialogs.h"
+#include "operations/answers.h"
 #include "operations/edit_step.h"
-#include "operations/running_game.h"
-#include "platform/file_system.h"
+#include "operations/outcome.h"
+#include "operations/verb.h"
+#include "operations/waiting_store.h"
 
 namespace sof2 {
 
@@ -17,23 +17,20 @@ namespace sof2 {
 // number: a change of its own, which the history keeps and can undo.
 Change RestoreChange(std::string version, std::uint64_t number);
 
-// What the windows say once the file is back as it was.
-std::string RestoredMessage(std::uint64_t number);
-
 // The restore as a change that waits for the game to quit.
 inline constexpr char kRestoreVerb[] = "restore";
 WaitingChange RestoreWaiting(const std::filesystem::path& configFile, std::uint64_t number);
 
-// Puts back the version kept before change number, read as it is written,
-// and says so; restored runs once it is there.
-EditStatus WriteRestore(const std::filesystem::path& configFile, std::uint64_t number, Dialogs& dialogs,
-                        const FileAccess& access, ChangeHistory& history, const EditOptions& options,
-                        const std::function<void()>& restored);
+// Why there is no history to restore from, or to list: none where there is.
+std::optional<std::string> NoHistoryFolder(const ChangeHistory* history);
 
-// The windows' restore: the version kept before change number goes back into
-// the file, now or once the game has quit; restored runs once it is there.
-void RestoreVersion(const std::filesystem::path& configFile, std::uint64_t number, Dialogs& dialogs,
-                    const GameRunningCheck& gameRunning, const FileAccess& access, ChangeHistory& history,
-                    LaterWrites* later, const std::function<void()>& restored);
+// F8's restore and restore N: the version kept before change number goes
+// back into the file, with the game running as answered (WhenTheGameRuns).
+// The version is read when the write is due, so that a change that waited
+// for the game puts back what the history holds then.
+struct RestoreRequest {
+    std::uint64_t number = 0;
+};
+Outcome RestoreVersion(const RestoreRequest& request, const Answers& answers, const VerbContext& context);
 
 }  // namespace sof2

@@ -2,6 +2,7 @@
 #include "operations/running_game.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/processes.h"
 
@@ -11,37 +12,41 @@ bool GameIsRunning() { return IsProgramRunning(kGameProgram); }
 
 namespace {
 
-constexpr char kRunning[] = "SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, so ";
+constexpr char kRunning[] = "SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, so ";
 
-enum class WriteWhen { Now, WhenTheGameQuits, Not };
-
-WriteWhen WhenToWrite(const GameRunningCheck& gameRunning, Dialogs& dialogs, const LaterWrites* later) {
-    if (!gameRunning()) return WriteWhen::Now;
+Question WhenToWrite(const LaterWrites* later) {
     if (!later)
-        return dialogs.AskYesNo(std::string(kRunning) + "this change may be lost. Write anyway?") ? WriteWhen::Now
-                                                                                                  : WriteWhen::Not;
-    const auto answer = dialogs.Choose(std::string(kRunning) +
-                                           "a change written now may be lost. Written once it has quit, the change "
-                                           "goes into the file as the game leaves it.",
-                                       {"&Write now", "Write when SOF2 &quits"}, 1);
-    if (answer == 0u) return WriteWhen::Now;
-    if (answer == 1u) return WriteWhen::WhenTheGameQuits;
-    return WriteWhen::Not;
+        return {.about = Question::About::BesideTheGame,
+                .text = std::string(kRunning) + "this change may be lost. Write anyway?"};
+    return {.about = Question::About::BesideTheGame,
+            .text = std::string(kRunning) +
+                    "a change written now may be lost. Written once it has quit, the change goes into the file as "
+                    "the game leaves it.",
+            .choices = {"&Write now", "Write when SOF2 &quits"},
+            .preferred = 1};
 }
 
 }  // namespace
 
-void WriteBesideTheGame(const GameRunningCheck& gameRunning, Dialogs& dialogs, LaterWrites* later,
-                        const WaitingChange& waiting, const std::function<void()>& write) {
-    const WriteWhen when = WhenToWrite(gameRunning, dialogs, later);
-    if (when == WriteWhen::Now) return write();
-    if (when == WriteWhen::Not) return;
-    if (const auto why = later->Add(waiting))
-        return dialogs.Message("The change cannot wait for SOF2 to quit: it could not be kept (" + *why +
-                               ").\r\n\r\nNothing was written.");
-    dialogs.Message(
-        "The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
-        "settings; should this program end first, at its next start or at the next sof2name command.");
+std::optional<Outcome> WhenTheGameRuns(const GameRunningCheck& gameRunning, LaterWrites* later, const Answers& answers,
+                                       WaitingChange waiting) {
+    if (answers.besideTheGame == BesideTheGame::Now || !gameRunning()) return std::nullopt;
+    if (!answers.besideTheGame) return Asking(WhenToWrite(later));
+    if (*answers.besideTheGame == BesideTheGame::Not || !later)
+        return Refusal(Outcome::Reason::GameRuns, std::string(kRunning) + "this change may be lost");
+    waiting.withoutHistory = answers.withoutHistory == true;
+    if (const auto why = later->Add(std::move(waiting))) {
+        Outcome failed{.status = Outcome::Status::Failed};
+        failed.notes.Say("The change cannot wait for SOF2 to quit: it could not be kept (" + *why +
+                         ").\r\n\r\nNothing was written.");
+        return failed;
+    }
+    return Outcome{.status = Outcome::Status::Waits,
+                   .confirmations = {"The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and "
+                                     "written its own settings; should this program end first, at its next start "
+                                     "or at the next sof2name command."}};
 }
+
+std::string WaitingForTheGame() { return "SOF2 is running: the change waits until it has quit."; }
 
 }  // namespace sof2

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "operations/dialogs.h"
+#include "operations/answers.h"
+#include "operations/outcome.h"
 #include "operations/waiting_store.h"
 
 namespace sof2 {
@@ -29,11 +30,15 @@ public:
 };
 
 // The game writes its whole config when a setting changes and when it quits,
-// so an edit made meanwhile may be lost. Runs write at once without the
-// game; with it running, as the user answers: now, once it has quit (later
-// keeps the change, as waiting describes it, and writes it then), or not at
-// all. Without later, the question is a Yes or No to writing anyway.
-void WriteBesideTheGame(const GameRunningCheck& gameRunning, Dialogs& dialogs, LaterWrites* later,
-                        const WaitingChange& waiting, const std::function<void()>& write);
+// so an edit made meanwhile may be lost. None where the change is to be
+// written now: the game does not run, or the answer is to write all the same.
+// Otherwise what became of it, as answered: the question (once it has quit
+// too, where later can keep it), a refusal, or the change kept in later, as
+// waiting describes it, to be written then.
+std::optional<Outcome> WhenTheGameRuns(const GameRunningCheck& gameRunning, LaterWrites* later, const Answers& answers,
+                                       WaitingChange waiting);
+
+// What a command that waits for the game itself says as it starts to wait.
+std::string WaitingForTheGame();
 
 }  // namespace sof2

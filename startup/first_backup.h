@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "operations/dialogs.h"
+#include "operations/notes.h"
 #include "platform/file_system.h"
 #include "platform/registry.h"
 #include "store/line_buffer.h"
@@ -19,9 +19,9 @@ inline constexpr char kBackupRecordValue[] = "MadeBackUp";
 bool BackupMade(Registry& registry);
 
 // Writes old, ConfigFile's lines as read before any change, to backupFile and
-// records the backup as made. A failed copy has told the user; it is recorded
+// records the backup as made. A failed copy is noted; it is recorded
 // all the same, so that a read-only BackupFile is not tried every time.
-void KeepFirstBackup(Registry& registry, const LineBuffer& old, const std::filesystem::path& backupFile,
-                     Dialogs& dialogs, const FileAccess& access);
+void KeepFirstBackup(Registry& registry, const LineBuffer& old, const std::filesystem::path& backupFile, Notes& notes,
+                     const FileAccess& access);
 
 }  // namespace sof2

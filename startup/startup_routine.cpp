@@ -2,6 +2,7 @@
 #include "startup/startup_routine.h"
 
 #include "name/name_line.h"
+#include "operations/conversation.h"
 #include "operations/edit_step.h"
 #include "platform/native_path.h"
 #include "startup/first_backup.h"
@@ -44,8 +45,10 @@ void StartupRoutine::Run() {
     // this installation.
     view_.SetConfigDir(configDir, paths);
     std::optional<std::string> name;
+    Notes notes;
     if (const auto configFile = ConfigFileOnThisSystem(configDir, paths).path)
-        ReadLocked(*configFile, dialogs_, access_.files, [&](const LineBuffer& lines) { name = ScanName(lines); });
+        ReadLocked(*configFile, notes, access_.files, [&](const LineBuffer& lines) { name = ScanName(lines); });
+    Tell(notes, dialogs_, access_.elevation);
     if (name) view_.SetName(*name);
     view_.StopTimer();
     handedOver_ = true;
@@ -84,8 +87,10 @@ void StartupRoutine::MakeBackup(Registry& registry, const NativePathMapper& path
     if (!configFile || !backupFile) return;
     // Under the file's edit lock: a command run at the same moment changes
     // the file only before or after the copy.
-    ReadLocked(*configFile, dialogs_, access_.files,
-               [&](const LineBuffer& lines) { KeepFirstBackup(registry, lines, *backupFile, dialogs_, access_); });
+    Notes notes;
+    ReadLocked(*configFile, notes, access_.files,
+               [&](const LineBuffer& lines) { KeepFirstBackup(registry, lines, *backupFile, notes, access_); });
+    Tell(notes, dialogs_, access_.elevation);
 }
 
 }  // namespace sof2

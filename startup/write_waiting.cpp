@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "startup/write_waiting.h"
 
-#include "binds/bind_line.h"
+#include <algorithm>
+
 #include "binds/bind_message.h"
 #include "binds/unbind.h"
 #include "name/set_name.h"
-#include "operations/quoted_value.h"
 #include "operations/restore_version.h"
 #include "text/code_page.h"
 #include "text/number_text.h"
@@ -13,51 +13,60 @@
 namespace sof2 {
 namespace {
 
-// A message or a name, read back from the list, as a bind line can hold it.
-bool Quotable(const std::string& bytes, const char* what) {
-    const auto again = ValueForQuotes(AnsiToUtf8(bytes), what);
-    return again.ok() && again.bytes == bytes;
+// The verbs take what the player typed; the list keeps the game's bytes.
+bool ReadsBack(const std::vector<std::string>& words) {
+    return std::ranges::all_of(words, [](const std::string& bytes) {
+        const auto again = Utf8ToAnsiExact(AnsiToUtf8(bytes));
+        return again.ok() && again.bytes == bytes;
+    });
+}
+
+std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, const VerbContext& context) {
+    const auto& words = change.words;
+    if (!ReadsBack(words)) return std::nullopt;
+    if (change.verb == kSetNameVerb && words.size() == 1)
+        return SetName({.name = AnsiToUtf8(words[0])}, answers, context);
+    if (const auto bind = BindOfChange(change)) {
+        const auto& [request, replace] = *bind;
+        if (replace != ReplaceBound::Ask) answers.replaceBound = ReplaceAnswer{.replace = replace == ReplaceBound::Yes};
+        return BindMessage(
+            {.message = AnsiToUtf8(request.message), .key = AnsiToUtf8(request.key), .chat = request.chat}, answers,
+            context);
+    }
+    if (change.verb == kUnbindVerb && words.size() == 1) return Unbind({.key = AnsiToUtf8(words[0])}, answers, context);
+    if (change.verb == kRemoveVerb && words.size() == 2) {
+        // Agreed to before it was kept.
+        answers.removal = true;
+        return Unbind({.key = AnsiToUtf8(words[0]), .message = words[1]}, answers, context);
+    }
+    if (change.verb == kRestoreVerb && words.size() == 1)
+        if (const auto number = NumberIn<std::uint64_t>(words[0]))
+            return RestoreVersion({.number = *number}, answers, context);
+    return std::nullopt;
 }
 
 }  // namespace
 
-EditStatus WriteWaiting(const WaitingChange& change, Dialogs& dialogs, const FileAccess& access, ChangeHistory* history,
-                        WithoutHistory without, const std::function<void()>& listAgain) {
-    EditOptions options = WithHistory(history);
-    options.withoutHistory = change.withoutHistory ? WithoutHistory::GoOn : without;
-    const auto& words = change.words;
-    const auto& file = change.configFile;
-    if (change.verb == kSetNameVerb && words.size() == 1) {
-        const auto again = NameForTheFile(AnsiToUtf8(words[0]));
-        if (again.ok() && again.bytes == words[0]) return WriteName(file, words[0], dialogs, access, options);
-    } else if (const auto bind = BindOfChange(change)) {
-        const auto& [request, replace] = *bind;
-        if (!WhyNotAKey(request.key) && Quotable(request.message, "message") && !BindLineTooLong(request))
-            return WriteBind(file, request, replace, dialogs, access, options);
-    } else if (change.verb == kUnbindVerb && words.size() == 1 && !WhyNotAKeyWord(words[0])) {
-        return WriteRemoval(file, words[0], std::nullopt, dialogs, access, options, listAgain);
-    } else if (change.verb == kRemoveVerb && words.size() == 2 && !WhyNotAKeyWord(words[0])) {
-        return WriteRemoval(file, words[0], words[1], dialogs, access, options, listAgain);
-    } else if (const auto number =
-                   change.verb == kRestoreVerb && words.size() == 1 ? NumberIn<std::uint64_t>(words[0]) : std::nullopt;
-               number && history) {
-        return WriteRestore(file, *number, dialogs, access, *history, options, listAgain);
-    }
-    dialogs.Message("A change that waited for SOF2 to quit could not be read back (" + change.shown +
-                    "). Nothing was written for it.");
-    return EditStatus::Failed;
+Outcome WriteWaiting(const WaitingChange& change, Answers answers, VerbContext context) {
+    // The file the change was kept for.
+    context.configFile = change.configFile;
+    answers.besideTheGame = BesideTheGame::Now;
+    if (change.withoutHistory) answers.withoutHistory = true;
+    auto outcome = Written(change, answers, context);
+    // Words the file cannot hold came from the list on disk, not from a player.
+    if (outcome && outcome->reason != Outcome::Reason::Unwritable) return std::move(*outcome);
+    Outcome failed{.status = Outcome::Status::Failed};
+    failed.notes.Say("A change that waited for SOF2 to quit could not be read back (" + change.shown +
+                     "). Nothing was written for it.");
+    return failed;
 }
 
-std::size_t WriteAllWaiting(WaitingStore& store, const GameRunningCheck& gameRunning, Dialogs& dialogs,
-                            const FileAccess& access, ChangeHistory* history, WithoutHistory without,
-                            const std::function<void()>& listAgain) {
+std::size_t WriteAllWaiting(WaitingStore& store, const GameRunningCheck& gameRunning,
+                            const std::function<bool(const WaitingChange&)>& write) {
     for (const auto& waiting : store.List()) {
         // The game may have started again meanwhile: the rest waits on.
         if (gameRunning()) break;
-        store.WriteIfWaiting(waiting.number, [&](const WaitingChange& change) {
-            WriteWaiting(change, dialogs, access, history, without, listAgain);
-            return true;
-        });
+        store.WriteIfWaiting(waiting.number, write);
     }
     return store.List().size();
 }

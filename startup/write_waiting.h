@@ -4,28 +4,26 @@
 #include <cstddef>
 #include <functional>
 
-#include "operations/change_history.h"
-#include "operations/dialogs.h"
-#include "operations/edit_step.h"
+#include "operations/answers.h"
+#include "operations/outcome.h"
 #include "operations/running_game.h"
+#include "operations/verb.h"
 #include "operations/waiting_store.h"
-#include "platform/file_system.h"
 
 namespace sof2 {
 
-// Writes a change that waited for the game as the flow that kept it would
-// have written it then: the name, the bind, the unbind or remove, the
-// restore, through the edit step. What it says goes through dialogs. One of
-// a kind this program does not know, or whose words the file cannot hold
-// (the list is a file on disk), is said and written not.
-EditStatus WriteWaiting(const WaitingChange& change, Dialogs& dialogs, const FileAccess& access, ChangeHistory* history,
-                        WithoutHistory without, const std::function<void()>& listAgain);
+// Writes a change that waited for the game by its own verb, as the flow that
+// kept it: the game's question answered (it has quit), and the history's and
+// a bind's as they were when it was kept; answers gives the rest. One of a
+// kind this program does not know, or whose words do not read back as they
+// were kept (the list is a file on disk), fails and is written not. The
+// file is the change's own, whatever context names.
+Outcome WriteWaiting(const WaitingChange& change, Answers answers, VerbContext context);
 
 // Every change that waits, oldest first, while the game does not run, each
-// taken from the store as it is written so that one program writes it.
-// How many still wait.
-std::size_t WriteAllWaiting(WaitingStore& store, const GameRunningCheck& gameRunning, Dialogs& dialogs,
-                            const FileAccess& access, ChangeHistory* history, WithoutHistory without,
-                            const std::function<void()>& listAgain);
+// taken from the store as write runs on it, so that one program writes it;
+// write says whether it is done with it. How many still wait.
+std::size_t WriteAllWaiting(WaitingStore& store, const GameRunningCheck& gameRunning,
+                            const std::function<bool(const WaitingChange&)>& write);
 
 }  // namespace sof2

@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -131,12 +132,12 @@ TEST_F(BindMessageTest, EmptyAnswerAtEitherPromptAborts) {
     const std::string before = "bind F5 \"say hi\"\r\n";
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {""};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kAborted}));
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", ""};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kAborted}));
     EXPECT_EQ(ReadBytes(cfg), before);
 }
@@ -168,7 +169,7 @@ TEST_F(BindMessageTest, WithTheGameRunningAsksOnceThePromptsAreAnswered) {
         dialogs.transcript.clear();
         dialogs.yesNoAnswers = c.answers;
         dialogs.promptAnswers = {"F5", "n"};
-        BindMessage(cfg, "gg", dialogs, test::GameRunning, SystemFileAccess());
+        test::BindMessage(cfg, "gg", dialogs, test::GameRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
         EXPECT_TRUE(dialogs.yesNoAnswers.empty());
@@ -185,7 +186,7 @@ TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
     dialogs.yesNoAnswers = {false};
     // Running from the moment the second prompt was opened.
     const auto running = [&] { return dialogs.transcript.size() >= 2; };
-    BindMessage(cfg, "gg", dialogs, running, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, running, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, test::kRunningGameQuestion}));
     EXPECT_EQ(ReadBytes(cfg), before);
 }
@@ -193,7 +194,7 @@ TEST_F(BindMessageTest, AGameStartedBetweenThePromptsIsNoticed) {
 TEST_F(BindMessageTest, AppendsAGlobalBindByteExact) {
     WriteBytes(cfg, "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"");
     dialogs.promptAnswers = {"KP_5", "n"};
-    BindMessage(cfg, "g\x1Fg\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "g\x1Fg\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"\x01^7A\"\r\n\r\nbind F5 \"say hi\"\r\nbind KP_5 \"say g\x1Fg\xE9\"\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: 'g\x1Fg\u00E9' was bound to KP_5"}));
@@ -230,7 +231,7 @@ TEST_F(BindMessageTest, RefusesWhatTheLineCannotHold) {
         WriteBytes(cfg, before);
         dialogs.transcript.clear();
         dialogs.promptAnswers = c.answers;
-        BindMessage(cfg, c.message, dialogs, test::GameNotRunning, SystemFileAccess());
+        test::BindMessage(cfg, c.message, dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), before);
         ASSERT_FALSE(dialogs.transcript.empty());
         EXPECT_TRUE(dialogs.transcript.back().starts_with("message: error: nothing was bound\r\n\r\n" + c.said))
@@ -242,7 +243,7 @@ TEST_F(BindMessageTest, RefusesWhatTheLineCannotHold) {
 TEST_F(BindMessageTest, TheTeamQuestionAsksAgainUntilItIsAnswered) {
     WriteBytes(cfg, "x\r\n");
     dialogs.promptAnswers = {"F5", "maybe", " YES "};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "x\r\nbind F5 \"say_team gg\"\r\n");
     EXPECT_EQ(
         dialogs.transcript,
@@ -256,7 +257,7 @@ TEST_F(BindMessageTest, ReplacesAnExistingBindAfterYes) {
     WriteBytes(cfg, "a\r\nbind F5 \"say hi\"\r\nb\r\n");
     dialogs.promptAnswers = {"f5", "y"};
     dialogs.yesNoAnswers = {true};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "a\r\nbind f5 \"say_team gg\"\r\nb\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, "message: team message: 'gg' was bound to f5"}));
@@ -267,7 +268,7 @@ TEST_F(BindMessageTest, NoAfterAYesLeavesTheFileAsItWas) {
     WriteBytes(cfg, before);
     dialogs.promptAnswers = {"F5", "n"};
     dialogs.yesNoAnswers = {true, false};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), before);
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, kQuestion, kAborted}));
 }
@@ -278,7 +279,7 @@ TEST_F(BindMessageTest, YesToEveryBindWritesThemAllThenConfirms) {
     WriteBytes(cfg, "bind F5 \"say a\"\r\nx\r\nbind \"f5\" \"say b\"\r\n");
     dialogs.promptAnswers = {"F5", "n"};
     dialogs.yesNoAnswers = {true, true};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind F5 \"say gg\"\r\nx\r\nbind F5 \"say gg\"\r\n");
     const std::string bound = "message: global message: 'gg' was bound to F5";
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, kQuestion, kQuestion, bound, bound}));
@@ -308,14 +309,14 @@ TEST_F(BindMessageTest, LongFileChangesOnlyTheBindLine) {
         WriteBytes(cfg, c.before);
         dialogs.promptAnswers = {"KP_5", "n"};
         dialogs.yesNoAnswers = c.answers;
-        BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+        test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
     }
 }
 
 TEST_F(BindMessageTest, MissingFileGetsTheOneLine) {
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind F5 \"say \"\r\n");
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, "message: global message: '' was bound to F5"}));
 }
@@ -325,7 +326,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedWithoutConfirmation) {
     WriteBytes(cfg, "x\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "x\r\n");
     EXPECT_EQ(dialogs.transcript,
               (Transcript{kKeyPrompt, kTeamPrompt, "message: error: uncheck read-only\r\n\r\n" + cfg.string()}));
@@ -334,7 +335,7 @@ TEST_F(BindMessageTest, ReadOnlyFileIsReportedWithoutConfirmation) {
 TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 3u);
     EXPECT_TRUE(dialogs.transcript[2].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
@@ -342,7 +343,7 @@ TEST_F(BindMessageTest, UnreadableFileIsReportedAndNothingWritten) {
 
 TEST_F(BindMessageTest, KeyTypedOutsideAsciiIsWrittenInTheCodePage) {
     dialogs.promptAnswers = {"\u00E9", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind \xE9 \"say gg\"\r\n");
 }
 

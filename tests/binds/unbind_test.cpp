@@ -11,6 +11,7 @@
 #include "support/game_running.h"
 #include "support/memory_files.h"
 #include "support/scripted_dialogs.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -60,12 +61,11 @@ TEST(RemoveBoundMessage, RemovesOnlyWhatThePlayerPicked) {
         test::ScriptedDialogs dialogs;
         files.files[kFile] = c.now;
         dialogs.yesNoAnswers = {true};
-        int listed = 0;
-        RemoveBoundMessage(kFile, "F5", "gg", dialogs, test::GameNotRunning, {files, elevation}, nullptr, nullptr,
-                           [&] { ++listed; });
+        const auto outcome =
+            test::RemoveBoundMessage(kFile, "F5", "gg", dialogs, test::GameNotRunning, {files, elevation});
         EXPECT_EQ(files.files[kFile], c.after);
         EXPECT_EQ(dialogs.transcript, c.said);
-        EXPECT_EQ(listed, 1) << "the list shows the file as it is";
+        EXPECT_TRUE(ShowAnew(outcome)) << "the list shows the file as it is";
     }
 }
 

@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "binds/viewer_scan.h"
+#include "operations/notes.h"
 #include "support/line_buffer_compare.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
 
 namespace sof2 {
 namespace {
 
-using test::ScriptedDialogs;
 using test::TempFolder;
 using test::WriteBytes;
 using Items = LineBuffer;
@@ -59,42 +58,42 @@ TEST(ViewerScan, CutsEveryLineAtFixedPlaces) {
 class AppendBoundMessagesFromTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    ScriptedDialogs dialogs;
+    Notes notes;
     std::filesystem::path cfg = folder / "sof2mp.cfg";
     BoundMessages lists;
 };
 
 TEST_F(AppendBoundMessagesFromTest, ListsGrowOnEveryRun) {
     WriteBytes(cfg, "bind F5 \"say gg\"\r\nbind F6 \"say_team go\"\r\n");
-    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, notes, lists, SystemFiles()));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 1");
     EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 1");
-    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, notes, lists, SystemFiles()));
     EXPECT_EQ(lists.global, (Items{"global: gg bind: F5", "global: gg bind: F5"}));
     EXPECT_EQ(lists.team, (Items{"team: go bind: F6", "team: go bind: F6"}));
     EXPECT_EQ(GlobalCountCaption(lists.global.size()), "global message: 2");
     EXPECT_EQ(TeamCountCaption(lists.team.size()), "team message: 2");
-    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(notes.said.empty());
 }
 
 TEST_F(AppendBoundMessagesFromTest, MissingFileAddsNothing) {
     lists.global = {"global: old bind: F1"};
-    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
+    ASSERT_TRUE(AppendBoundMessagesFrom(cfg, notes, lists, SystemFiles()));
     EXPECT_EQ(lists.global, Items{"global: old bind: F1"});
     EXPECT_TRUE(lists.team.empty());
     EXPECT_EQ(GlobalCountCaption(0), "global message: 0");
     EXPECT_EQ(TeamCountCaption(0), "team message: 0");
-    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(notes.said.empty());
 }
 
 TEST_F(AppendBoundMessagesFromTest, UnreadableFileIsReportedAndAddsNothing) {
     const test::UnreadableFile unreadable(cfg);
     lists.team = {"team: old bind: F1"};
-    EXPECT_FALSE(AppendBoundMessagesFrom(cfg, dialogs, lists, SystemFiles()));
+    EXPECT_FALSE(AppendBoundMessagesFrom(cfg, notes, lists, SystemFiles()));
     EXPECT_TRUE(lists.global.empty());
     EXPECT_EQ(lists.team, Items{"team: old bind: F1"});
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
+    ASSERT_EQ(notes.said.size(), 1u);
+    EXPECT_TRUE(notes.said[0].starts_with("error: could not read the file\r\n\r\n" + cfg.string()));
 }
 
 }  // namespace

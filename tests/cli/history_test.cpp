@@ -17,6 +17,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/test_command_host.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -42,13 +43,13 @@ protected:
     test::CommandOutcome Command(const std::vector<std::string>& words) { return test::RunOnFile(host, words, cfg); }
     void SetNameInTheWindows(const std::string& name) {
         test::ScriptedDialogs dialogs;
-        SetMpName(cfg, name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+        test::SetMpName(cfg, name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
     }
     void BindInTheWindows(const std::string& key, const std::string& message, bool replace) {
         test::ScriptedDialogs dialogs;
         dialogs.promptAnswers = {key, "y"};
         if (replace) dialogs.yesNoAnswers = {true};
-        BindMessage(cfg, message, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
+        test::BindMessage(cfg, message, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
     }
     std::vector<std::string> Words() {
         std::vector<std::string> words;

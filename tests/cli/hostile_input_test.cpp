@@ -17,6 +17,7 @@
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_command_host.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -305,7 +306,7 @@ TEST(HostileInput, TheTeamQuestionInTheWindows) {
         test::FakeElevation elevation;
         test::ScriptedDialogs dialogs;
         dialogs.promptAnswers = c.answers;
-        BindMessage(kFile, "hello", dialogs, test::GameNotRunning, {files, elevation});
+        test::BindMessage(kFile, "hello", dialogs, test::GameNotRunning, {files, elevation});
         EXPECT_EQ(files.files.at(kFile), c.line ? std::string(kOld) + *c.line + "\r\n" : std::string(kOld));
         EXPECT_EQ(dialogs.transcript, c.transcript);
     }

@@ -7,6 +7,7 @@
 #include "support/game_running.h"
 #include "support/memory_files.h"
 #include "support/refused_replace.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -27,12 +28,12 @@ TEST_F(RefusalTest, OperationsStopAtAFolderInTheFilesPlace) {
     const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() +
                              "\r\n\r\nThis is a folder, not a file.\r\n\r\nNothing was written.";
 
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, Transcript{said});
 
     dialogs.transcript.clear();
     dialogs.promptAnswers = {"F5", "n"};
-    BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, (Transcript{kKeyPrompt, kTeamPrompt, said}));
 
     EXPECT_TRUE(std::filesystem::is_directory(cfg));
@@ -48,7 +49,7 @@ TEST_F(RefusalTest, ALinkToAMissingFileStaysALink) {
                              "\r\n\r\nThis is a link to " + target.string() +
                              ", which is missing (a disk taken out?). The link is left as it is.\r\n\r\nNothing "
                              "was written.";
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, Transcript{said});
     EXPECT_TRUE(std::filesystem::is_symlink(cfg));
     EXPECT_EQ(std::filesystem::read_symlink(cfg), target);
@@ -64,7 +65,7 @@ TEST_F(RefusalTest, SetNameInAFolderThatTakesNoNewFilesIsNotConfirmed) {
     test::RefusedReplace files({ReplaceStatus::FolderRefused, "Operation not permitted", {}, folder.path(), {}, {}});
     test::FakeElevation elevation;
     elevation.possible = false;
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
     EXPECT_EQ(dialogs.transcript, Transcript{"message: error: could not write the file\r\n\r\n" + cfg.string() +
                                              "\r\n\r\nThe folder " + folder.path().string() +
                                              " does not allow new files in it (Operation not permitted)."

@@ -44,7 +44,7 @@ TEST_F(HistoryListTest, F8ListsTheChangesNewestFirstAndAPickedOneIsUndoneAsAChan
                   "the name was ^1Old: it undoes this change and the one made after it. The restore is kept in the "
                   "history too, and can be undone in its turn. [&Restore the file as it was before|Take its &name "
                   "into the name box|Cancel]");
-    EXPECT_EQ(dialogs.transcript[1], "message: " + RestoredMessage(1));
+    EXPECT_EQ(dialogs.transcript[1], "message: the file is as it was before change 1");
 
     // The restore is listed, and undone in its turn.
     shell.menuPick = 0;

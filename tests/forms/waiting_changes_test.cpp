@@ -19,7 +19,7 @@ const std::string kWaits =
     "message: The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and written its own "
     "settings; should this program end first, at its next start or at the next sof2name command.";
 const std::string kAsked =
-    "choose: SOF2 is running. It rewrites sof2mp.cfg when a setting changes and when it quits, "
+    "choose: SOF2 is running: it rewrites sof2mp.cfg when a setting changes and when it quits, "
     "so a change written now may be lost. Written once it has quit, the change goes into the "
     "file as the game leaves it. [&Write now|Write when SOF2 &quits|Cancel]";
 

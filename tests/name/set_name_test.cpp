@@ -11,6 +11,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -78,7 +79,7 @@ using SetMpNameTest = test::ConfigFileTest;
 TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
     WriteBytes(cfg, "seta cl_run \"1\"\r\n\r\nseta name \"Old\"\rbind F5 \"say gg\"");
     // The name box's text is UTF-8; the file gets the game's bytes.
-    SetMpName(cfg, "^1F\x01o\x1Fo\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "^1F\x01o\x1Fo\u00E9", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta cl_run \"1\"\r\n\r\nseta name \"^1F\x01o\x1Fo\xE9\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to ^1F\x01o\x1Fo\u00E9"});
 }
@@ -88,7 +89,7 @@ TEST_F(SetMpNameTest, WritesTheFileByteExactAndConfirms) {
 TEST_F(SetMpNameTest, ANameWhoseLineTheGameWouldCutIsRefused) {
     const std::string before = "seta name \"Old\"\r\n";
     WriteBytes(cfg, before);
-    SetMpName(cfg, std::string(1023 - 12, 'n') + "n", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, std::string(1023 - 12, 'n') + "n", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), before);
     EXPECT_EQ(dialogs.transcript,
               std::vector<std::string>{
@@ -96,7 +97,7 @@ TEST_F(SetMpNameTest, ANameWhoseLineTheGameWouldCutIsRefused) {
                   "long, and the game runs at most 1023 bytes of a line as one command: the rest would run as console "
                   "commands.\r\n\r\nNothing was written."});
     dialogs.transcript.clear();
-    SetMpName(cfg, std::string(1023 - 12, 'n'), dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, std::string(1023 - 12, 'n'), dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"" + std::string(1023 - 12, 'n') + "\"\r\n");
 }
 
@@ -126,7 +127,7 @@ TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
         if (c.fileThere) WriteBytes(cfg, before);
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers = {c.answer};
-        SetMpName(cfg, "New", dialogs, test::GameRunning, SystemFileAccess());
+        test::SetMpName(cfg, "New", dialogs, test::GameRunning, SystemFileAccess());
         EXPECT_EQ(std::filesystem::exists(cfg) ? std::optional(ReadBytes(cfg)) : std::nullopt, c.after);
         EXPECT_EQ(dialogs.transcript, c.transcript);
     }
@@ -153,14 +154,14 @@ TEST_F(SetMpNameTest, LongFileChangesOnlyTheNameLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(cfg, c.before);
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+        test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(ReadBytes(cfg), c.after);
     }
 }
 
 // The game has not made its file yet: the name said set is in it.
 TEST_F(SetMpNameTest, AMissingFileIsMadeHoldingTheNameLine) {
-    SetMpName(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to \r\n\r\nThe file was "
                                                            "empty or missing: it now holds the name line."});
@@ -169,14 +170,14 @@ TEST_F(SetMpNameTest, AMissingFileIsMadeHoldingTheNameLine) {
 TEST_F(SetMpNameTest, ReadOnlyFileIsReportedWithoutConfirmation) {
     WriteBytes(cfg, "seta name \"Old\"\r\n");
     std::filesystem::permissions(cfg, std::filesystem::perms::owner_read);
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Old\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + cfg.string()});
 }
 
 TEST_F(SetMpNameTest, UnreadableFileIsReportedAndNothingWritten) {
     const test::UnreadableFile unreadable(cfg);
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_TRUE(unreadable.Untouched());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));

@@ -11,7 +11,6 @@
 #include "operations/change_history.h"
 #include "operations/edit_step.h"
 #include "support/memory_files.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {
@@ -37,17 +36,14 @@ TEST(ChangeHistoryPosix, KeptWhereOnlyItsUserCanReadIt) {
     ::chmod((own / "history").c_str(), 0755);
 
     ChangeHistory history(SystemFiles(), own, [] { return std::int64_t{1'800'000'000}; });
-    test::ScriptedDialogs dialogs;
-    EditOptions options;
-    options.history = &history;
     for (const char* line : {"seta name \"A\"", "seta name \"B\""})
-        ASSERT_EQ(EditFile(
-                      cfg,
-                      [&](LineBuffer lines) {
-                          lines.push_back(line);
-                          return std::optional(Change{std::move(lines), line, std::nullopt});
-                      },
-                      dialogs, SystemFileAccess(), options),
+        ASSERT_EQ(EditFile(cfg,
+                           [&](LineBuffer lines) {
+                               lines.push_back(line);
+                               return std::optional(Change{std::move(lines), line, std::nullopt});
+                           },
+                           SystemFileAccess(), {.history = &history})
+                      .status,
                   EditStatus::Written);
 
     EXPECT_EQ(ModeOf(cfg), 0644u) << "the config keeps its own mode";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "operations/change_history.h"
+#include "operations/conversation.h"
 #include "operations/edit_step.h"
 #include "support/memory_files.h"
 #include "support/scripted_dialogs.h"
@@ -25,18 +26,23 @@ const fs::path kOwn = "own";
 
 class ChangeHistoryTest : public ::testing::Test {
 protected:
-    // Adds a line to the file through the edit step, as every writer does.
-    EditStatus Add(const std::string& line, WithoutHistory without = WithoutHistory::Ask) {
-        EditOptions options;
-        options.history = &history;
-        options.withoutHistory = without;
-        return EditFile(
-            kFile,
-            [&](LineBuffer lines) {
-                lines.push_back(line);
-                return std::optional(Change{std::move(lines), "added " + line, std::nullopt});
-            },
-            dialogs, {files, elevation}, options);
+    // Adds a line to the file through the edit step, as every writer does,
+    // with the answer given where the history cannot keep the file.
+    EditResult Edit(const std::string& line, std::optional<bool> withoutHistory) {
+        return EditFile(kFile,
+                        [&](LineBuffer lines) {
+                            lines.push_back(line);
+                            return std::optional(Change{std::move(lines), "added " + line, std::nullopt});
+                        },
+                        {files, elevation}, {.history = &history, .withoutHistory = withoutHistory});
+    }
+    EditStatus Add(const std::string& line, std::optional<bool> withoutHistory = std::nullopt) {
+        return Edit(line, withoutHistory).status;
+    }
+    // As the windows add it: asked, and run again with the answer.
+    Outcome AddAsked(const std::string& line) {
+        return Converse([&](const Answers& answers) { return OutcomeOf(Edit(line, answers.withoutHistory)); }, dialogs,
+                        elevation);
     }
     std::vector<std::string> Words() {
         std::vector<std::string> words;
@@ -118,15 +124,16 @@ TEST_F(ChangeHistoryTest, AVersionThatCannotBeKeptIsAskedAboutOrRefused) {
     const std::string refused = "The history of changes cannot keep";
     struct Case {
         const char* what;
-        WithoutHistory without;
+        bool windows;                        // asked, and run again with the answer
+        std::optional<bool> withoutHistory;  // a script's answer
         std::deque<bool> answers;
-        EditStatus status;
+        bool written;
     };
     const Case cases[] = {
-        {"the player says no", WithoutHistory::Ask, {false}, EditStatus::NotKept},
-        {"the player says yes", WithoutHistory::Ask, {true}, EditStatus::Written},
-        {"a script that did not say", WithoutHistory::Refuse, {}, EditStatus::NotKept},
-        {"a script that said to go on", WithoutHistory::GoOn, {}, EditStatus::Written},
+        {"the player says no", true, {}, {false}, false},
+        {"the player says yes", true, {}, {true}, true},
+        {"a script that did not say", false, false, {}, false},
+        {"a script that said to go on", false, true, {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,59 +142,63 @@ TEST_F(ChangeHistoryTest, AVersionThatCannotBeKeptIsAskedAboutOrRefused) {
         dialogs.transcript.clear();
         dialogs.yesNoAnswers = c.answers;
         files.fullAt = [](const fs::path& path) { return path.extension() == ".cfg" && path != kFile; };
-        EXPECT_EQ(Add("b", c.without), c.status);
-        const bool written = c.status == EditStatus::Written;
-        EXPECT_EQ(files.files[kFile], written ? "a\r\nb\r\n" : "a\r\n");
-        if (c.without == WithoutHistory::GoOn) {
-            EXPECT_TRUE(dialogs.transcript.empty());
-        } else {
+        // What the player or the script is told: the question, or why nothing was written.
+        std::string said;
+        if (c.windows) {
+            const auto outcome = AddAsked("b");
+            EXPECT_EQ(outcome.status, c.written ? Outcome::Status::Done : Outcome::Status::Refused);
+            EXPECT_EQ(RefusalBox(outcome), "") << "the player said no, and knows";
             ASSERT_EQ(dialogs.transcript.size(), 1u);
-            const std::string& said = dialogs.transcript[0];
+            said = dialogs.transcript[0];
+            EXPECT_TRUE(said.starts_with("ask: ")) << said;
+            EXPECT_TRUE(said.ends_with("Change it anyway?")) << said;
+        } else {
+            const auto edit = Edit("b", c.withoutHistory);
+            EXPECT_EQ(edit.status, c.written ? EditStatus::Written : EditStatus::NotKept);
+            EXPECT_TRUE(edit.notes.said.empty());
+            said = edit.notKept;
+            EXPECT_TRUE(c.written ? said.empty() : said.ends_with("Nothing was written.")) << said;
+        }
+        if (!said.empty()) {
             EXPECT_NE(said.find(refused), std::string::npos) << said;
             EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
-            EXPECT_TRUE(said.ends_with(c.without == WithoutHistory::Ask ? "Change it anyway?" : "Nothing was written."))
-                << said;
         }
+        EXPECT_EQ(files.files[kFile], c.written ? "a\r\nb\r\n" : "a\r\n");
         EXPECT_TRUE(Words().empty());
 
         // The disk has room again: the next change is listed, and ours
         // before it is not taken for the game's.
         files.fullAt = nullptr;
-        dialogs.transcript.clear();
-        ASSERT_EQ(Add("c"), EditStatus::Written);
+        const auto next = Edit("c", std::nullopt);
+        ASSERT_EQ(next.status, EditStatus::Written);
         EXPECT_EQ(Words(), std::vector<std::string>{"added c"});
-        EXPECT_TRUE(dialogs.transcript.empty());
+        EXPECT_TRUE(next.notes.said.empty());
     }
 }
 
 TEST_F(ChangeHistoryTest, AChangeTheListCannotTakeIsSaidToBeMadeWithoutAWayBack) {
     files.files[kFile] = "a\r\n";
     files.fullAt = [](const fs::path& path) { return path.filename() == "changes"; };
-    EXPECT_EQ(Add("b"), EditStatus::Written);
+    const auto edit = Edit("b", std::nullopt);
+    EXPECT_EQ(edit.status, EditStatus::Written);
     EXPECT_EQ(files.files[kFile], "a\r\nb\r\n");
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with(
-        "message: The change was made, but the history of changes could not list it, so it cannot be undone from "
-        "there:"))
-        << dialogs.transcript[0];
+    ASSERT_EQ(edit.notes.said.size(), 1u);
+    EXPECT_TRUE(edit.notes.said[0].starts_with(
+        "The change was made, but the history of changes could not list it, so it cannot be undone from there:"))
+        << edit.notes.said[0];
     EXPECT_TRUE(Words().empty());
 }
 
 TEST_F(ChangeHistoryTest, WithoutAFolderOfItsOwnNothingIsKeptAndTheEditSaysWhy) {
     ChangeHistory none = ChangeHistory::Unavailable(files, "neither XDG_STATE_HOME nor HOME is set");
     files.files[kFile] = "a\r\n";
-    dialogs.yesNoAnswers = {false};
-    EditOptions options;
-    options.history = &none;
-    const auto status = EditFile(
-        kFile,
-        [](LineBuffer lines) {
-            return std::optional(Change{std::move(lines), "x", std::nullopt});
-        },
-        dialogs, {files, elevation}, options);
-    EXPECT_EQ(status, EditStatus::NotKept);
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_NE(dialogs.transcript[0].find("neither XDG_STATE_HOME nor HOME is set"), std::string::npos);
+    const auto edit = EditFile(kFile,
+                               [](LineBuffer lines) {
+                                   return std::optional(Change{std::move(lines), "x", std::nullopt});
+                               },
+                               {files, elevation}, {.history = &none, .withoutHistory = false});
+    EXPECT_EQ(edit.status, EditStatus::NotKept);
+    EXPECT_NE(edit.notKept.find("neither XDG_STATE_HOME nor HOME is set"), std::string::npos) << edit.notKept;
     EXPECT_TRUE(none.Entries(kFile).empty());
     EXPECT_EQ(files.files.size(), 1u);
 }

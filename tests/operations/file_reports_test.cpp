@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/conversation.h"
 #include "operations/file_reports.h"
 #include "support/memory_files.h"
 #include "support/scripted_dialogs.h"
@@ -19,19 +20,20 @@ protected:
     test::MemoryFiles files;
     test::FakeElevation elevation;
     test::ScriptedDialogs dialogs;
+    Notes notes;
 
     void SetUp() override { files.files[kFile] = "seta name \"Old\"\r\n"; }
-    bool Save() { return SaveAndReport(LineBuffer{"seta name \"New\""}, kFile, dialogs, {files, elevation}); }
+    bool Save() { return SaveAndReport(LineBuffer{"seta name \"New\""}, kFile, notes, {files, elevation}); }
 };
 
 TEST_F(FileReportsTest, AHeldFileIsNotReadAndTheUserIsToldToTryAgain) {
     files.readEnds = ReadOutcome{false, {}, "Sharing violation.", true, {}};
     LineBuffer lines;
-    EXPECT_FALSE(LoadAndReport(lines, kFile, dialogs, files));
+    EXPECT_FALSE(LoadAndReport(lines, kFile, notes, files));
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: could not read the file\r\n\r\n" + kShown +
-                                                           "\r\n\r\nAnother program has the file open. Try again in a "
-                                                           "moment. (Sharing violation.)\r\n\r\nNothing was changed."});
+    EXPECT_EQ(notes.said, std::vector<std::string>{"error: could not read the file\r\n\r\n" + kShown +
+                                                   "\r\n\r\nAnother program has the file open. Try again in a "
+                                                   "moment. (Sharing violation.)\r\n\r\nNothing was changed."});
 }
 
 // Each failure says what became of the file, and only what truly did.
@@ -61,11 +63,11 @@ TEST_F(FileReportsTest, AFailedSaveSaysWhereTheFileIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dialogs.transcript.clear();
+        notes.said.clear();
         files.replaceEnds = c.outcome;
         EXPECT_FALSE(Save());
-        EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: could not write the file\r\n\r\n" +
-                                                               kShown + "\r\n\r\n" + c.said});
+        EXPECT_EQ(notes.said,
+                  std::vector<std::string>{"error: could not write the file\r\n\r\n" + kShown + "\r\n\r\n" + c.said});
         EXPECT_EQ(files.files.at(kFile), "seta name \"Old\"\r\n");
         EXPECT_EQ(elevation.restarts, 0);
     }
@@ -76,26 +78,32 @@ TEST_F(FileReportsTest, AFailedSaveSaysWhereTheFileIs) {
 TEST_F(FileReportsTest, AProtectedFolderOffersToStartAgainAsAdministrator) {
     const auto folder = std::filesystem::path("Program Files") / "SOF2";
     files.replaceEnds = ReplaceOutcome{ReplaceStatus::FolderRefused, "Access is denied.", {}, folder, {}, {}};
-    const std::string asked = "ask: error: could not write the file\r\n\r\n" + kShown +
+    const std::string asked = "error: could not write the file\r\n\r\n" + kShown +
                               "\r\n\r\nWindows lets only administrators change files in the folder " +
                               DisplayPath(folder) +
                               ". The file was left as it was.\r\n\r\nStart the program again as administrator?";
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
+        notes = {};
         dialogs.transcript.clear();
         dialogs.yesNoAnswers = {yes};
         EXPECT_FALSE(Save());
-        EXPECT_EQ(dialogs.transcript, std::vector<std::string>{asked});
+        EXPECT_TRUE(notes.said.empty());
+        EXPECT_EQ(notes.elevation, asked);
+        // The windows ask, and start it on a yes.
+        Tell(notes, dialogs, elevation);
+        EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"ask: " + asked});
         EXPECT_EQ(elevation.restarts, yes ? 1 : 0);
     }
 
     // Already an administrator, or on a system without the choice: the refusal alone.
     elevation.possible = false;
-    dialogs.transcript.clear();
+    notes = {};
     EXPECT_FALSE(Save());
-    EXPECT_EQ(dialogs.transcript,
-              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + kShown +
-                                       "\r\n\r\nThe folder " + DisplayPath(folder) +
+    EXPECT_FALSE(notes.elevation);
+    EXPECT_EQ(notes.said,
+              std::vector<std::string>{"error: could not write the file\r\n\r\n" + kShown + "\r\n\r\nThe folder " +
+                                       DisplayPath(folder) +
                                        " does not allow new files in it (Access is denied.).\r\n\r\nThe file was "
                                        "left as it was."});
     EXPECT_EQ(elevation.restarts, 1);
@@ -104,7 +112,7 @@ TEST_F(FileReportsTest, AProtectedFolderOffersToStartAgainAsAdministrator) {
 
 TEST_F(FileReportsTest, ASaveThatWorksSaysNothing) {
     EXPECT_TRUE(Save());
-    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(notes.said.empty());
     EXPECT_EQ(files.files.at(kFile), "seta name \"New\"\r\n");
 }
 

@@ -13,6 +13,7 @@
 #include "name/set_name.h"
 #include "operations/edit_step.h"
 #include "operations/file_reports.h"
+#include "operations/notes.h"
 #include "platform/system_files_windows.h"
 #include "startup/first_backup.h"
 #include "support/counted_waits.h"
@@ -22,6 +23,7 @@
 #include "support/memory_registry.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -138,10 +140,10 @@ TEST(WindowsSaveSteps, NoFailureLosesTheFile) {
             WindowsFiles files(failing.calls);
             test::FakeElevation elevation;
             elevation.possible = false;
-            test::ScriptedDialogs dialogs;
+            Notes notes;
 
             const bool saved =
-                SaveAndReport(LineBuffer{"seta name \"New\"", "bind F5 \"say gg\""}, cfg, dialogs, {files, elevation});
+                SaveAndReport(LineBuffer{"seta name \"New\"", "bind F5 \"say gg\""}, cfg, notes, {files, elevation});
 
             // A replace that failed half-way is finished by moving the new file in.
             const bool finished = step == Step::Replace && (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
@@ -150,13 +152,12 @@ TEST(WindowsSaveSteps, NoFailureLosesTheFile) {
             EXPECT_EQ(test::ReadBytes(cfg), finished ? kNew : kOld);
             EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
             if (finished) {
-                EXPECT_TRUE(dialogs.transcript.empty());
+                EXPECT_TRUE(notes.said.empty());
                 continue;
             }
-            ASSERT_EQ(dialogs.transcript.size(), 1u);
-            const std::string& said = dialogs.transcript[0];
-            EXPECT_TRUE(said.starts_with("message: error: could not write the file\r\n\r\n" + DisplayPath(cfg)))
-                << said;
+            ASSERT_EQ(notes.said.size(), 1u);
+            const std::string& said = notes.said[0];
+            EXPECT_TRUE(said.starts_with("error: could not write the file\r\n\r\n" + DisplayPath(cfg))) << said;
             EXPECT_NE(said.find(CauseSaid(step, error)), std::string::npos) << said;
             EXPECT_TRUE(said.ends_with("\r\n\r\nThe file was left as it was.")) << said;
             // A hold is waited out for about 2 seconds; nothing else is.
@@ -181,9 +182,9 @@ TEST(WindowsSaveSteps, AReplaceThatCanBeNeitherFinishedNorUndoneSaysWhereBothAre
     };
     failing.calls.copyFile = [](const wchar_t*, const wchar_t*) { return Fail(ERROR_ACCESS_DENIED); };
     WindowsFiles files(failing.calls);
-    test::ScriptedDialogs dialogs;
+    Notes notes;
 
-    EXPECT_FALSE(SaveAndReport(LineBuffer{"seta name \"New\""}, cfg, dialogs, {files, SystemElevation()}));
+    EXPECT_FALSE(SaveAndReport(LineBuffer{"seta name \"New\""}, cfg, notes, {files, SystemElevation()}));
 
     const auto names = NamesIn(folder.path());
     ASSERT_EQ(names.size(), 2u);
@@ -192,11 +193,11 @@ TEST(WindowsSaveSteps, AReplaceThatCanBeNeitherFinishedNorUndoneSaysWhereBothAre
     ASSERT_TRUE(oldAt.ends_with(".bak")) << oldAt;
     EXPECT_EQ(test::ReadBytes(folder / newAt), "seta name \"New\"\r\n");
     EXPECT_EQ(test::ReadBytes(folder / oldAt), kOld);
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].ends_with("The file could not be put back in its place. Its new content is in " +
-                                                DisplayPath(folder / newAt) + ". Its old content is in " +
-                                                DisplayPath(folder / oldAt) + "."))
-        << dialogs.transcript[0];
+    ASSERT_EQ(notes.said.size(), 1u);
+    EXPECT_TRUE(notes.said[0].ends_with("The file could not be put back in its place. Its new content is in " +
+                                        DisplayPath(folder / newAt) + ". Its old content is in " +
+                                        DisplayPath(folder / oldAt) + "."))
+        << notes.said[0];
 }
 
 std::set<std::string> NameSet(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
@@ -239,11 +240,11 @@ TEST(WindowsSaveSteps, AFirstBackupCutShortIsClearedByTheNext) {
     test::WriteBytes(folder / "sof2mp.cfg_old.0123abcd.tmp", "seta na");
     test::MemoryRegistry registry;
     test::FakeElevation elevation;
-    test::ScriptedDialogs dialogs;
+    Notes notes;
     WindowsFiles files;
 
-    KeepFirstBackup(registry, LineBuffer{"seta name \"Old\""}, backup, dialogs, {files, elevation});
-    EXPECT_TRUE(dialogs.transcript.empty());
+    KeepFirstBackup(registry, LineBuffer{"seta name \"Old\""}, backup, notes, {files, elevation});
+    EXPECT_TRUE(notes.said.empty());
     EXPECT_TRUE(BackupMade(registry));
     EXPECT_EQ(test::ReadBytes(backup), "seta name \"Old\"\r\n");
     EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg_old"});
@@ -260,7 +261,7 @@ void KilledSave(const std::filesystem::path& cfg, const std::function<void(Win32
     WindowsFiles files(calls);
     test::FakeElevation elevation;
     test::ScriptedDialogs dialogs;
-    EXPECT_THROW(SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation}), Killed);
+    EXPECT_THROW(test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation}), Killed);
 }
 
 const Win32FileCalls kReal = SystemWin32FileCalls();
@@ -356,23 +357,23 @@ TEST(WindowsSaveSteps, AFileThatASaveCutShortLeftMissingIsPutBackFirst) {
             if (c.putBackFrom && name.ends_with(c.putBackFrom)) from = name;
         const auto next = folder / c.nextName;
         WindowsFiles files;
-        test::ScriptedDialogs dialogs;
+        Notes notes;
         std::string read = "nothing";
-        EXPECT_TRUE(ReadLocked(next, dialogs, files, [&](const LineBuffer& lines) { read = test::JoinLines(lines); }));
+        EXPECT_TRUE(ReadLocked(next, notes, files, [&](const LineBuffer& lines) { read = test::JoinLines(lines); }));
 
         EXPECT_EQ(read, c.after ? *c.after : "");
         if (c.putBackFrom) {
             ASSERT_FALSE(from.empty());
             const bool isNew = std::string_view(c.putBackFrom) == ".tmp";
-            EXPECT_EQ(dialogs.transcript,
+            EXPECT_EQ(notes.said,
                       std::vector<std::string>{
-                          "message: The file\r\n\r\n" + DisplayPath(next) +
+                          "The file\r\n\r\n" + DisplayPath(next) +
                           "\r\n\r\nwas missing: a save was cut short before it was done. It has been put back "
                           "from\r\n\r\n" +
                           DisplayPath(folder / from) + "\r\n\r\nwith " +
                           (isNew ? "the content that save was writing." : "the content it had before that save.")});
         } else {
-            EXPECT_TRUE(dialogs.transcript.empty());
+            EXPECT_TRUE(notes.said.empty());
         }
         std::set<std::string> names;
         for (const auto& name : NamesIn(folder.path())) names.insert(Lower(name));
@@ -411,7 +412,7 @@ TEST(WindowsSaveSteps, AFileThatCannotBePutBackStopsTheEditAndSaysWhereItIs) {
     test::FakeElevation elevation;
     test::ScriptedDialogs dialogs;
 
-    SetMpName(cfg, "Next", dialogs, test::GameNotRunning, {refusing, elevation});
+    test::SetMpName(cfg, "Next", dialogs, test::GameNotRunning, {refusing, elevation});
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" +
                                                   DisplayPath(cfg) + "\r\n\r\nThe file is missing: "))
@@ -424,7 +425,7 @@ TEST(WindowsSaveSteps, AFileThatCannotBePutBackStopsTheEditAndSaysWhereItIs) {
 
     dialogs.transcript.clear();
     WindowsFiles files;
-    SetMpName(cfg, "Next", dialogs, test::GameNotRunning, {files, elevation});
+    test::SetMpName(cfg, "Next", dialogs, test::GameNotRunning, {files, elevation});
     ASSERT_EQ(dialogs.transcript.size(), 2u);
     EXPECT_EQ(dialogs.transcript[1], "message: multiplayer name set to Next");
     EXPECT_EQ(test::ReadBytes(cfg), "seta name \"Next\"\r\nbind F5 \"say gg\"\r\n");
@@ -464,7 +465,7 @@ TEST(WindowsSaveSteps, ATemporaryFileTakenBeforeItsReplaceIsNoSuccess) {
         test::FakeElevation elevation;
         test::ScriptedDialogs dialogs;
 
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
+        test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
         EXPECT_EQ(test::ReadBytes(cfg), c.saved ? kNew : kOld);
         EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
         ASSERT_EQ(dialogs.transcript.size(), 1u);
@@ -497,7 +498,7 @@ TEST(WindowsSaveSteps, AFileHeldWithoutDeleteSharingIsWaitedOut) {
     test::FakeElevation elevation;
     test::ScriptedDialogs dialogs;
 
-    SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
+    test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to New"});
     EXPECT_EQ(test::ReadBytes(cfg), kNew);
     EXPECT_EQ(steps.waited, 36u * (1 + 2 + 3 + 4));
@@ -557,7 +558,7 @@ TEST(WindowsSaveSteps, AWriteByAnotherProgramMeanwhileIsKept) {
         test::FakeElevation elevation;
         test::ScriptedDialogs dialogs;
 
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
+        test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
         EXPECT_EQ(test::ReadBytes(cfg), c.after);
         ASSERT_EQ(dialogs.transcript.size(), 1u);
         EXPECT_TRUE(dialogs.transcript[0].starts_with(c.said)) << dialogs.transcript[0];

@@ -12,6 +12,7 @@
 #include "support/line_buffer_compare.h"
 #include "support/line_store_fixture.h"
 #include "support/temp_folder.h"
+#include "support/windows_verbs.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -63,20 +64,20 @@ protected:
 TEST_F(ForeignFolderTest, LoadAndSaveWork) {
     WriteBytes(cfg, "seta name \"^1Foo\"\r\nbind F5 \"say gg\"");
     LineBuffer buffer;
-    ASSERT_TRUE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
+    ASSERT_TRUE(LoadAndReport(buffer, cfg, notes, SystemFiles()));
     EXPECT_EQ(buffer, (LineBuffer{"seta name \"^1Foo\"", "bind F5 \"say gg\""}));
     buffer.push_back("bind F6 \"say \xE9\"");
-    ASSERT_TRUE(SaveAndReport(buffer, cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport(buffer, cfg, notes, SystemFileAccess()));
     EXPECT_EQ(ReadBytes(cfg), "seta name \"^1Foo\"\r\nbind F5 \"say gg\"\r\nbind F6 \"say \xE9\"\r\n");
     EXPECT_EQ(EntriesIn(foreign), 1u) << "no temporary file is left behind";
-    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(notes.said.empty());
 }
 
 TEST_F(ForeignFolderTest, ReadOnlyAttributeIsRefusedNamingTheFile) {
     WriteBytes(cfg, "old\r\n");
     ASSERT_TRUE(SetFileAttributesW(cfg.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
-    EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: error: uncheck read-only\r\n\r\n" + Utf8(cfg)});
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
+    EXPECT_EQ(notes.said, std::vector<std::string>{"error: uncheck read-only\r\n\r\n" + Utf8(cfg)});
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_READONLY, DWORD{FILE_ATTRIBUTE_READONLY});
     EXPECT_EQ(EntriesIn(foreign), 1u);
@@ -122,16 +123,18 @@ TEST_F(LineStoreTest, MarkedFilesAndFoldersAreNeverReplaced) {
         } else {
             std::filesystem::create_directory(cfg);
         }
-        const std::string said = "message: error: not an ordinary file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n" + c.said +
-                                 "\r\n\r\nNothing was written.";
+        const std::string said =
+            "error: not an ordinary file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n" + c.said + "\r\n\r\nNothing was written.";
         dialogs.transcript.clear();
         dialogs.promptAnswers = {"F5", "n"};
-        BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
-        SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
+        test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
+        test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{
                                           "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",
-                                          "prompt: Team only? (y/n) [n]", said, said, said}));
+                                          "prompt: Team only? (y/n) [n]", "message: " + said, "message: " + said}));
+        notes = {};
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
+        EXPECT_EQ(notes.said, std::vector<std::string>{said});
         EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left behind";
         if (c.attributes) {
             EXPECT_EQ(GetFileAttributesW(cfg.c_str()) & c.attributes, c.attributes);
@@ -159,7 +162,7 @@ TEST_F(LineStoreTest, APathUnderAFileIsNeitherTheFileNorMissing) {
         EXPECT_EQ(replaced.status, ReplaceStatus::NotOrdinary);
         EXPECT_EQ(replaced.kind, PathKind::FileAsFolder);
         dialogs.transcript.clear();
-        SetMpName(under, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+        test::SetMpName(under, "New", dialogs, test::GameNotRunning, SystemFileAccess());
         EXPECT_EQ(dialogs.transcript,
                   std::vector<std::string>{"message: error: not an ordinary file\r\n\r\n" + Utf8(under) +
                                            "\r\n\r\nA part of this path that should be a folder is a "
@@ -175,28 +178,26 @@ TEST_F(LineStoreTest, AFileHeldByAnotherProgramIsReportedAndKept) {
         ExclusiveOpen game(cfg);
         ASSERT_TRUE(game.held());
         LineBuffer buffer{"kept"};
-        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
+        EXPECT_FALSE(LoadAndReport(buffer, cfg, notes, SystemFiles()));
         EXPECT_EQ(buffer, LineBuffer{"kept"});
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
     }
-    ASSERT_EQ(dialogs.transcript.size(), 2u);
-    EXPECT_TRUE(
-        dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
-        << dialogs.transcript[0];
-    EXPECT_TRUE(
-        dialogs.transcript[1].starts_with("message: error: could not write the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
-        << dialogs.transcript[1];
+    ASSERT_EQ(notes.said.size(), 2u);
+    EXPECT_TRUE(notes.said[0].starts_with("error: could not read the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+        << notes.said[0];
+    EXPECT_TRUE(notes.said[1].starts_with("error: could not write the file\r\n\r\n" + Utf8(cfg) + "\r\n\r\n"))
+        << notes.said[1];
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(EntriesIn(folder.path()) - WineReplaceLeftovers(folder.path()), 1u) << "no temporary file is left behind";
 }
 
 TEST_F(LineStoreTest, SavingIntoAMissingFolderSaysWhy) {
     const auto lost = folder / "missing" / "sof2mp.cfg";
-    EXPECT_FALSE(SaveAndReport({"new"}, lost, dialogs, SystemFileAccess()));
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    const std::string head = "message: error: could not write the file\r\n\r\n" + Utf8(lost) + "\r\n\r\n";
-    ASSERT_TRUE(dialogs.transcript[0].starts_with(head)) << dialogs.transcript[0];
-    const auto reason = dialogs.transcript[0].substr(head.size());
+    EXPECT_FALSE(SaveAndReport({"new"}, lost, notes, SystemFileAccess()));
+    ASSERT_EQ(notes.said.size(), 1u);
+    const std::string head = "error: could not write the file\r\n\r\n" + Utf8(lost) + "\r\n\r\n";
+    ASSERT_TRUE(notes.said[0].starts_with(head)) << notes.said[0];
+    const auto reason = notes.said[0].substr(head.size());
     EXPECT_FALSE(reason.starts_with("\r\n")) << "the system's reason is given";
     EXPECT_TRUE(reason.ends_with("\r\n\r\nNothing was written."));
     EXPECT_EQ(EntriesIn(folder.path()), 0u);
@@ -209,7 +210,7 @@ TEST_F(LineStoreTest, SavingThroughALinkReplacesItsTarget) {
     if (!CreateSymbolicLinkW(cfg.c_str(), real.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
         GetFileAttributesW(cfg.c_str()) == INVALID_FILE_ATTRIBUTES)
         GTEST_SKIP() << "this system makes no symbolic links for us";
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
     EXPECT_NE(GetFileAttributesW(cfg.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 2u);

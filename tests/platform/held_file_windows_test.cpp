@@ -10,6 +10,7 @@
 #include "support/game_running.h"
 #include "support/held_file.h"
 #include "support/line_store_fixture.h"
+#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(HeldFileTest, AShortHoldIsWaitedOut) {
     WriteBytes(cfg, kOld);
     const test::HeldFile hold(cfg, 1200);
     ASSERT_TRUE(hold.holding());
-    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Held^1"});
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Held^1\"\r\nbind F5 \"say gg\"\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left";
@@ -36,7 +37,7 @@ TEST_F(HeldFileTest, ALongHoldLeavesTheFileWholeAndSaysWhy) {
     WriteBytes(cfg, kOld);
     const test::HeldFile hold(cfg, 12000);
     ASSERT_TRUE(hold.holding());
-    SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
     ASSERT_EQ(dialogs.transcript.size(), 1u);
     const std::string said = "message: error: could not read the file\r\n\r\n" + DisplayPath(cfg) +
                              "\r\n\r\nAnother program has the file open. Try again in a moment.";
@@ -48,7 +49,7 @@ TEST_F(HeldFileTest, ALongHoldLeavesTheFileWholeAndSaysWhy) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left";
 
     dialogs.transcript.clear();
-    SetMpName(cfg, "Later", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(cfg, "Later", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Later"});
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Later\"\r\nbind F5 \"say gg\"\r\n");
 }

@@ -17,6 +17,7 @@
 #include "support/recording_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/windows_verbs.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -100,7 +101,7 @@ protected:
         ASSERT_EQ(view.calls.back(), "stop timer");
         const auto configFile = view.paths(installText + "\\base\\mp\\sof2mp.cfg");
         ASSERT_TRUE(configFile);
-        SetMpName(*configFile, name, dialogs, test::GameNotRunning, SystemFileAccess());
+        test::SetMpName(*configFile, name, dialogs, test::GameNotRunning, SystemFileAccess());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "support/recording_view.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/windows_verbs.h"
 #include "text/wide_text.h"
 
 namespace sof2 {
@@ -89,7 +90,7 @@ TEST(InstallRecord, ANameNoCodePageSpellsIsFoundAndWrittenThrough) {
 
     const auto configFile = view.paths(configDir + "\\sof2mp.cfg");
     ASSERT_TRUE(configFile);
-    SetMpName(*configFile, "New", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(*configFile, "New", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"New\"\r\n");
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to New"});
 }

@@ -21,6 +21,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
+#include "support/windows_verbs.h"
 #include "wine/native_path_wine.h"
 
 namespace sof2 {
@@ -252,7 +253,7 @@ TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
         return started.calls.at(started.calls.size() - 2);
     };
     EXPECT_EQ(startAndShow(), "mpname Alice");
-    SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(configFile), "seta name \"Carol^1\"\r\nbind F9 \"seta name Bob\"\r\n");
     EXPECT_EQ(startAndShow(), "mpname Carol^1");
 }

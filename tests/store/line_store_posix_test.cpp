@@ -23,7 +23,6 @@ namespace {
 using test::EntriesIn;
 using test::LineStoreTest;
 using test::ReadBytes;
-using test::ScriptedDialogs;
 using test::WriteBytes;
 
 TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
@@ -32,7 +31,7 @@ TEST_F(LineStoreTest, SaveKeepsPermissionsAndReplacesThroughALink) {
     std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     std::filesystem::create_symlink(real, cfg);
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
     EXPECT_TRUE(std::filesystem::is_symlink(cfg));
     EXPECT_EQ(ReadBytes(real), "new\r\n");
     EXPECT_EQ(
@@ -54,12 +53,11 @@ TEST_F(LineStoreTest, WriteFailingMidwayLeavesTheOldFileAndReports) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{16384, 16384};
         setrlimit(RLIMIT_FSIZE, &limit);
-        ScriptedDialogs childDialogs;
-        const bool saved = SaveAndReport(bigger, cfg, childDialogs, SystemFileAccess());
-        const bool told =
-            childDialogs.transcript.size() == 1 &&
-            childDialogs.transcript[0].starts_with("message: error: could not write the file\r\n\r\n" + cfg.string()) &&
-            childDialogs.transcript[0].find("File too large") != std::string::npos;
+        Notes childNotes;
+        const bool saved = SaveAndReport(bigger, cfg, childNotes, SystemFileAccess());
+        const bool told = childNotes.said.size() == 1 &&
+                          childNotes.said[0].starts_with("error: could not write the file\r\n\r\n" + cfg.string()) &&
+                          childNotes.said[0].find("File too large") != std::string::npos;
         _exit(!saved && told ? 0 : 1);
     }
     int status = 0;
@@ -86,10 +84,10 @@ TEST_F(LineStoreTest, FileLongerThanItsGivenSizeIsReadWhole) {
 TEST_F(LineStoreTest, UnreadableExistingFileIsReportedAndTheBufferKept) {
     const test::UnreadableFile unreadable(cfg);
     LineBuffer buffer{"kept"};
-    EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
+    EXPECT_FALSE(LoadAndReport(buffer, cfg, notes, SystemFiles()));
     EXPECT_EQ(buffer, LineBuffer{"kept"});
-    ASSERT_EQ(dialogs.transcript.size(), 1u);
-    EXPECT_TRUE(dialogs.transcript[0].starts_with("message: error: could not read the file\r\n\r\n" + cfg.string()));
+    ASSERT_EQ(notes.said.size(), 1u);
+    EXPECT_TRUE(notes.said[0].starts_with("error: could not read the file\r\n\r\n" + cfg.string()));
 }
 
 TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
@@ -112,7 +110,7 @@ TEST_F(LineStoreTest, SaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    ASSERT_TRUE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
     ::close(held);
 
     std::set<std::string> names;
@@ -143,14 +141,14 @@ TEST_F(LineStoreTest, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
         std::filesystem::remove(cfg);
         c.make(cfg);
         const auto kind = std::filesystem::symlink_status(cfg).type();
-        dialogs.transcript.clear();
+        notes.said.clear();
         LineBuffer buffer{"kept"};
-        EXPECT_FALSE(LoadAndReport(buffer, cfg, dialogs, SystemFiles()));
+        EXPECT_FALSE(LoadAndReport(buffer, cfg, notes, SystemFiles()));
         EXPECT_EQ(buffer, LineBuffer{"kept"});
-        EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
-        const std::string said = "message: error: not an ordinary file\r\n\r\n" + cfg.string() + "\r\n\r\n" + c.said +
-                                 "\r\n\r\nNothing was written.";
-        EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{said, said}));
+        EXPECT_FALSE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
+        const std::string said =
+            "error: not an ordinary file\r\n\r\n" + cfg.string() + "\r\n\r\n" + c.said + "\r\n\r\nNothing was written.";
+        EXPECT_EQ(notes.said, (std::vector<std::string>{said, said}));
         EXPECT_EQ(std::filesystem::symlink_status(cfg).type(), kind);
         EXPECT_EQ(EntriesIn(folder.path()), 1u);
     }
@@ -161,12 +159,11 @@ TEST_F(LineStoreTest, AFolderThatTakesNoNewFilesIsSaidAsSuch) {
     WriteBytes(cfg, "old\r\n");
     const test::ImmutableFolder locked(folder.path());
     if (!locked.ready()) GTEST_SKIP() << locked.why();
-    EXPECT_FALSE(SaveAndReport({"new"}, cfg, dialogs, SystemFileAccess()));
-    EXPECT_EQ(dialogs.transcript,
-              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + cfg.string() +
-                                       "\r\n\r\nThe folder " + folder.path().string() +
-                                       " does not allow new files in it (Operation not permitted).\r\n\r\n"
-                                       "The file was left as it was."});
+    EXPECT_FALSE(SaveAndReport({"new"}, cfg, notes, SystemFileAccess()));
+    EXPECT_EQ(notes.said, std::vector<std::string>{"error: could not write the file\r\n\r\n" + cfg.string() +
+                                                   "\r\n\r\nThe folder " + folder.path().string() +
+                                                   " does not allow new files in it (Operation not permitted).\r\n\r\n"
+                                                   "The file was left as it was."});
     EXPECT_EQ(ReadBytes(cfg), "old\r\n");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
@@ -179,11 +176,10 @@ TEST_F(LineStoreTest, AFullDiskIsSaidAsSuch) {
     disk.Fill();
     LineBuffer bigger;
     for (int i = 0; i < 2000; ++i) bigger.push_back("bind x" + std::to_string(i));
-    EXPECT_FALSE(SaveAndReport(bigger, onDisk, dialogs, SystemFileAccess()));
-    EXPECT_EQ(dialogs.transcript,
-              std::vector<std::string>{"message: error: could not write the file\r\n\r\n" + onDisk.string() +
-                                       "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"
-                                       "The file was left as it was."});
+    EXPECT_FALSE(SaveAndReport(bigger, onDisk, notes, SystemFileAccess()));
+    EXPECT_EQ(notes.said, std::vector<std::string>{"error: could not write the file\r\n\r\n" + onDisk.string() +
+                                                   "\r\n\r\nThe disk is full (No space left on device).\r\n\r\n"
+                                                   "The file was left as it was."});
     EXPECT_EQ(ReadBytes(onDisk), "old\r\n");
     EXPECT_EQ(EntriesIn(folder / "disk"), 2u) << "the file and the filler, no temporary file";
 }

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "operations/file_reports.h"
+#include "operations/notes.h"
 #include "support/generated_config.h"
 #include "support/joined_lines.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace sof2 {
@@ -42,10 +42,10 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     const LineBuffer buffers[] = {LinesOf(contents[0]), LinesOf(contents[1])};
     ASSERT_NE(contents[0], contents[1]);
 
-    test::ScriptedDialogs dialogs;
+    Notes notes;
     const auto started = Clock::now();
-    ASSERT_TRUE(SaveAndReport(buffers[1], cfg, dialogs, SystemFileAccess()));
-    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport(buffers[1], cfg, notes, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, notes, SystemFileAccess()));
     const auto oneSave = (Clock::now() - started) / 2;
 
     // Kills spread over about two saves, from the first moment on.
@@ -60,10 +60,10 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ready[0]);
-            test::ScriptedDialogs childDialogs;
+            Notes childNotes;
             (void)!write(ready[1], "r", 1);
             for (int turn = round + 1;; ++turn)
-                if (!SaveAndReport(buffers[turn % 2], cfg, childDialogs, SystemFileAccess())) _exit(1);
+                if (!SaveAndReport(buffers[turn % 2], cfg, childNotes, SystemFileAccess())) _exit(1);
         }
         close(ready[1]);
         char byte = 0;
@@ -92,7 +92,7 @@ TEST(StoreCrashSafety, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     std::printf("%d kills, %d in the middle of a write; one save took %lld ms\n", kKills, killsLeavingATemp,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(oneSave).count()));
 
-    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, dialogs, SystemFileAccess()));
+    ASSERT_TRUE(SaveAndReport(buffers[0], cfg, notes, SystemFileAccess()));
     EXPECT_TRUE(OtherEntries(folder.path(), cfg).empty());
 }
 

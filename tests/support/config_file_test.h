@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "operations/notes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -14,6 +15,8 @@ class ConfigFileTest : public ::testing::Test {
 protected:
     TempFolder folder;
     ScriptedDialogs dialogs;
+    // What a read or a write told along the way.
+    Notes notes;
     std::filesystem::path cfg = folder / "sof2mp.cfg";
 };
 

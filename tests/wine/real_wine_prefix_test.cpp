@@ -19,6 +19,7 @@
 #include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/windows_verbs.h"
 #include "wine/native_path_wine.h"
 #include "wine/registry_wine.h"
 
@@ -163,7 +164,7 @@ TEST(RealGogPrefix, IsFoundAmongTheLaunchersAndItsFileEdited) {
     ASSERT_TRUE(fs::exists(*configFile)) << *configFile;
     EXPECT_TRUE(fs::equivalent(*configFile, mp / "sof2mp.cfg")) << *configFile;
 
-    SetMpName(*configFile, "Gold^1", dialogs, test::GameNotRunning, SystemFileAccess());
+    test::SetMpName(*configFile, "Gold^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg"), "seta name \"Gold^1\"\r\n");
     EXPECT_EQ(ReadBytes(mp / "sof2mp.cfg_old"), "seta name GogEdition\r\n");
     EXPECT_EQ(ReadBytes(prefix / "system.reg"), systemReg) << "the prefix is only read";
