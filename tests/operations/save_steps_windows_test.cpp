@@ -14,7 +14,7 @@
 #include "operations/edit_step.h"
 #include "operations/file_reports.h"
 #include "operations/notes.h"
-#include "platform/system_files_windows.h"
+#include "platform/windows_files.h"
 #include "startup/first_backup.h"
 #include "support/counted_waits.h"
 #include "support/game_running.h"
