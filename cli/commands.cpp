@@ -88,8 +88,10 @@ bool UsesTheFile(Command command) {
 
 class Commands {
 public:
-    Commands(const CommandLine& line, CommandHost& host, std::ostream& out, std::ostream& err)
-        : line_(line), host_(host), out_(out), err_(err) {}
+    // prefix: the one Wine prefix to search, as a full path, where --prefix gave one.
+    Commands(const CommandLine& line, std::optional<std::filesystem::path> prefix, CommandHost& host, std::ostream& out,
+             std::ostream& err)
+        : line_(line), prefix_(std::move(prefix)), host_(host), out_(out), err_(err) {}
 
     ExitStatus Run() {
         if (UsesTheFile(line_.command)) WriteWhatWaits();
@@ -220,7 +222,7 @@ private:
     };
 
     FoundGame FindGame() {
-        FoundGame game{host_.Places(), {}, std::nullopt};
+        FoundGame game{host_.Places(prefix_), {}, std::nullopt};
         game.found = FindInstallations(*game.places);
         game.inUse = InstallationInUse(host_.User(), game.found);
         return game;
@@ -458,6 +460,7 @@ private:
     NoElevation noElevation_;
 
     const CommandLine& line_;
+    std::optional<std::filesystem::path> prefix_;
     CommandHost& host_;
     std::ostream& out_;
     std::ostream& err_;
@@ -503,11 +506,16 @@ ExitStatus RunCommandLine(const std::vector<std::string>& words, CommandHost& ho
         return kUsage;
     }
     const auto& line = std::get<CommandLine>(parsed);
-    if (const auto why = line.prefix ? host.UsePrefix(*line.prefix) : std::nullopt) {
-        err << "sof2name: --prefix " << DisplayPath(*line.prefix) << ": " << *why << '\n';
-        return kFailed;
+    std::optional<std::filesystem::path> prefix;
+    if (line.prefix) {
+        auto searched = host.PrefixToSearch(*line.prefix);
+        if (const auto* why = std::get_if<std::string>(&searched)) {
+            err << "sof2name: --prefix " << DisplayPath(*line.prefix) << ": " << *why << '\n';
+            return kFailed;
+        }
+        prefix = std::get<std::filesystem::path>(std::move(searched));
     }
-    return Delivered(Commands(line, host, out, err).Run(), line.command, out, err);
+    return Delivered(Commands(line, prefix, host, out, err).Run(), line.command, out, err);
 }
 
 }  // namespace sof2

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -34,11 +35,11 @@ public:
 
     // The system, which sets the options there are and the help's quoting.
     virtual CommandSystem System() = 0;
-    // The places that may hold the game, looked for now.
-    virtual std::unique_ptr<GamePlaces> Places() = 0;
-    // From now on the places are this prefix alone (a system with Wine
-    // prefixes); why it cannot be, or none once it is.
-    virtual std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) = 0;
+    // The places that may hold the game, looked for now: the one Wine prefix
+    // given alone, where one is.
+    virtual std::unique_ptr<GamePlaces> Places(const std::optional<std::filesystem::path>& prefix) = 0;
+    // The prefix --prefix names, as a full path to search; why it cannot be.
+    virtual std::variant<std::filesystem::path, std::string> PrefixToSearch(const std::filesystem::path& given) = 0;
     // The player's registry, which keeps the installation chosen in the windows.
     virtual Registry& User() = 0;
     virtual bool GameRunning() = 0;

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "cli/command_system.h"
-#include "cli/use_prefix.h"
+#include "cli/prefix_to_search.h"
 #include "launchers/game_keys.h"
 #include "platform/processes.h"
 
@@ -14,11 +14,15 @@ namespace {
 class SystemCommandHost : public CommandHost {
 public:
     CommandSystem System() override { return ThisCommandSystem(); }
-    std::unique_ptr<GamePlaces> Places() override { return MakeSystemGamePlaces(GameKeys(), SystemFiles(), pointed_); }
-    // The prefix named is the one place searched.
-    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override {
-        pointed_ = PointedFolder::LeftOut;
-        return UseWinePrefix(prefix);
+    // WINEPREFIX means that prefix alone, as --prefix does: a game folder
+    // chosen in the windows is another place.
+    std::unique_ptr<GamePlaces> Places(const std::optional<std::filesystem::path>& prefix) override {
+        if (const auto one = prefix ? prefix : PrefixOfTheEnvironment())
+            return MakePrefixGamePlaces(GameKeys(), SystemFiles(), *one);
+        return MakeSystemGamePlaces(GameKeys(), SystemFiles());
+    }
+    std::variant<std::filesystem::path, std::string> PrefixToSearch(const std::filesystem::path& given) override {
+        return sof2::PrefixToSearch(given);
     }
     Registry& User() override { return *user_; }
     bool GameRunning() override { return GameIsRunning(); }
@@ -32,9 +36,6 @@ private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
     std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
     WaitingStore waiting_ = history_->WaitingBeside();
-    // WINEPREFIX means that prefix alone, as --prefix does: a game folder
-    // chosen in the windows is another place.
-    PointedFolder pointed_ = WinePrefixGiven() ? PointedFolder::LeftOut : PointedFolder::Counts;
 };
 
 }  // namespace

@@ -53,11 +53,13 @@ public:
 // player's own values (kPointedGameValue). Files are read through files;
 // folders are listed, prefixes' registry files read, and stamps taken, on
 // the system.
-// A command given one prefix (--prefix) searches it alone: the folder the
-// player pointed at is left out there.
-enum class PointedFolder { Counts, LeftOut };
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
-                                                 PointedFolder pointed = PointedFolder::Counts);
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files);
+
+// The one Wine prefix a command was given (--prefix, or WINEPREFIX), searched
+// alone: the folder the player pointed at is left out there. On Windows,
+// which has none, the system's places.
+std::unique_ptr<GamePlaces> MakePrefixGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
+                                                 const std::filesystem::path& prefix);
 
 // The program's own key, beside the game's keys of a place (the backup
 // record) and in the player's own values. Where the machine's hive is closed

@@ -36,9 +36,14 @@ private:
 
 }  // namespace
 
-// Windows has no prefixes to name: the pointed folder always counts.
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&, FileSystem&, PointedFolder) {
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>&, FileSystem&) {
     return std::make_unique<WindowsGamePlaces>();
+}
+
+// Windows has no prefixes to name: the pointed folder always counts.
+std::unique_ptr<GamePlaces> MakePrefixGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
+                                                 const std::filesystem::path&) {
+    return MakeSystemGamePlaces(gameKeys, files);
 }
 
 std::unique_ptr<Registry> MakeUserRegistry(FileSystem&) { return std::make_unique<WindowsUserRegistry>(); }

@@ -122,10 +122,11 @@ PointedGame::OwnRecord FolderRecordIn(std::shared_ptr<CachedRegFile> ownFile) {
 
 class LauncherSearch : public GamePlaces {
 public:
+    // withPointed: the game's folder the player pointed at is searched too.
     LauncherSearch(FileSystem& files, std::vector<std::unique_ptr<LauncherSource>> sources,
-                   const std::vector<std::string>& gameKeys, PointedFolder pointed)
+                   const std::vector<std::string>& gameKeys, bool withPointed)
         : sources_(std::move(sources)),
-          withPointed_(pointed == PointedFolder::Counts),
+          withPointed_(withPointed),
           gameKeys_(InBothViews(gameKeys)),
           ownFile_(std::make_shared<CachedRegFile>(files, OwnRecordFile())),
           pointed_(UserRegistryIn(ownFile_), FolderRecordIn(ownFile_), ToNativePathThroughZ) {
@@ -213,14 +214,20 @@ std::optional<std::filesystem::path> SystemNativePath(const std::string& windows
     return ToNativePathIn(*prefix, windowsText);
 }
 
-std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
-                                                 PointedFolder pointed) {
+std::unique_ptr<GamePlaces> MakeSystemGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files) {
     std::vector<std::unique_ptr<LauncherSource>> sources;
     if (const auto prefix = WinePrefixVariable())
         sources.push_back(OnePrefix("Wine", *prefix));
     else if (const auto home = HomeFolder())
         sources = LauncherSources(files, *home);
-    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys, pointed);
+    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys, true);
+}
+
+std::unique_ptr<GamePlaces> MakePrefixGamePlaces(const std::vector<std::string>& gameKeys, FileSystem& files,
+                                                 const std::filesystem::path& prefix) {
+    std::vector<std::unique_ptr<LauncherSource>> sources;
+    sources.push_back(OnePrefix("Wine", prefix));
+    return std::make_unique<LauncherSearch>(files, std::move(sources), gameKeys, false);
 }
 
 }  // namespace sof2

@@ -623,6 +623,9 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
     // Joined with "=", a value may begin with "-".
     EXPECT_EQ(Run({"binds", "--prefix=-odd"}).status, kDone);
     EXPECT_EQ(host.prefixesUsed, (std::vector<fs::path>{"/games/prefix", "/other", "-odd"}));
+    // Each is where the game is looked for, as a value, not through the environment.
+    EXPECT_EQ(host.placesPrefixes,
+              (std::vector<std::optional<fs::path>>{fs::path("/games/prefix"), fs::path("/other"), fs::path("-odd")}));
 
     host.prefixRefused = "the current folder cannot be found";
     const auto refused = Run({"set-name", "New", "--prefix", "games"});

@@ -372,9 +372,9 @@ TEST(GamePlaces, TheFolderThePlayerPointedAtComesLast) {
     EXPECT_EQ(found[1].record.configDir, configDir);
     EXPECT_EQ(found[1].place.toNative(ConfigFileIn(configDir)), game / "demo" / "mp" / "sof2mp.cfg");
     EXPECT_EQ(places->SearchedPlaces().back(), "the folder chosen: " + configDir);
-    EXPECT_EQ(h.Found(*MakeSystemGamePlaces(GameKeys(), SystemFiles(), PointedFolder::LeftOut)),
-              std::vector<std::string>{lutris})
-        << "a command given one prefix searches it alone";
+    const auto alone = FindInstallations(*MakePrefixGamePlaces(GameKeys(), SystemFiles(), h.home() / "Games" / "sof2"));
+    ASSERT_EQ(alone.size(), 1u) << "a command given one prefix searches it alone";
+    EXPECT_EQ(alone[0].place.root, h.home() / "Games" / "sof2");
 
     // It keeps its own backup record, apart from the prefixes' and the player's.
     found[1].place.registry->WriteRegString(kOwnKey, kBackupRecordValue, "Yes");

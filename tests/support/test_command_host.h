@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -26,8 +27,10 @@ public:
     MemoryRegistry user;
     bool running = false;
     CommandSystem system = CommandSystem::Linux;
-    std::optional<std::string> prefixRefused;  // what UsePrefix says, when set
+    std::optional<std::string> prefixRefused;  // what PrefixToSearch says, when set
     std::vector<std::filesystem::path> prefixesUsed;
+    // The prefix each look at the places was given, none where none was.
+    std::vector<std::optional<std::filesystem::path>> placesPrefixes;
     FileSystem* files = &SystemFiles();
     ChangeHistory* history = nullptr;
     WaitingStore* waiting = nullptr;
@@ -35,10 +38,14 @@ public:
     std::function<void()> quitting;
 
     CommandSystem System() override { return system; }
-    std::unique_ptr<GamePlaces> Places() override { return std::make_unique<FixedPlaces>(places); }
-    std::optional<std::string> UsePrefix(const std::filesystem::path& prefix) override {
-        prefixesUsed.push_back(prefix);
-        return prefixRefused;
+    std::unique_ptr<GamePlaces> Places(const std::optional<std::filesystem::path>& prefix) override {
+        placesPrefixes.push_back(prefix);
+        return std::make_unique<FixedPlaces>(places);
+    }
+    std::variant<std::filesystem::path, std::string> PrefixToSearch(const std::filesystem::path& given) override {
+        prefixesUsed.push_back(given);
+        if (prefixRefused) return *prefixRefused;
+        return given;
     }
     Registry& User() override { return user; }
     bool GameRunning() override { return running; }
