@@ -4,7 +4,7 @@
 namespace sof2 {
 
 std::variant<std::filesystem::path, std::string> PrefixToSearch(const std::filesystem::path&) {
-    return "there are no Wine prefixes here";
+    return std::string("there are no Wine prefixes here");
 }
 
 std::optional<std::filesystem::path> PrefixOfTheEnvironment() { return std::nullopt; }
