@@ -45,13 +45,6 @@ Question TeamQuestion(const std::optional<std::string>& last) {
     return asked;
 }
 
-// The answer a kept change holds about lines that bind its key: the player's
-// was about the lines bound now, and is asked again when it is written.
-ReplaceBound KeptAnswer(const std::optional<ReplaceAnswer>& answer) {
-    if (!answer || answer->about) return ReplaceBound::Ask;
-    return answer->replace ? ReplaceBound::Yes : ReplaceBound::No;
-}
-
 }  // namespace
 
 std::optional<Chat> ChatFromAnswer(std::string_view answer) {
@@ -65,24 +58,14 @@ std::optional<std::string> BindLineTooLong(const BindRequest& request) {
     return LineTooLong(BindLine(request), "message");
 }
 
+KeyBinding BindingOf(const BindRequest& request) {
+    return {.key = request.key, .line = BindLine(request), .words = [request](std::size_t replaced) {
+                return BindWords(request, replaced);
+            }};
+}
+
 BindOutcome BindPass(LineBuffer lines, const BindRequest& request, bool replaceAgreed) {
-    const std::string key = LowerAnsi(request.key);
-    const std::string bindLine = BindLine(request);
-    BindOutcome out;
-    // Every line that binds the key holds it; lowering keeps every byte one
-    // byte, so the search finds it in any letter case.
-    lines.ReplaceLinesHolding(PatternSearch(key, AnsiLowerTable()),
-                              [&](std::string_view line) -> std::optional<std::string_view> {
-                                  if (!BindsKey(line, key)) return std::nullopt;
-                                  ++out.bound;
-                                  out.boundLines.emplace_back(line);
-                                  return bindLine;
-                              });
-    if (out.bound > 0 && !replaceAgreed) return out;
-    if (out.bound == 0) lines.push_back(bindLine);
-    out.placed = out.bound > 0 ? out.bound : 1;
-    out.lines = std::move(lines);
-    return out;
+    return BindingPass(std::move(lines), BindingOf(request), replaceAgreed);
 }
 
 std::string BoundConfirmation(const BindRequest& request) {
@@ -96,27 +79,11 @@ std::string BindWords(const BindRequest& request, std::size_t replaced) {
     return replaced == 0 ? bind + " added" : bind + ", " + AnsiToUtf8(request.key) + " replaced";
 }
 
-std::string BoundAlready(const BindRequest& request, const std::vector<std::string>& lines) {
-    std::string said = AnsiToUtf8(request.key) + " is bound already, by " + std::to_string(lines.size()) +
-                       (lines.size() == 1 ? " line" : " lines") + " of the file: ";
-    for (std::size_t i = 0; i < lines.size(); ++i) said += (i == 0 ? "" : "; ") + AnsiToUtf8(lines[i]);
-    return said;
-}
-
-namespace {
-
-constexpr std::array<std::pair<ReplaceBound, std::string_view>, 3> kReplaceWords = {
-    {{ReplaceBound::Ask, "ask"}, {ReplaceBound::Yes, "replace"}, {ReplaceBound::No, "keep"}}};
-
-}  // namespace
-
 WaitingChange BindChange(const std::filesystem::path& configFile, const BindRequest& request, ReplaceBound replace) {
-    std::string answer;
-    for (const auto& [each, word] : kReplaceWords)
-        if (each == replace) answer = word;
     return {.configFile = configFile,
             .verb = kBindVerb,
-            .words = {request.key, request.chat == Chat::Team ? "team" : "global", request.message, answer},
+            .words = {request.key, request.chat == Chat::Team ? "team" : "global", request.message,
+                      std::string(ReplaceWord(replace))},
             .shown = "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
                      (request.chat == Chat::Team ? "team" : "global") + ")"};
 }
@@ -125,10 +92,9 @@ std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingCh
     if (change.verb != kBindVerb || change.words.size() != 4) return std::nullopt;
     const auto& words = change.words;
     if (words[1] != "team" && words[1] != "global") return std::nullopt;
-    for (const auto& [replace, word] : kReplaceWords)
-        if (word == words[3])
-            return std::pair{BindRequest{words[0], words[1] == "team" ? Chat::Team : Chat::Global, words[2]}, replace};
-    return std::nullopt;
+    const auto replace = ReplaceOfWord(words[3]);
+    if (!replace) return std::nullopt;
+    return std::pair{BindRequest{words[0], words[1] == "team" ? Chat::Team : Chat::Global, words[2]}, *replace};
 }
 
 namespace {
@@ -144,9 +110,8 @@ std::variant<BindRequest, Outcome> Prepared(const BindMessageRequest& request, c
                        .text = "bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key",
                        .defaultAnswer = "KP_*"});
     if (typedKey->empty()) return Aborted();
-    const auto key = Utf8ToAnsiExact(*typedKey);
-    if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(*typedKey))
-        return Unbindable("'" + *typedKey + "' is not a key: " + *why);
+    auto key = KeyForTheFile(*typedKey);
+    if (key.index() == 1) return Unbindable(std::get<1>(std::move(key)));
     auto chat = request.chat;
     if (!chat) {
         if (!answers.team) return Asking(TeamQuestion(std::nullopt));
@@ -154,7 +119,7 @@ std::variant<BindRequest, Outcome> Prepared(const BindMessageRequest& request, c
         chat = ChatFromAnswer(*answers.team);
         if (!chat) return Asking(TeamQuestion(answers.team));
     }
-    BindRequest bind{key.bytes, *chat, std::move(text.bytes)};
+    BindRequest bind{std::get<0>(std::move(key)), *chat, std::move(text.bytes)};
     if (const auto tooLong = BindLineTooLong(bind)) return Unbindable(*tooLong);
     return bind;
 }
@@ -172,42 +137,12 @@ Outcome BindMessage(const BindMessageRequest& request, const Answers& answers, c
     auto prepared = Prepared(request, answers);
     if (auto* outcome = std::get_if<Outcome>(&prepared)) return std::move(*outcome);
     const BindRequest& bind = std::get<BindRequest>(prepared);
-    // Looked for once the prompts are answered, so that a game started
-    // meanwhile counts.
-    if (auto beside = WhenTheGameRuns(context.gameRunning, context.later, answers,
-                                      BindChange(context.configFile, bind, KeptAnswer(answers.replaceBound))))
-        return std::move(*beside);
-    const auto& replace = answers.replaceBound;
-    BindOutcome passed;
-    bool ask = false;
-    auto edit = EditFile(
-        context.configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            passed = BindPass(std::move(lines), bind, true);
-            if (passed.bound > 0) {
-                // An answer about other lines than these is no answer.
-                ask = !replace || (replace->about && *replace->about != passed.boundLines);
-                if (ask || !replace->replace) return std::nullopt;
-            }
-            return Change{std::move(*passed.lines), BindWords(bind, passed.bound), std::nullopt};
-        },
-        context.access, EditOptionsFor(context, answers));
-    if (edit.status == EditStatus::Declined) {
-        // The key is bound, and replacing it is not agreed to.
-        Outcome declined = ask              ? Asking({.about = Question::About::ReplaceBound,
-                                                      .text = "This key is already bound to another function, unbind and continue?",
-                                                      .times = passed.bound,
-                                                      .lines = passed.boundLines})
-                           : replace->about ? Aborted()
-                                            : Refusal(Outcome::Reason::KeyBound, BoundAlready(bind, passed.boundLines));
-        declined.notes = std::move(edit.notes);
-        return declined;
-    }
-    auto outcome = OutcomeOf(std::move(edit));
-    if (outcome.status != Outcome::Status::Done) return outcome;
-    for (std::size_t i = 0; i < passed.placed; ++i) outcome.confirmations.push_back(BoundConfirmation(bind));
+    auto [outcome, placed] = PutKeyBinding(
+        BindingOf(bind), BindChange(context.configFile, bind, KeptAnswer(answers.replaceBound)), answers, context);
+    if (outcome.status != Outcome::Status::Done) return std::move(outcome);
+    for (std::size_t i = 0; i < placed; ++i) outcome.confirmations.push_back(BoundConfirmation(bind));
     for (const auto& hint : CheckMessage(bind.message)) outcome.hints.push_back(AnsiToUtf8(hint.text));
-    return outcome;
+    return std::move(outcome);
 }
 
 }  // namespace sof2

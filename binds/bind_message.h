@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "binds/key_binding.h"
 #include "operations/answers.h"
 #include "operations/outcome.h"
 #include "operations/verb.h"
@@ -33,18 +34,12 @@ struct BindRequest {
     std::string message;
 };
 
-struct BindOutcome {
-    // The lines to write; none when the key is bound and replacing it was
-    // not agreed to.
-    std::optional<LineBuffer> lines;
-    std::size_t bound = 0;                // lines that bound the key already
-    std::vector<std::string> boundLines;  // as they were, ANSI bytes
-    std::size_t placed = 0;               // bind lines put in: one per line replaced, or the one added
-};
-
 // Why the request's bind line is too long for the game (LineTooLong); none
 // where it fits.
 std::optional<std::string> BindLineTooLong(const BindRequest& request);
+
+// The request as a bind line to put in.
+KeyBinding BindingOf(const BindRequest& request);
 
 // Every line that binds the key (BindsKey) is replaced in its place by the
 // new bind line, where replacing was agreed to; with none, the line goes at
@@ -57,13 +52,6 @@ std::string BoundConfirmation(const BindRequest& request);
 // The change for the history, UTF-8: "bind F5 'gg' (global) added", or
 // "... F5 replaced" where lines bound the key.
 std::string BindWords(const BindRequest& request, std::size_t replaced);
-
-// Why nothing is written where the key is bound and replacing it was not
-// agreed to, UTF-8: what the key does now, the lines that bind it.
-std::string BoundAlready(const BindRequest& request, const std::vector<std::string>& lines);
-
-// Whether a bind replaces the lines that bind its key already.
-enum class ReplaceBound { Ask, Yes, No };
 
 // The bind as a change that waits for the game to quit.
 inline constexpr char kBindVerb[] = "bind";

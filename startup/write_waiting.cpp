@@ -28,7 +28,7 @@ std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, co
         return SetName({.name = AnsiToUtf8(words[0])}, answers, context);
     if (const auto bind = BindOfChange(change)) {
         const auto& [request, replace] = *bind;
-        if (replace != ReplaceBound::Ask) answers.replaceBound = ReplaceAnswer{.replace = replace == ReplaceBound::Yes};
+        if (const auto answer = AnswerOfKept(replace)) answers.replaceBound = answer;
         return BindMessage(
             {.message = AnsiToUtf8(request.message), .key = AnsiToUtf8(request.key), .chat = request.chat}, answers,
             context);
