@@ -58,6 +58,19 @@ bool BindsKey(std::string_view line, std::string_view lowerKey) {
     return SameLetters(Word(line), "bind") && SameLetters(Word(line), lowerKey);
 }
 
+std::optional<BindOfLine> BindOf(std::string_view line) {
+    if (!SameLetters(Word(line), "bind")) return std::nullopt;
+    BindOfLine bind{.key = std::string(Word(line)), .command = {}};
+    if (bind.key.empty()) return std::nullopt;
+    for (line = SkipBlanks(line); !line.empty() && line.front() != ';'; line = SkipBlanks(line)) {
+        const bool quoted = line.front() == '"';
+        const std::string_view word = Word(line);
+        if (word.empty() && !quoted) break;
+        bind.command += (bind.command.empty() ? "" : " ") + std::string(word);
+    }
+    return bind;
+}
+
 std::optional<std::string> WhyNotAKey(std::string_view key) {
     if (OneCharacter(key)) return std::nullopt;
     const std::string lower = LowerAnsi(std::string(key));

@@ -13,6 +13,15 @@ namespace sof2 {
 // that mentions "bind f1" binds nothing. lowerKey is in lower case.
 bool BindsKey(std::string_view line, std::string_view lowerKey);
 
+// A line whose command is `bind`, as the game reads it: its key as written
+// (quotes gone), and what it runs, its words joined by one blank each, as
+// far as a ';' outside double quotes. None for any other line.
+struct BindOfLine {
+    std::string key;
+    std::string command;
+};
+std::optional<BindOfLine> BindOf(std::string_view line);
+
 // Why key (ANSI bytes) is no key the game knows, or none when it is one: a
 // key is one printable character other than a double quote or a semicolon,
 // or one of the game's key names, letter case ignored (F1, KP_5, MOUSE2,

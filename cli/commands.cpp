@@ -15,6 +15,7 @@
 #include "cli/visible_text.h"
 #include "name/name_hints.h"
 #include "name/set_name.h"
+#include "names/set_mp_name.h"
 #include "operations/edit_step.h"
 #include "operations/game_quit.h"
 #include "operations/quoted_value.h"
@@ -329,6 +330,8 @@ private:
         const VerbContext context = Context(target, &later, backup);
         const auto outcome = verb(answers, context);
         if (outcome.status != Outcome::Status::Waits) return Report(outcome, backup);
+        SayAll(err_, outcome.notes);
+        if (!outcome.meanwhile.empty()) Say(err_, outcome.meanwhile);
         if (later.notKept)
             err_ << "sof2name: warning: the change could not be kept on disk (" << *later.notKept
                  << "): it is lost should this command be ended before SOF2 quits.\n";

@@ -13,6 +13,7 @@
 #include "forms/name_box.h"
 #include "forms/window_controller.h"
 #include "name/set_name.h"
+#include "names/set_mp_name.h"
 #include "operations/conversation.h"
 #include "operations/restore_version.h"
 #include "startup/write_waiting.h"

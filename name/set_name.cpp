@@ -5,17 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "name/name_hints.h"
 #include "name/name_line.h"
 #include "text/code_page.h"
 
 namespace sof2 {
 
-namespace {
-
 std::string NameLine(std::string_view name) { return std::string(kNameSearch) + '"' + std::string(name) + '"'; }
-
-}  // namespace
 
 QuotedValue NameForTheFile(std::string_view typed) {
     auto value = ValueForQuotes(typed, "name");
@@ -56,33 +51,6 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place) {
 
 WaitingChange NameChange(const std::filesystem::path& configFile, const std::string& name) {
     return {.configFile = configFile, .verb = kSetNameVerb, .words = {name}, .shown = "name " + AnsiToUtf8(name)};
-}
-
-std::optional<Outcome> RequestRefusal(const SetNameRequest& request) {
-    const auto value = NameForTheFile(request.name);
-    if (value.ok()) return std::nullopt;
-    return Refusal(Outcome::Reason::Unwritable, value.refusal, "error: the name was not set");
-}
-
-Outcome SetName(const SetNameRequest& request, const Answers& answers, const VerbContext& context) {
-    if (auto refused = RequestRefusal(request)) return std::move(*refused);
-    const std::string name = NameForTheFile(request.name).bytes;
-    if (auto beside =
-            WhenTheGameRuns(context.gameRunning, context.later, answers, NameChange(context.configFile, name)))
-        return std::move(*beside);
-    NameLinePlace place = NameLinePlace::Replaced;
-    auto outcome = OutcomeOf(EditFile(
-        context.configFile,
-        [&](LineBuffer lines) -> std::optional<Change> {
-            auto passed = SetNamePass(std::move(lines), name);
-            place = passed.place;
-            return Change{std::move(passed.lines), passed.Words(name), std::nullopt};
-        },
-        context.access, EditOptionsFor(context, answers)));
-    if (outcome.status != Outcome::Status::Done) return outcome;
-    outcome.confirmations.push_back(NameSetMessage(name, place));
-    for (const auto& hint : CheckName(name).hints) outcome.hints.push_back(AnsiToUtf8(hint.text));
-    return outcome;
 }
 
 }  // namespace sof2

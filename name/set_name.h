@@ -4,10 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "operations/answers.h"
-#include "operations/outcome.h"
 #include "operations/quoted_value.h"
-#include "operations/verb.h"
 #include "operations/waiting_store.h"
 #include "store/line_buffer.h"
 
@@ -45,15 +42,7 @@ std::string NameSetMessage(const std::string& name, NameLinePlace place);
 inline constexpr char kSetNameVerb[] = "set-name";
 WaitingChange NameChange(const std::filesystem::path& configFile, const std::string& name);
 
-// "set mp name" and set-name: writes name (UTF-8) into the config file as the
-// name line. A name that the line cannot hold is refused before anything
-// else (RequestRefusal); with the game running, it is written as answered
-// (WhenTheGameRuns); the history keeps the file as it was. Confirmed only
-// once it is written.
-struct SetNameRequest {
-    std::string name{};
-};
-std::optional<Outcome> RequestRefusal(const SetNameRequest& request);
-Outcome SetName(const SetNameRequest& request, const Answers& answers, const VerbContext& context);
+// The name line that sets name (ANSI bytes that the line can hold).
+std::string NameLine(std::string_view name);
 
 }  // namespace sof2

@@ -44,7 +44,11 @@ Outcome Converse(const Verb& verb, Dialogs& dialogs, Elevation& elevation, Answe
         case Outcome::Status::NeedsAnswer: Ask(*outcome.question, dialogs, answers); continue;
         case Outcome::Status::Done:
         case Outcome::Status::Waits:
-            for (const auto& text : outcome.confirmations) dialogs.Message(text);
+            for (std::size_t i = 0; i < outcome.confirmations.size(); ++i)
+                dialogs.Message(outcome.confirmations[i] +
+                                (i + 1 == outcome.confirmations.size() && !outcome.meanwhile.empty()
+                                     ? "\r\n\r\n" + outcome.meanwhile
+                                     : std::string()));
             return outcome;
         case Outcome::Status::Refused:
             if (const auto box = RefusalBox(outcome); !box.empty()) dialogs.Message(box);

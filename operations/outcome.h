@@ -37,6 +37,8 @@ struct Outcome {
     Notes notes{};
     // Done: the confirmations, in order; Waits: that the change waits.
     std::vector<std::string> confirmations{};
+    // Waits: what the running game can be given meanwhile, where anything.
+    std::string meanwhile{};
     // Refused: the box's first line where it has one ("error: the name was
     // not set"), and why: a clause without its full stop, or the whole text
     // where the reason is NotKept, OtherMessage or Cancelled.

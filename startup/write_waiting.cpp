@@ -6,6 +6,7 @@
 #include "binds/bind_message.h"
 #include "binds/unbind.h"
 #include "name/set_name.h"
+#include "names/set_mp_name.h"
 #include "operations/restore_version.h"
 #include "text/code_page.h"
 #include "text/number_text.h"

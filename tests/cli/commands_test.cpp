@@ -11,6 +11,7 @@
 #include "cli/visible_text.h"
 #include "forms/window_controller.h"
 #include "launchers/game_keys.h"
+#include "names/take_now.h"
 #include "platform/files.h"
 #include "platform/resolved_path.h"
 #include "startup/first_backup.h"
@@ -346,8 +347,11 @@ TEST_F(CommandsTest, WhenTheGameQuitsTheChangeIsWrittenOnTheGamesLastWrite) {
     const auto outcome = Run({"set-name", "New", "--when-game-quits"});
     EXPECT_EQ(outcome.status, kDone);
     EXPECT_EQ(outcome.out, "multiplayer name set to New\n");
-    EXPECT_EQ(outcome.err, "sof2name: SOF2 is running: the change waits until it has quit.\n");
+    // Meanwhile the running game can take the name from the file it runs.
+    EXPECT_EQ(outcome.err,
+              "sof2name: " + HowToTakeNow({}) + "\nsof2name: SOF2 is running: the change waits until it has quit.\n");
     EXPECT_EQ(ReadBytes(configFile), "unbindall\r\nbind F1 \"+attack\"\r\nseta name \"New\"\r\n");
+    EXPECT_EQ(ReadBytes(TakeNowFile(configFile)), "seta name \"New\"\r\n");
 }
 
 TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {

@@ -9,6 +9,7 @@
 
 #include "forms/window_layouts.h"
 #include "name/set_name.h"
+#include "names/take_now.h"
 #include "support/caption.h"
 #include "support/program_on_a_file.h"
 
@@ -55,11 +56,13 @@ TEST_F(WaitingChangesTest, ChangesWaitForTheGameAndAreWrittenInOrderOnItsLastWri
     dialogs.promptAnswers = {"F5", "n"};
     dialogs.choices = {1};
     Press("Label4");
+    // The running game can take the name at once, from the file it runs.
     EXPECT_EQ(dialogs.transcript,
-              (std::vector<std::string>{kAsked, kWaits,
+              (std::vector<std::string>{kAsked, kWaits + "\r\n\r\n" + HowToTakeNow({}),
                                         "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]",
                                         "prompt: Team only? (y/n) [n]", kAsked, kWaits}));
     EXPECT_EQ(files.files.at(kFile), "seta name \"Old\"\r\n");
+    EXPECT_EQ(files.files.at(TakeNowFile(kFile)), "seta name \"New\"\r\n");
     // Plain words in the strip's dark ink, no white shade behind them.
     EXPECT_EQ(Strip(), " 2 changes wait for SOF2 to quit");
     EXPECT_EQ(Shade(), "");
@@ -87,7 +90,10 @@ TEST_F(WaitingChangesTest, NowWritesAtOnceAndCancelWritesNothing) {
     shell.nameBox = "Never";
     Press("setmp");
     EXPECT_EQ(files.files.at(kFile), "seta name \"Now\"\r\n");
-    EXPECT_EQ(dialogs.transcript, (std::vector<std::string>{kAsked, "message: multiplayer name set to Now", kAsked}));
+    EXPECT_EQ(
+        dialogs.transcript,
+        (std::vector<std::string>{kAsked, "message: multiplayer name set to Now\r\n\r\n" + HowToTakeNow({}), kAsked}));
+    EXPECT_EQ(files.files.at(TakeNowFile(kFile)), "seta name \"Now\"\r\n") << "not the name cancelled";
     EXPECT_FALSE(shell.gameWatch.Running());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "name/set_name.h"
+#include "names/take_now.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
 #include "support/generated_config.h"
@@ -118,7 +119,7 @@ TEST(SetMpName, WithTheGameRunningAsksBeforeAnyWrite) {
          true,
          true,
          "seta name \"New\"\r\nbind F5 \"say gg\"\r\n",
-         {running, "message: multiplayer name set to New"}},
+         {running, "message: multiplayer name set to New\r\n\r\n" + HowToTakeNow({})}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

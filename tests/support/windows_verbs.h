@@ -8,6 +8,7 @@
 #include "binds/bind_message.h"
 #include "binds/unbind.h"
 #include "name/set_name.h"
+#include "names/set_mp_name.h"
 #include "operations/conversation.h"
 #include "operations/restore_version.h"
 
