@@ -71,6 +71,8 @@ public:
     // The changes that wait for the game, kept in the same folder of the
     // program's own.
     WaitingStore WaitingBeside() const;
+    // That folder, where the program's other lists are kept too.
+    const std::filesystem::path& ownFolder() const { return root_; }
 
     // Newest first.
     std::vector<HistoryEntry> Entries(const std::filesystem::path& configFile);

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "names/favourite_names.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "operations/tab_fields.h"
+#include "text/number_text.h"
+
+namespace sof2 {
+namespace {
+
+constexpr char kNext[] = "next";
+
+}  // namespace
+
+FavouriteNames::FavouriteNames(FileSystem& files, std::filesystem::path ownFolder)
+    : files_(files), folder_(std::move(ownFolder)) {}
+
+FavouriteNames FavouriteNames::Unavailable(FileSystem& files, std::string why) {
+    FavouriteNames names(files, {});
+    names.unavailable_ = std::move(why);
+    return names;
+}
+
+FavouriteNames::Kept FavouriteNames::Read() {
+    Kept kept;
+    if (unavailable_) return kept;
+    const auto read = files_.Read(File());
+    if (!read.ok) return kept;
+    ForEachLine(read.bytes, [&](std::string_view line) {
+        auto fields = FieldsOf(line);
+        if (fields.size() != 2) return;
+        const auto number = NumberIn<std::uint64_t>(fields[1]);
+        if (fields[0] == kNext) {
+            if (number) kept.next = *number;
+        } else if (const auto id = NumberIn<std::uint64_t>(fields[0])) {
+            kept.names.push_back({*id, std::move(fields[1])});
+        }
+    });
+    // A number is never given twice, whatever the file says.
+    for (const auto& favourite : kept.names) kept.next = std::max(kept.next, favourite.id + 1);
+    return kept;
+}
+
+std::optional<std::string> FavouriteNames::Write(const Kept& kept) {
+    if (auto why = files_.MakePrivateFolder(folder_)) return DisplayPath(folder_) + ": " + *why;
+    std::string text = std::string(kNext) + '\t' + std::to_string(kept.next) + '\n';
+    for (const auto& favourite : kept.names)
+        text += std::to_string(favourite.id) + '\t' + EscapedField(favourite.name) + '\n';
+    const std::string_view whole = text;
+    const auto saved = files_.Replace(File(), {&whole, 1}, {.ownerOnly = true});
+    if (saved.status == ReplaceStatus::Replaced) return std::nullopt;
+    return DisplayPath(File()) + ": " + (saved.reason.empty() ? std::string("it could not be written") : saved.reason);
+}
+
+template <class Change>
+std::optional<std::string> FavouriteNames::Changed(Change change) {
+    if (unavailable_) return *unavailable_;
+    const auto lock = files_.LockForEdit(File());
+    if (lock.status == LockOutcome::Status::Busy)
+        return "another sof2name kept the list of favourite names past the wait (" + lock.reason + ")";
+    Kept kept = Read();
+    if (auto why = change(kept)) return why;
+    return Write(kept);
+}
+
+std::vector<Favourite> FavouriteNames::List() { return Read().names; }
+
+std::variant<Favourite, std::string> FavouriteNames::Add(std::string name) {
+    Favourite added;
+    const auto why = Changed([&](Kept& kept) -> std::optional<std::string> {
+        added = {kept.next++, std::move(name)};
+        kept.names.push_back(added);
+        return std::nullopt;
+    });
+    if (why) return *why;
+    return added;
+}
+
+namespace {
+
+std::optional<std::string> NotListed(std::uint64_t id) {
+    return "no favourite name numbered " + std::to_string(id) + " is kept";
+}
+
+}  // namespace
+
+std::optional<std::string> FavouriteNames::Remove(std::uint64_t id) {
+    return Changed([&](Kept& kept) -> std::optional<std::string> {
+        if (std::erase_if(kept.names, [&](const Favourite& each) { return each.id == id; }) == 0) return NotListed(id);
+        return std::nullopt;
+    });
+}
+
+std::optional<std::string> FavouriteNames::Move(std::uint64_t id, std::size_t to) {
+    return Changed([&](Kept& kept) -> std::optional<std::string> {
+        const auto at = std::ranges::find(kept.names, id, &Favourite::id);
+        if (at == kept.names.end()) return NotListed(id);
+        Favourite moved = std::move(*at);
+        kept.names.erase(at);
+        kept.names.insert(kept.names.begin() + static_cast<std::ptrdiff_t>(std::min(to, kept.names.size())),
+                          std::move(moved));
+        return std::nullopt;
+    });
+}
+
+}  // namespace sof2
