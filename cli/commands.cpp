@@ -412,7 +412,7 @@ private:
                                   .gameRunning = [this] { return host_.GameRunning(); }};
         WriteAllWaiting(*store, context.gameRunning, [&](const WaitingChange& change) {
             constexpr char kWaited[] = "a change that waited for SOF2 to quit: ";
-            const auto outcome = WriteWaiting(change, {.withoutHistory = false}, context);
+            const auto outcome = WriteWaiting(change, {.withoutHistory = false}, context, host_.Favourites());
             // What the windows ask, they write.
             if (outcome.status == Outcome::Status::NeedsAnswer) {
                 Say(err_, kWaited + change.shown + ": it waits on for an answer that the windows ask for");

@@ -12,6 +12,7 @@
 
 #include "cli/command_line.h"
 #include "launchers/game_places.h"
+#include "names/favourite_names.h"
 #include "operations/change_history.h"
 #include "operations/running_game.h"
 #include "operations/waiting_store.h"
@@ -54,6 +55,8 @@ public:
     virtual ChangeHistory* History() = 0;
     // Where changes that wait for the game to quit are kept; none for no such list.
     virtual WaitingStore* Waiting() = 0;
+    // The player's favourite names.
+    virtual FavouriteNames& Favourites() = 0;
 };
 
 // Runs the command line's words (UTF-8, the program's name left out): the

@@ -31,11 +31,13 @@ public:
     FileSystem& Files() override { return SystemFiles(); }
     ChangeHistory* History() override { return history_ ? &*history_ : nullptr; }
     WaitingStore* Waiting() override { return &waiting_; }
+    FavouriteNames& Favourites() override { return favourites_; }
 
 private:
     std::unique_ptr<Registry> user_ = MakeUserRegistry(SystemFiles());
     std::optional<ChangeHistory> history_ = SystemHistory(SystemFiles());
     WaitingStore waiting_ = history_->WaitingBeside();
+    FavouriteNames favourites_ = FavouritesBeside(*history_, SystemFiles());
 };
 
 }  // namespace

@@ -38,7 +38,9 @@ WaitingChanges::Hooks WindowController::WaitingHooks() {
             .writeAll =
                 [this] {
                     return WriteAllWaiting(waiting_.store(), gameRunning_, [this](const WaitingChange& change) {
-                        Run([&](const Answers& answers) { return WriteWaiting(change, answers, Context({})); });
+                        Run([&](const Answers& answers) {
+                            return WriteWaiting(change, answers, Context({}), favourites_);
+                        });
                         Changed();
                         return true;
                     });

@@ -10,6 +10,11 @@
 #include "text/code_page.h"
 
 namespace sof2 {
+namespace {
+
+constexpr char kNoOwnFolder[] = "there is no history of changes to keep it beside";
+
+}  // namespace
 
 WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access)
     : WindowController(shell, dialogs, std::move(gameRunning), access, SystemHistory(access.files)) {}
@@ -21,12 +26,13 @@ WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCh
       gameRunning_(std::move(gameRunning)),
       access_(access),
       history_(std::move(history)),
+      favourites_(history_ ? FavouritesBeside(*history_, access.files)
+                           : FavouriteNames::Unavailable(access.files, kNoOwnFolder)),
       tables_(shell),
       keyboard_(shell, tables_),
       placing_(shell, tables_),
       viewer_(shell, tables_, dialogs, access, [this] { return ConfigFile(); }),
-      waiting_(history_ ? history_->WaitingBeside()
-                        : WaitingStore::Unavailable(access.files, "there is no history of changes to keep it beside"),
+      waiting_(history_ ? history_->WaitingBeside() : WaitingStore::Unavailable(access.files, kNoOwnFolder),
                WaitingHooks()) {}
 
 void WindowController::SetNotFound() {

@@ -18,6 +18,7 @@
 #include "forms/window_placing.h"
 #include "forms/window_tables.h"
 #include "launchers/game_places.h"
+#include "names/favourite_names.h"
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/outcome.h"
@@ -162,6 +163,7 @@ private:
     GameRunningCheck gameRunning_;
     FileAccess access_;
     std::optional<ChangeHistory> history_;
+    FavouriteNames favourites_;
     WindowTables tables_;
     KeyboardFocus keyboard_;
     WindowPlacing placing_;

@@ -105,4 +105,9 @@ std::optional<std::string> FavouriteNames::Move(std::uint64_t id, std::size_t to
     });
 }
 
+FavouriteNames FavouritesBeside(const ChangeHistory& history, FileSystem& files) {
+    if (history.unavailable()) return FavouriteNames::Unavailable(files, *history.unavailable());
+    return FavouriteNames(files, history.ownFolder());
+}
+
 }  // namespace sof2

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "operations/change_history.h"
 #include "platform/file_system.h"
 
 namespace sof2 {
@@ -60,5 +61,9 @@ private:
     std::filesystem::path folder_;
     std::optional<std::string> unavailable_;
 };
+
+// The list in the program's own folder that the history keeps its versions
+// in; one that keeps nothing, and says why, where the history has none.
+FavouriteNames FavouritesBeside(const ChangeHistory& history, FileSystem& files);
 
 }  // namespace sof2

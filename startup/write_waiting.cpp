@@ -6,6 +6,7 @@
 #include "binds/bind_message.h"
 #include "binds/unbind.h"
 #include "name/set_name.h"
+#include "names/name_keys.h"
 #include "names/set_mp_name.h"
 #include "operations/restore_version.h"
 #include "text/code_page.h"
@@ -22,7 +23,14 @@ bool ReadsBack(const std::vector<std::string>& words) {
     });
 }
 
-std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, const VerbContext& context) {
+// The key words of the key verbs: the key, what else, and the answer kept.
+std::optional<ReplaceBound> KeptReplace(const std::vector<std::string>& words, std::size_t count) {
+    if (words.size() != count) return std::nullopt;
+    return ReplaceOfWord(words.back());
+}
+
+std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, const VerbContext& context,
+                               FavouriteNames& favourites) {
     const auto& words = change.words;
     if (!ReadsBack(words)) return std::nullopt;
     if (change.verb == kSetNameVerb && words.size() == 1)
@@ -43,17 +51,33 @@ std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, co
     if (change.verb == kRestoreVerb && words.size() == 1)
         if (const auto number = NumberIn<std::uint64_t>(words[0]))
             return RestoreVersion({.number = *number}, answers, context);
+    if (change.verb == kTakeKeyVerb)
+        if (const auto replace = KeptReplace(words, 2)) {
+            answers.replaceBound = AnswerOfKept(*replace);
+            return TakeKey({.key = AnsiToUtf8(words[0])}, answers, context);
+        }
+    if (change.verb == kFavouriteKeyVerb)
+        if (const auto replace = KeptReplace(words, 3); replace && NumberIn<std::uint64_t>(words[1])) {
+            answers.replaceBound = AnswerOfKept(*replace);
+            return PutFavouriteOnKey({.id = *NumberIn<std::uint64_t>(words[1]), .key = AnsiToUtf8(words[0])},
+                                     favourites, answers, context);
+        }
+    if (change.verb == kInTurnKeyVerb)
+        if (const auto replace = KeptReplace(words, 2)) {
+            answers.replaceBound = AnswerOfKept(*replace);
+            return InTurnKey({.key = AnsiToUtf8(words[0])}, favourites, answers, context);
+        }
     return std::nullopt;
 }
 
 }  // namespace
 
-Outcome WriteWaiting(const WaitingChange& change, Answers answers, VerbContext context) {
+Outcome WriteWaiting(const WaitingChange& change, Answers answers, VerbContext context, FavouriteNames& favourites) {
     // The file the change was kept for.
     context.configFile = change.configFile;
     answers.besideTheGame = BesideTheGame::Now;
     if (change.withoutHistory) answers.withoutHistory = true;
-    auto outcome = Written(change, answers, context);
+    auto outcome = Written(change, answers, context, favourites);
     // Words the file cannot hold came from the list on disk, not from a player.
     if (outcome && outcome->reason != Outcome::Reason::Unwritable) return std::move(*outcome);
     Outcome failed{.status = Outcome::Status::Failed};

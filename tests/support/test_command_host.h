@@ -34,6 +34,9 @@ public:
     FileSystem* files = &SystemFiles();
     ChangeHistory* history = nullptr;
     WaitingStore* waiting = nullptr;
+    // Where none is given, a list that keeps nothing.
+    FavouriteNames* favourites = nullptr;
+    FavouriteNames noFavourites = FavouriteNames::Unavailable(SystemFiles(), "the test keeps no favourite names");
     // What the game does as it quits, once waited for.
     std::function<void()> quitting;
 
@@ -57,6 +60,7 @@ public:
     FileSystem& Files() override { return *files; }
     ChangeHistory* History() override { return history; }
     WaitingStore* Waiting() override { return waiting; }
+    FavouriteNames& Favourites() override { return favourites ? *favourites : noFavourites; }
 };
 
 // What a command line ended with: its status and what it printed.
