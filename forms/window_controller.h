@@ -8,18 +8,21 @@
 #include <utility>
 #include <vector>
 
-#include "binds/viewer_scan.h"
+#include "forms/bind_viewer.h"
 #include "forms/control_names.h"
 #include "forms/focus.h"
+#include "forms/keyboard_focus.h"
 #include "forms/layout.h"
 #include "forms/shell.h"
 #include "forms/waiting_changes.h"
-#include "forms/window_places.h"
+#include "forms/window_placing.h"
+#include "forms/window_tables.h"
 #include "launchers/game_places.h"
 #include "operations/change_history.h"
 #include "operations/dialogs.h"
 #include "operations/running_game.h"
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "platform/registry.h"
 
 namespace sof2 {
@@ -30,7 +33,11 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 
 // The program's six windows without a toolkit: their tables, the labels'
 // texts as they change, and what each control's action does. A shell draws
-// the tables, hosts the boxes and passes the presses on.
+// the tables, hosts the boxes and passes the presses on. Each concern has a
+// file of its own: the tables (WindowTables), the keyboard focus
+// (KeyboardFocus), the windows' places (WindowPlacing), the viewer's lists
+// (BindViewer), main's menu and its history list; the actions, with every
+// verb they run on the file, are in window_actions.cpp.
 class WindowController {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
@@ -43,31 +50,35 @@ public:
     WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
                      std::optional<ChangeHistory> history);
 
-    const FormLayout& layout(WindowId window) const { return layouts_[Index(window)]; }
+    // Its focus, places and viewer hold on to its tables and to itself.
+    WindowController(const WindowController&) = delete;
+    WindowController& operator=(const WindowController&) = delete;
+
+    const FormLayout& layout(WindowId window) const { return tables_.layout(window); }
 
     // Runs the control's action; the control is one of the window's rows.
     void RunAction(WindowId window, const Control& control);
 
     // A key that the window's box did not take, or Tab, which moves on from
     // a box too: the focus moves, a drawn control acts, Esc closes a window
-    // other than main as its own close does.
+    // other than main as its own close does. The splash, once the game is
+    // not found, answers the keyboard: Tab moves between its two choices, to
+    // choose the game's folder or to end, Enter or Space takes the one
+    // marked, Esc ends.
     void KeyPressed(WindowId window, Key key);
-    // The splash, once the game is not found, answers the keyboard: Tab
-    // moves between its two choices, to choose the game's folder or to end,
-    // Enter or Space takes the one marked, Esc ends.
     // The player put the keyboard focus in a box, with the mouse or the keys.
-    void BoxFocused(WindowId window, const Control& box);
+    void BoxFocused(WindowId window, const Control& box) { keyboard_.BoxFocused(window, box); }
     // The control of the window that has the keyboard focus; null before any.
-    const Control* Focused(WindowId window) const { return focus_[Index(window)]; }
+    const Control* Focused(WindowId window) const { return keyboard_.Focused(window); }
     // Main's menu, from a right click on its title strip (at the mouse) or
     // from the menu key (under the strip): it shows again a window that its
     // own "X" hid, and the history of changes, which F8 opens too.
     void OpenMenu(WindowId window, bool atPointer);
     // The window came back from minimised.
-    void Restored(WindowId window);
+    void Restored(WindowId window) { placing_.Restored(window); }
     // Where the windows open is kept in the player's registry: read now,
     // written as the program ends.
-    void KeepPlacesIn(Registry& user);
+    void KeepPlacesIn(Registry& user) { placing_.KeepPlacesIn(user); }
 
     // Shows the splash in the middle of the screen.
     void ShowSplash();
@@ -78,9 +89,9 @@ public:
     void NameBoxChanged();
     // A window was moved, by the system or the user: the preview stays
     // docked under main.
-    void WindowMoved(WindowId window);
+    void WindowMoved(WindowId window) { placing_.WindowMoved(window); }
     // Slides the window out to the left, step by step, then hides it.
-    void SlideOut(WindowId window);
+    void SlideOut(WindowId window) { placing_.SlideOut(window); }
     // The session ends (a logout, a shutdown): the places are kept and the
     // program ends without a question; changes that wait stay kept on disk.
     void SessionEnds();
@@ -98,7 +109,7 @@ public:
 
     // A label that its window's table lacks throws std::logic_error: a
     // misnamed label is a fault of the program, never a caption left unset.
-    void SetCaption(LabelPlace label, const std::string& text);
+    void SetCaption(LabelPlace label, const std::string& text) { tables_.SetCaption(label, text); }
 
     // The installation in use, from start-up on: the config folder that
     // main's caption shows, as Windows path text, and where such text lies.
@@ -114,36 +125,21 @@ public:
     bool TakeGameFolderAsked() { return std::exchange(gameFolderAsked_, false); }
 
 private:
-    static std::size_t Index(WindowId window) { return static_cast<std::size_t>(window); }
-
+    // The waiting changes' hooks into the windows: the game's watch, the
+    // busy handlers, the writes, the count in main's title strip.
+    WaitingChanges::Hooks WaitingHooks();
     void Exit();
     void ViewBinds();
-    void ListBinds();
     // The viewer lists the file anew where it is shown: after a change.
     void Changed();
     void RemoveBind();
-    const LineBuffer& Listed(MessageList list) const {
-        return list == MessageList::Global ? listed_.global : listed_.team;
-    }
     ChangeHistory* History() { return history_ ? &*history_ : nullptr; }
     std::optional<FileStamp> ConfigFileStamp();
     void ShowWaiting(std::size_t waiting);
     // Main's history list, as a menu under an area of main (logical pixels)
-    // or at the mouse pointer.
+    // or at the mouse pointer; a restore picked there is one more edit.
     void ShowHistory(std::optional<PixelRect> under);
     std::optional<std::filesystem::path> ConfigFile();
-    void MoveFocus(WindowId window, const Control& control);
-    // The caret goes back to the name box, so that typing goes on there.
-    void FocusNameBox();
-    void FocusFirst(WindowId window);
-    void SplashKeyPressed(Key key);
-    void Minimise(WindowId window);
-    // Puts a window where it was last, or else where it first opens.
-    void Place(WindowId window);
-    ScreenPoint FirstPlaceOf(WindowId window, const PixelRect& screen) const;
-    // Where the window is, unless it is not placed yet or off the screens.
-    void NotePlace(WindowId window, const std::vector<PixelRect>& screens);
-    void SavePlaces();
 
     // Counts the handlers under way: a question of theirs runs the event
     // loop, and no waiting change may start its edit inside it.
@@ -161,8 +157,10 @@ private:
     GameRunningCheck gameRunning_;
     FileAccess access_;
     std::optional<ChangeHistory> history_;
-    std::array<FormLayout, kWindowCount> layouts_;
-    BoundMessages listed_;  // what the viewer shows
+    WindowTables tables_;
+    KeyboardFocus keyboard_;
+    WindowPlacing placing_;
+    BindViewer viewer_;
     WaitingChanges waiting_;
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;
@@ -171,14 +169,6 @@ private:
     bool mainLoaded_ = false;
     bool choosing_ = false;
     std::optional<std::size_t> choice_;
-    std::array<const Control*, kWindowCount> focus_{};
-    PaletteStops paletteStops_;
-    // The windows that went away with main as it was minimised.
-    std::vector<WindowId> awayWithMain_;
-    Registry* placesKeeper_ = nullptr;
-    WindowPlaces keptPlaces_;
-    WindowPlaces places_;
-    std::array<bool, kWindowCount> placed_{};
 };
 
 }  // namespace sof2

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Main's history list: each change kept for the config file, with its time
-// and words, newest first. A picked one can be undone (the file put back as
-// it was before it) or its name taken into the name box.
+#include "forms/history_list.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "forms/window_controller.h"
 #include "name/name_line.h"
-#include "operations/restore_version.h"
 #include "platform/local_time.h"
 #include "platform/state_folder.h"
 #include "text/code_page.h"
@@ -32,40 +30,45 @@ std::optional<std::string> NameIn(std::string version) {
 
 }  // namespace
 
-void WindowController::ShowHistory(std::optional<PixelRect> under) {
-    const auto path = ConfigFile();
-    if (!path) return;
-    ChangeHistory* history = History();
-    if (!history || history->unavailable())
-        return dialogs_.Message("There is no folder for the history of changes: " +
-                                (history ? *history->unavailable() : std::string(kNoStateFolder)) + ".");
-    const std::vector<HistoryEntry> entries = history->Entries(*path);
-    const std::vector<WaitingChange> waiting = waiting_.List();
-    if (entries.empty() && waiting.empty())
-        return dialogs_.Message(
+HistoryPick PickFromHistory(Shell& shell, Dialogs& dialogs, const std::filesystem::path& configFile,
+                            ChangeHistory* history, WaitingChanges& waiting, std::optional<PixelRect> under) {
+    if (!history || history->unavailable()) {
+        dialogs.Message("There is no folder for the history of changes: " +
+                        (history ? *history->unavailable() : std::string(kNoStateFolder)) + ".");
+        return {};
+    }
+    const std::vector<HistoryEntry> entries = history->Entries(configFile);
+    const std::vector<WaitingChange> waits = waiting.List();
+    if (entries.empty() && waits.empty()) {
+        dialogs.Message(
             "No change of sof2mp.cfg is kept yet. From now on, the file as it was before each "
             "change is kept, so that the change can be undone.");
+        return {};
+    }
     // What waits comes first, as it is the newest, and can be dropped.
     std::vector<std::string> items;
-    for (const WaitingChange& change : waiting) items.push_back(AsMenuItem(kWaitingItem + change.shown));
+    for (const WaitingChange& change : waits) items.push_back(AsMenuItem(kWaitingItem + change.shown));
     // Numbered as the command line numbers them, for its restore N.
     for (const HistoryEntry& entry : entries)
         items.push_back(
             AsMenuItem(std::to_string(entry.number) + "   " + LocalTimeText(entry.time) + "   " + entry.words));
-    const auto picked = shell_.ChooseFromMenu(WindowId::Main, items, under);
-    if (!picked) return;
-    if (*picked < waiting.size()) {
-        const WaitingChange& change = waiting[*picked];
-        if (dialogs_.AskYesNo("This change waits for SOF2 to quit: " + change.shown +
-                              "\r\n\r\nDrop it, so that it is never written?"))
-            waiting_.Drop(change.number);
-        return;
+    const auto picked = shell.ChooseFromMenu(WindowId::Main, items, under);
+    if (!picked) return {};
+    if (*picked < waits.size()) {
+        const WaitingChange& change = waits[*picked];
+        if (dialogs.AskYesNo("This change waits for SOF2 to quit: " + change.shown +
+                             "\r\n\r\nDrop it, so that it is never written?"))
+            waiting.Drop(change.number);
+        return {};
     }
-    const std::size_t later = *picked - waiting.size();  // the changes made after it, newest first
+    const std::size_t later = *picked - waits.size();  // the changes made after it, newest first
     const HistoryEntry& entry = entries[later];
-    const auto version = history->VersionBefore(*path, entry.number);
-    if (!version) return dialogs_.Message("The history no longer holds sof2mp.cfg as it was before this change.");
-    const auto name = NameIn(*version);
+    const auto version = history->VersionBefore(configFile, entry.number);
+    if (!version) {
+        dialogs.Message("The history no longer holds sof2mp.cfg as it was before this change.");
+        return {};
+    }
+    auto name = NameIn(*version);
     std::vector<std::string> answers{"&Restore the file as it was before"};
     if (name) answers.push_back("Take its &name into the name box");
     const std::string undone = later == 0   ? "this change"
@@ -75,14 +78,10 @@ void WindowController::ShowHistory(std::optional<PixelRect> under) {
                              entry.words + "\r\n\r\nRestore puts sof2mp.cfg back as it was before this change" +
                              (name ? ", when the name was " + AnsiToUtf8(*name) : std::string()) + ": it undoes " +
                              undone + ". The restore is kept in the history too, and can be undone in its turn.";
-    const auto answer = dialogs_.Choose(text, answers, 0);
-    if (answer == 0u)
-        return RestoreVersion(*path, entry.number, dialogs_, gameRunning_, access_, *history, &waiting_,
-                              [this] { Changed(); });
-    if (name && answer == 1u) {
-        shell_.SetNameBoxText(AnsiToUtf8(*name));
-        FocusNameBox();
-    }
+    const auto answer = dialogs.Choose(text, answers, 0);
+    if (answer == 0u) return {.restore = entry, .name = std::nullopt};
+    if (name && answer == 1u) return {.restore = std::nullopt, .name = std::move(name)};
+    return {};
 }
 
 }  // namespace sof2
