@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "cli/command_system.h"
 #include "cli/use_prefix.h"
 #include "launchers/game_keys.h"
 #include "platform/processes.h"

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "cli/commands.h"
 
@@ -12,12 +10,5 @@ namespace sof2 {
 // The commands on this system: its registry or Wine prefixes, the player's
 // own values, its processes.
 std::unique_ptr<CommandHost> MakeSystemCommandHost();
-
-// Runs the command line's words (UTF-8) on this system, printing to the
-// process's standard output and error, which a script may have closed or
-// pointed at a full disk or a pipe whose reader went away: the command sees
-// that as an output that failed, and nothing it opens takes their place.
-// On Windows a console is written without changing its code page.
-ExitStatus RunSystemCommandLine(const std::vector<std::string>& words);
 
 }  // namespace sof2

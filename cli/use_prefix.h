@@ -5,12 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/command_line.h"
-
 namespace sof2 {
-
-// The system this program runs on.
-CommandSystem ThisCommandSystem();
 
 // Sets WINEPREFIX, which every later look at the places and at Windows paths
 // takes; why it cannot (no Wine prefixes here, no folder to start a relative

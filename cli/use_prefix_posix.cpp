@@ -9,8 +9,6 @@
 
 namespace sof2 {
 
-CommandSystem ThisCommandSystem() { return CommandSystem::Linux; }
-
 std::optional<std::string> UseWinePrefix(const std::filesystem::path& prefix) {
     // Wine takes only an absolute WINEPREFIX, and so do the places. A
     // relative one needs the current folder, which may have been deleted.

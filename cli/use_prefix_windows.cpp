@@ -3,8 +3,6 @@
 
 namespace sof2 {
 
-CommandSystem ThisCommandSystem() { return CommandSystem::Windows; }
-
 std::optional<std::string> UseWinePrefix(const std::filesystem::path&) { return "there are no Wine prefixes here"; }
 
 bool WinePrefixGiven() { return false; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/system_host.h"
+#include "cli/system_command_line.h"
 #include "forms/startup_driver.h"
 #include "launchers/game_keys.h"
 #include "launchers/game_places.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/system_host.h"
+#include "cli/system_command_line.h"
 #include "text/wide_text.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "cli/system_command_line.h"
+
 #include <windows.h>
 
 #include <ostream>
