@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/pause.h"
 
+#include <chrono>
+
 namespace sof2 {
 
 void Pause(int seconds, EventWaiter& waiter) {

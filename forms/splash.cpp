@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "forms/pause.h"
 #include "text/code_page.h"
 
 namespace sof2 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "forms/pause.h"
+#include "forms/event_waiter.h"
 #include "forms/window_controller.h"
 #include "startup/startup_view.h"
 

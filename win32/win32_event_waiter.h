@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "forms/pause.h"
+#include "forms/event_waiter.h"
 
 namespace sof2 {
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "forms/pause.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_waiter.h"
 #include "support/qt_gtest.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/control_names.h"
+#include "forms/pause.h"
 #include "forms/window_layouts.h"
 #include "support/win32_input.h"
 #include "win32/resource_ids.h"
