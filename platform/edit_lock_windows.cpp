@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/edit_lock.h"
+#include "platform/edit_lock_windows.h"
 #include "platform/error_windows.h"
-#include "platform/system_files_windows.h"
 
 namespace sof2 {
 namespace {

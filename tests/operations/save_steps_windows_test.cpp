@@ -13,7 +13,7 @@
 #include "name/set_name.h"
 #include "operations/edit_step.h"
 #include "operations/file_reports.h"
-#include "platform/system_files_windows.h"
+#include "platform/windows_files.h"
 #include "startup/first_backup.h"
 #include "support/counted_waits.h"
 #include "support/game_running.h"

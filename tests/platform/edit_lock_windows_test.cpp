@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/system_files_windows.h"
+#include "platform/windows_files.h"
 #include "support/counted_waits.h"
 #include "support/line_store_fixture.h"
 #include "support/temp_folder.h"

@@ -7,7 +7,8 @@
 
 #include "binds/bind_message.h"
 #include "name/set_name.h"
-#include "platform/system_files_windows.h"
+#include "platform/file_stamp_windows.h"
+#include "platform/file_system.h"
 #include "support/game_running.h"
 #include "support/line_buffer_compare.h"
 #include "support/line_store_fixture.h"

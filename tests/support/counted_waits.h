@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/system_files_windows.h"
+#include "platform/win32_file_calls.h"
 
 namespace sof2::test {
 
