@@ -2,6 +2,7 @@
 #include "forms/palettes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -9,8 +10,8 @@
 
 namespace sof2 {
 
-const ColourPaletteTable& ColourPalette() {
-    static const ColourPaletteTable entries = {{
+std::span<const ColourEntry> ColourPalette() {
+    static const auto entries = std::to_array<ColourEntry>({
         {"Label11", 105, 270, "Shape2", 120, 270, 0x000000, "^w"},
         {"Label20", 495, 270, "Shape16", 510, 270, 0x397F0D, "^i"},
         {"Label29", 885, 270, "Shape11", 900, 270, 0x385043, "^f"},
@@ -38,12 +39,12 @@ const ColourPaletteTable& ColourPalette() {
         {"Label18", 120, 2880, "Shape10", 120, 2910, 0xAF0D72, "^e"},
         {"Label27", 510, 2880, "Shape24", 510, 2910, 0x654715, "^z"},
         {"Label36", 900, 2880, "Shape28", 900, 2910, 0x974390, "^e"},
-    }};
+    });
     return entries;
 }
 
-const SymbolPaletteTable& SymbolPalette() {
-    static const SymbolPaletteTable entries = {{
+std::span<const SymbolEntry> SymbolPalette() {
+    static const auto entries = std::to_array<SymbolEntry>({
         {"Image1", 1485, 1635, 315, 315, 28, "digit 1 in a ring"},
         {"Image5", 1860, 1650, 315, 315, 30, "digit 3 in a ring"},
         {"Image9", 2280, 1635, 315, 315, 21, "digit 5 in a square frame"},
@@ -68,7 +69,7 @@ const SymbolPaletteTable& SymbolPalette() {
         {"Image16", 2655, 2670, 585, 315, 8, "solid arrow left"},
         {"Image20", 3300, 2655, 585, 345, 7, "two upright bars"},
         {"Image24", 3915, 2640, 585, 345, 1, "outlined arrow up"},
-    }};
+    });
     return entries;
 }
 

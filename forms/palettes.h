@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace sof2 {
@@ -38,10 +38,9 @@ inline constexpr int kSwatchHeight = 285;
 inline constexpr std::size_t kColourColumns = 3;
 inline constexpr std::size_t kSymbolColumns = 6;
 
-using ColourPaletteTable = std::array<ColourEntry, 27>;
-using SymbolPaletteTable = std::array<SymbolEntry, 24>;
-const ColourPaletteTable& ColourPalette();
-const SymbolPaletteTable& SymbolPalette();
+// As many entries as their tables list.
+std::span<const ColourEntry> ColourPalette();
+std::span<const SymbolEntry> SymbolPalette();
 
 // The palette's entry of a code; null for the codes it has no picture of.
 const SymbolEntry* SymbolFor(int code);

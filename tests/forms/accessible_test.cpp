@@ -53,7 +53,9 @@ TEST(Accessible, EachWindowReadsItsControlsOnceWithoutTwinsOrColons) {
 
 TEST(Accessible, MainReadsItsTextsAndButtonsThenItsPalettesByNameAndCode) {
     const Read read = ReadOut(MainLayout());
-    ASSERT_EQ(read.size(), 3u + 5u + 27u + 24u + 2u);
+    const std::size_t swatches = ColourPalette().size();
+    const std::size_t symbols = SymbolPalette().size();
+    ASSERT_EQ(read.size(), 3u + 5u + swatches + symbols + 2u);
     EXPECT_EQ(Read(read.begin(), read.begin() + 9), (Read{{kText, "colors: click to add"},
                                                           {kText, "mp name / message"},
                                                           {Role::TextBox, "mp name / message"},
@@ -64,8 +66,8 @@ TEST(Accessible, MainReadsItsTextsAndButtonsThenItsPalettesByNameAndCode) {
                                                           {kText, "symbols: click to add"},
                                                           {kButton, "^w: the game draws it white"}}));
     EXPECT_EQ(read[8 + 9].second, "^1: the game draws it red") << "the fourth row's first swatch";
-    EXPECT_EQ(read[8 + 27], (std::pair{kButton, std::string("digit 1 in a ring, code 28")}));
-    EXPECT_EQ(read[8 + 27 + 23].second, "outlined arrow up, code 1");
+    EXPECT_EQ(read[8 + swatches], (std::pair{kButton, std::string("digit 1 in a ring, code 28")}));
+    EXPECT_EQ(read[8 + swatches + symbols - 1].second, "outlined arrow up, code 1");
     EXPECT_EQ(read[read.size() - 2], (std::pair{kButton, std::string("minimise")}));
     EXPECT_EQ(read.back(), (std::pair{kButton, std::string("exit")}));
 }

@@ -5,6 +5,7 @@
 
 #include "forms/hit_test.h"
 #include "forms/name_box.h"
+#include "forms/palettes.h"
 #include "forms/slide.h"
 #include "forms/window_controller.h"
 #include "support/caption.h"
@@ -64,6 +65,8 @@ TEST_F(WindowControllerTest, EveryPaletteEntryInsertsItsCode) {
         {"Image7", "\x1F"},  {"Image11", "\x17"}, {"Image15", "\x03"}, {"Image19", "\x1B"}, {"Image23", "\x06"},
         {"Image4", "\x12"},  {"Image8", "\x14"},  {"Image12", "\x02"}, {"Image16", "\x08"}, {"Image20", "\x07"},
         {"Image24", "\x01"}};
+    // Every entry of both tables, and no more.
+    ASSERT_EQ(std::size(entries), ColourPalette().size() + SymbolPalette().size());
     for (const auto& [control, code] : entries) {
         SCOPED_TRACE(control);
         shell.nameBox.clear();

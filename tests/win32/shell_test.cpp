@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "binds/key_names.h"
+#include "forms/palettes.h"
 #include "support/scripted_dialogs.h"
 #include "support/win32_input.h"
 #include "text/code_page.h"
@@ -160,7 +161,7 @@ TEST_F(Win32ShellTest, PalettesNameTheirEntriesInTooltips) {
         SendMessageW(found.tips, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tip));
         tips.push_back(text);
     }
-    EXPECT_EQ(tips.size(), 27u + 24u);
+    EXPECT_EQ(tips.size(), ColourPalette().size() + SymbolPalette().size());
     for (const wchar_t* expected : {L"^1: the game draws it red", L"^&: the game draws it magenta",
                                     L"^@: the game draws it black", L"digit 1 in a ring, code 28"})
         EXPECT_NE(std::ranges::find(tips, expected), tips.end()) << WideToUtf8(expected);
