@@ -34,12 +34,14 @@ enum class PathKind {
 // a read or a save then meets the system's own refusal.
 PathKind InspectPath(const std::filesystem::path& path);
 
+// Each member of an outcome has a default, so that an outcome names only
+// what it says.
 struct ReadOutcome {
     bool ok = false;
-    std::string bytes;
-    std::string reason;              // the system's words when !ok
-    bool held = false;               // another program kept the file open past the wait
-    std::optional<FileStamp> stamp;  // of the file as read, when ok
+    std::string bytes{};
+    std::string reason{};              // the system's words when !ok
+    bool held = false;                 // another program kept the file open past the wait
+    std::optional<FileStamp> stamp{};  // of the file as read, when ok
 };
 
 // What an edit read: the file's stamp, or none where there was no file. A
@@ -71,11 +73,11 @@ enum class ReplaceStatus {
 
 struct ReplaceOutcome {
     ReplaceStatus status = ReplaceStatus::Failed;
-    std::string reason;                 // the system's words for a failure the system reported
+    std::string reason{};               // the system's words for a failure the system reported
     PathKind kind = PathKind::Missing;  // what stood at the path before
-    std::filesystem::path folder;       // where the temporary file went, for FolderRefused
+    std::filesystem::path folder{};     // where the temporary file went, for FolderRefused
     // Stranded: where the new and the old content now lie.
-    std::filesystem::path newAt, oldAt;
+    std::filesystem::path newAt{}, oldAt{};
 };
 
 struct ReplaceOptions {

@@ -25,7 +25,7 @@ std::string Reason(int error) { return std::strerror(error); }
 // The cause of a failed write, as far as the error tells; creating the
 // temporary file is where a folder shows that it refuses new files.
 ReplaceOutcome Failure(int error, bool creating, PathKind kind, const std::filesystem::path& folder) {
-    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder, {}, {}};
+    ReplaceOutcome out{.status = ReplaceStatus::Failed, .reason = Reason(error), .kind = kind, .folder = folder};
     if (creating && (error == EACCES || error == EPERM)) out.status = ReplaceStatus::FolderRefused;
     if (error == EROFS) out.status = ReplaceStatus::ReadOnlyDisk;
     if (error == ENOSPC) out.status = ReplaceStatus::DiskFull;
@@ -222,18 +222,18 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
     // A new file in place of a broken link would leave the file it led to
     // behind for good.
     if (const PathKind at = InspectPath(path); at == PathKind::FileAsFolder || at == PathKind::BrokenLink)
-        return {ReplaceStatus::NotOrdinary, {}, at, {}, {}, {}};
+        return {.status = ReplaceStatus::NotOrdinary, .kind = at};
     // Through a link, the rename replaces the file it leads to.
     const auto target = ResolvedPath(path);
     const PathKind kind = InspectPath(target);
     // A rename would put a file in place of a folder's name or a device's.
     if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
-        return {ReplaceStatus::NotOrdinary, {}, kind, {}, {}, {}};
+        return {.status = ReplaceStatus::NotOrdinary, .kind = kind};
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // No write bit at all is the read-only mark; it binds root too.
     if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return {ReplaceStatus::ReadOnly, {}, kind, {}, {}, {}};
+        return {.status = ReplaceStatus::ReadOnly, .kind = kind};
 
     const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     const std::string prefix = TempPrefix(target);
@@ -259,13 +259,13 @@ ReplaceOutcome ReplaceFileAtomically(const std::filesystem::path& path, std::spa
     if (options.unchangedSince && StampOf(target) != options.unchangedSince->stamp) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return {ReplaceStatus::Changed, {}, kind, {}, {}, {}};
+        return {.status = ReplaceStatus::Changed, .kind = kind};
     }
     // The file stays open, and so locked, until it has its final name.
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     ::close(fd);
     SyncFolder(folder);
-    return {ReplaceStatus::Replaced, {}, kind, {}, {}, {}};
+    return {.status = ReplaceStatus::Replaced, .kind = kind};
 }
 
 std::string DisplayPath(const std::filesystem::path& path) { return path.string(); }

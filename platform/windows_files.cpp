@@ -77,7 +77,7 @@ bool UnderAFile(const Win32FileCalls& calls, const std::filesystem::path& path) 
 // The cause of a failed write, as far as the error tells; creating the
 // temporary file is where a folder shows that it refuses new files.
 ReplaceOutcome Failure(DWORD error, bool creating, PathKind kind, const std::filesystem::path& folder) {
-    ReplaceOutcome out{ReplaceStatus::Failed, Reason(error), kind, folder, {}, {}};
+    ReplaceOutcome out{.status = ReplaceStatus::Failed, .reason = Reason(error), .kind = kind, .folder = folder};
     if (creating && error == ERROR_ACCESS_DENIED) out.status = ReplaceStatus::FolderRefused;
     if (error == ERROR_WRITE_PROTECT) out.status = ReplaceStatus::ReadOnlyDisk;
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) out.status = ReplaceStatus::DiskFull;
@@ -247,7 +247,7 @@ public:
         BY_HANDLE_FILE_INFORMATION info{};
         if (calls_.getFileInformation(file, &info)) written_ = StampFrom(info);
         if (!calls_.closeHandle(file)) return Abandon(GetLastError());
-        return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
+        return {.status = ReplaceStatus::Replaced, .kind = kind_};
     }
 
     // Where there was no file to replace.
@@ -301,7 +301,7 @@ private:
         // A try that failed after all had put ours in place.
         if (IsOurs(now)) return Done();
         Delete(calls_, temp_);
-        return ReplaceOutcome{ReplaceStatus::Changed, {}, kind_, {}, {}, {}};
+        return ReplaceOutcome{.status = ReplaceStatus::Changed, .kind = kind_};
     }
 
     // Whether the file so stamped is the temporary file that was written.
@@ -311,7 +311,7 @@ private:
 
     ReplaceOutcome Done() const {
         if (Present(calls_, backup_)) Delete(calls_, backup_);
-        return {ReplaceStatus::Replaced, {}, kind_, {}, {}, {}};
+        return {.status = ReplaceStatus::Replaced, .kind = kind_};
     }
 
     // Every part in turn; WriteFile takes one buffer, and a large one in pieces.
@@ -432,15 +432,15 @@ ReplaceOutcome WindowsFiles::Replace(const std::filesystem::path& path, std::spa
     // A new file in place of a broken link would leave the file it led to
     // behind for good.
     if (const PathKind at = Inspect(path); at == PathKind::FileAsFolder || at == PathKind::BrokenLink)
-        return {ReplaceStatus::NotOrdinary, {}, at, {}, {}, {}};
+        return {.status = ReplaceStatus::NotOrdinary, .kind = at};
     const std::filesystem::path target = ResolveLink(path);
     const DWORD attributes = calls_.getFileAttributes(target.c_str());
     const PathKind kind = KindFrom(attributes);
     // ReplaceFileW would put an ordinary file in place of a hidden or system one.
     if (kind != PathKind::Missing && kind != PathKind::Ordinary && kind != PathKind::Unknown)
-        return {ReplaceStatus::NotOrdinary, {}, kind, {}, {}, {}};
+        return {.status = ReplaceStatus::NotOrdinary, .kind = kind};
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {ReplaceStatus::ReadOnly, {}, kind, {}, {}, {}};
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return {.status = ReplaceStatus::ReadOnly, .kind = kind};
 
     // Leftovers of other saves are cleared under the edit lock only
     // (LockForEdit): a temporary file of a save that holds it still waits

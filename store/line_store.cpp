@@ -9,14 +9,16 @@ namespace sof2 {
 
 LoadOutcome LoadLines(LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {
     const PathKind kind = files.Inspect(path);
-    if (kind == PathKind::Missing) return {LoadOutcome::Status::Missing, kind, {}, {}};
+    if (kind == PathKind::Missing) return {.status = LoadOutcome::Status::Missing, .kind = kind};
     if (kind != PathKind::Ordinary && kind != PathKind::Unknown)
-        return {LoadOutcome::Status::NotOrdinary, kind, {}, {}};
+        return {.status = LoadOutcome::Status::NotOrdinary, .kind = kind};
     auto read = files.Read(path);
     if (!read.ok)
-        return {read.held ? LoadOutcome::Status::Held : LoadOutcome::Status::Unreadable, kind, read.reason, {}};
+        return {.status = read.held ? LoadOutcome::Status::Held : LoadOutcome::Status::Unreadable,
+                .kind = kind,
+                .reason = read.reason};
     buffer.AppendText(std::move(read.bytes));
-    return {LoadOutcome::Status::Read, kind, {}, {read.stamp}};
+    return {.status = LoadOutcome::Status::Read, .kind = kind, .asRead = {.stamp = read.stamp}};
 }
 
 ReplaceOutcome SaveLines(const LineBuffer& buffer, const std::filesystem::path& path, FileSystem& files) {

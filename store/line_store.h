@@ -9,12 +9,13 @@
 
 namespace sof2 {
 
+// Each member has a default, so that an outcome names only what it says.
 struct LoadOutcome {
     enum class Status { Read, Missing, NotOrdinary, Unreadable, Held };
     Status status = Status::Read;
     PathKind kind = PathKind::Missing;  // what stands at the path
-    std::string reason;                 // the system's words when Unreadable or Held
-    FileAsRead asRead;                  // what was read, for a replace that must find it unchanged
+    std::string reason{};               // the system's words when Unreadable or Held
+    FileAsRead asRead{};                // what was read, for a replace that must find it unchanged
 
     // Missing counts as read: it gives no lines.
     bool ok() const { return status == Status::Read || status == Status::Missing; }

@@ -52,14 +52,14 @@ public:
         ++reads;
         if (readEnds) return *readEnds;
         const auto file = files.find(path);
-        if (file == files.end()) return {false, {}, "The system cannot find the file specified.", false, {}};
-        return {true, file->second, {}, false, StampOf(path)};
+        if (file == files.end()) return {.ok = false, .reason = "The system cannot find the file specified."};
+        return {.ok = true, .bytes = file->second, .stamp = StampOf(path)};
     }
     ReplaceOutcome Replace(const std::filesystem::path& path, std::span<const std::string_view> parts,
                            const ReplaceOptions& options) override {
         if (beforeReplace) beforeReplace();
         ++replaces;
-        ReplaceOutcome out{ReplaceStatus::Replaced, {}, Inspect(path), {}, {}, {}};
+        ReplaceOutcome out{.status = ReplaceStatus::Replaced, .kind = Inspect(path)};
         if (fullAt && fullAt(path)) {
             out.status = ReplaceStatus::DiskFull;
             out.reason = "No space left on device";

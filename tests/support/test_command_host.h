@@ -63,7 +63,7 @@ inline CommandOutcome RunCommand(CommandHost& host, const std::vector<std::strin
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCommandLine(words, host, out, err);
-    return {status, out.str(), err.str()};
+    return {.status = status, .out = out.str(), .err = err.str()};
 }
 
 // The same, on the file given.
