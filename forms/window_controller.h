@@ -36,10 +36,11 @@ std::vector<WindowId> ExitOrder(bool bindValuesShown, bool viewBindsShown, bool 
 
 // The program's six windows without a toolkit: their tables, the labels'
 // texts as they change, and what each control's action does. A shell draws
-// the tables, hosts the boxes and passes the presses on. Each concern is a
-// part of its own: the tables, the keyboard focus, the windows' places, the
-// viewer's lists; the actions, with every verb they run on the file, are in
-// window_actions.cpp.
+// the tables, hosts the boxes and passes the presses on. Each concern has a
+// file of its own: the tables (WindowTables), the keyboard focus
+// (KeyboardFocus), the windows' places (WindowPlacing), the viewer's lists
+// (BindViewer), main's menu and its history list; the actions, with every
+// verb they run on the file, are in window_actions.cpp.
 class WindowController {
 public:
     // gameRunning tells whether the game runs, which the file operations ask
@@ -52,7 +53,7 @@ public:
     WindowController(Shell& shell, Dialogs& dialogs, GameRunningCheck gameRunning, FileAccess access,
                      std::optional<ChangeHistory> history);
 
-    // Its parts hold on to its tables and to itself.
+    // Its focus, places and viewer hold on to its tables and to itself.
     WindowController(const WindowController&) = delete;
     WindowController& operator=(const WindowController&) = delete;
 
