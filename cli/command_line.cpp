@@ -15,11 +15,22 @@ struct CommandWord {
 };
 
 constexpr std::array kCommands = {
-    CommandWord{"set-name", Command::SetName, 1, "NAME"}, CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
-    CommandWord{"unbind", Command::Unbind, 1, "KEY"},     CommandWord{"binds", Command::Binds, 0, ""},
-    CommandWord{"history", Command::History, 0, ""},      CommandWord{"restore", Command::Restore, 1, "N"},
-    CommandWord{"waiting", Command::Waiting, 0, ""},      CommandWord{"drop", Command::Drop, 1, "N"},
+    CommandWord{"set-name", Command::SetName, 1, "NAME"},
+    CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
+    CommandWord{"unbind", Command::Unbind, 1, "KEY"},
+    CommandWord{"binds", Command::Binds, 0, ""},
+    CommandWord{"history", Command::History, 0, ""},
+    CommandWord{"restore", Command::Restore, 1, "N"},
+    CommandWord{"waiting", Command::Waiting, 0, ""},
+    CommandWord{"drop", Command::Drop, 1, "N"},
     CommandWord{"where", Command::Where, 0, ""},
+    CommandWord{"take-key", Command::TakeKey, 1, "KEY"},
+    CommandWord{"names", Command::Names, 0, ""},
+    CommandWord{"add-name", Command::AddName, 1, "NAME"},
+    CommandWord{"remove-name", Command::RemoveName, 1, "N"},
+    CommandWord{"move-name", Command::MoveName, 2, "N and PLACE"},
+    CommandWord{"name-key", Command::NameKey, 2, "N and KEY"},
+    CommandWord{"names-key", Command::NamesKey, 1, "KEY"},
 };
 
 const CommandWord* FindCommand(std::string_view word) {
@@ -153,15 +164,17 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
         return UsageError{"too many arguments for " + name + ": '" + line.operands[command->operands] + "'"};
     if (line.command == Command::Bind && line.operands[0].empty())
         return UsageError{"bind needs a KEY that is not empty"};
-    const bool writes = line.command == Command::SetName || line.command == Command::Bind ||
-                        line.command == Command::Unbind || line.command == Command::Restore;
-    if ((line.team || line.replace) && line.command != Command::Bind)
-        return UsageError{std::string(line.team ? "--team" : "--replace") + " is for bind only"};
-    if (line.force && !writes) return UsageError{"--force is for set-name, bind, unbind and restore only"};
-    if (line.whenGameQuits && !writes)
-        return UsageError{"--when-game-quits is for set-name, bind, unbind and restore only"};
-    if (line.withoutHistory && !writes)
-        return UsageError{"--without-history is for set-name, bind, unbind and restore only"};
+    const bool binds = line.command == Command::Bind || line.command == Command::TakeKey ||
+                       line.command == Command::NameKey || line.command == Command::NamesKey;
+    const bool writes = binds || line.command == Command::SetName || line.command == Command::Unbind ||
+                        line.command == Command::Restore;
+    if (line.team && line.command != Command::Bind) return UsageError{"--team is for bind only"};
+    if (line.replace && !binds) return UsageError{"--replace is for bind, take-key, name-key and names-key only"};
+    constexpr std::string_view kWriters =
+        " is for set-name, bind, unbind, restore, take-key, name-key and names-key only";
+    if (line.force && !writes) return UsageError{"--force" + std::string(kWriters)};
+    if (line.whenGameQuits && !writes) return UsageError{"--when-game-quits" + std::string(kWriters)};
+    if (line.withoutHistory && !writes) return UsageError{"--without-history" + std::string(kWriters)};
     if (line.force && line.whenGameQuits) return UsageError{"--force and --when-game-quits exclude each other"};
     if (line.tsv && line.command != Command::Binds) return UsageError{"--tsv is for binds only"};
     if (line.prefix && line.config) return UsageError{"--prefix and --config exclude each other"};
@@ -181,7 +194,10 @@ std::string UsageText(CommandSystem system) {
            "       sof2name history\n"
            "       sof2name restore N [--force | --when-game-quits]\n"
            "       sof2name waiting | drop N\n"
-           "       sof2name where\n" +
+           "       sof2name where\n"
+           "       sof2name take-key KEY [--replace] [--force | --when-game-quits]\n"
+           "       sof2name names | add-name NAME | remove-name N | move-name N PLACE\n"
+           "       sof2name name-key N KEY | names-key KEY [--replace] [--force | --when-game-quits]\n" +
            std::string(WordsFor(system).places);
 }
 
@@ -210,6 +226,16 @@ std::string HelpText(CommandSystem system) {
            "                      it (the folder to cd into), as Windows names it (C:\\...\\base\\mp),\n"
            "                      the launcher, and the installation's line in the chooser; when none\n"
            "                      is found, where it looked, on standard error\n"
+           "  take-key KEY        bind KEY to take the name set last into the running game at once\n"
+           "                      (exec sof2name: set-name writes it into sof2name.cfg too)\n"
+           "  names               list the favourite names: the number, a tab, the name, a tab, and\n"
+           "                      the keys that switch to it\n"
+           "  add-name NAME       keep NAME as a favourite name, last in the list\n"
+           "  remove-name N       keep favourite N no longer (a key that takes it goes on taking it)\n"
+           "  move-name N PLACE   move favourite N to PLACE in the list, counted from 1\n"
+           "  name-key N KEY      bind KEY to switch to favourite N in the game\n"
+           "  names-key KEY       bind KEY to step through the favourites in their order, round to\n"
+           "                      the first\n"
            "\n"
            "Options:\n" +
            std::string(words.prefixLine) +
@@ -238,6 +264,7 @@ std::string HelpText(CommandSystem system) {
            "the reason on standard error); 2 usage; 3 refused (the game is running and\n"
            "neither --force nor --when-game-quits is given, KEY is bound and --replace is not\n"
            "given, or unbind finds KEY bound nowhere). Nothing is written unless the status is 0.\n"
+           "A key is one character or a key name the game knows (F1, KP_5, MOUSE2, ...).\n"
            "Before each write the file as it was is kept in the history.\n"
            "\n" +
            std::string(words.examples);

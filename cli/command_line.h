@@ -10,7 +10,26 @@
 
 namespace sof2 {
 
-enum class Command { SetName, Bind, Unbind, Binds, History, Restore, Waiting, Drop, Where, Help, Version };
+enum class Command {
+    SetName,
+    Bind,
+    Unbind,
+    Binds,
+    History,
+    Restore,
+    Waiting,
+    Drop,
+    Where,
+    TakeKey,
+    Names,
+    AddName,
+    RemoveName,
+    MoveName,
+    NameKey,
+    NamesKey,
+    Help,
+    Version
+};
 
 // The system the commands run on: Linux has Wine prefixes and POSIX shells,
 // Windows neither, but cmd and PowerShell, which quote otherwise.
@@ -19,7 +38,7 @@ enum class CommandSystem { Linux, Windows };
 // A command line as given, its words UTF-8.
 struct CommandLine {
     Command command = Command::Help;
-    std::vector<std::string> operands;  // NAME; KEY and MESSAGE; KEY; or N
+    std::vector<std::string> operands;  // NAME; KEY and MESSAGE; KEY; N; N and PLACE; N and KEY
     std::optional<std::filesystem::path> prefix;
     std::optional<std::filesystem::path> config;
     bool force = false;

@@ -15,6 +15,8 @@
 #include "cli/visible_text.h"
 #include "name/name_hints.h"
 #include "name/set_name.h"
+#include "names/favourite_verbs.h"
+#include "names/name_keys.h"
 #include "names/set_mp_name.h"
 #include "operations/edit_step.h"
 #include "operations/game_quit.h"
@@ -77,10 +79,17 @@ bool UsesTheFile(Command command) {
     case Command::Unbind:
     case Command::Binds:
     case Command::History:
-    case Command::Restore: return true;
+    case Command::Restore:
+    case Command::TakeKey:
+    case Command::Names:
+    case Command::NameKey:
+    case Command::NamesKey: return true;
     case Command::Waiting:
     case Command::Drop:
     case Command::Where:
+    case Command::AddName:
+    case Command::RemoveName:
+    case Command::MoveName:
     case Command::Help:
     case Command::Version: return false;
     }
@@ -108,6 +117,13 @@ public:
         case Command::Waiting: return Waiting();
         case Command::Drop: return Drop();
         case Command::Where: return Where();
+        case Command::TakeKey: return TakeKey();
+        case Command::Names: return Names();
+        case Command::AddName: return ChangeNames(AddFavourite(line_.operands[0], NamesContext()));
+        case Command::RemoveName: return RemoveName();
+        case Command::MoveName: return MoveName();
+        case Command::NameKey: return NameKey();
+        case Command::NamesKey: return NamesKey();
         }
         return kUsage;
     }
@@ -133,6 +149,95 @@ private:
         return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
             return sof2::Unbind(request, answers, context);
         });
+    }
+
+    ExitStatus TakeKey() {
+        const TakeKeyRequest request{.key = line_.operands[0]};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return sof2::TakeKey(request, answers, context);
+        });
+    }
+
+    ExitStatus NameKey() {
+        const auto id = FavouriteNumber(line_.operands[0]);
+        if (!id) return kUsage;
+        const FavouriteKeyRequest request{.id = *id, .key = line_.operands[1]};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return PutFavouriteOnKey(request, host_.Favourites(), answers, context);
+        });
+    }
+
+    ExitStatus NamesKey() {
+        const InTurnKeyRequest request{.key = line_.operands[0]};
+        return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
+            return InTurnKey(request, host_.Favourites(), answers, context);
+        });
+    }
+
+    // The number of a favourite name as typed; none (said why) where it is none.
+    std::optional<std::uint64_t> FavouriteNumber(const std::string& word) {
+        const auto number = NumberIn<std::uint64_t>(word);
+        if (number && *number > 0) return number;
+        Unwritable("'" + word + "' is not the number of a favourite name (sof2name names lists them)");
+        return std::nullopt;
+    }
+
+    ExitStatus RemoveName() {
+        const auto id = FavouriteNumber(line_.operands[0]);
+        if (!id) return kUsage;
+        return ChangeNames(RemoveFavourite(*id, NamesContext()));
+    }
+
+    ExitStatus MoveName() {
+        const auto id = FavouriteNumber(line_.operands[0]);
+        const auto place = NumberIn<std::size_t>(line_.operands[1]);
+        if (!id) return kUsage;
+        if (!place || *place == 0)
+            return Unwritable("'" + line_.operands[1] + "' is not a place in the list, counted from 1");
+        return ChangeNames(MoveFavourite(*id, *place, NamesContext()));
+    }
+
+    // The favourite names, with the files the game runs for them written for
+    // the config file in use, where one is: that of --config, or of the
+    // installation the windows chose or the one found.
+    FavouriteListContext NamesContext() {
+        return {.favourites = host_.Favourites(), .access = {host_.Files(), noElevation_}, .configFile = FileInUse()};
+    }
+
+    std::optional<std::filesystem::path> FileInUse() {
+        if (line_.config) return line_.config;
+        const FoundGame found = FindGame();
+        if (found.found.empty() || (!found.inUse && found.found.size() > 1)) return std::nullopt;
+        const Installation& game = found.found[found.inUse.value_or(0)];
+        return ConfigFileOnThisSystem(game.record.configDir, GamePaths(game, host_.Files())).path;
+    }
+
+    ExitStatus ChangeNames(const Outcome& outcome) {
+        Notes none;
+        return Report(outcome, none);
+    }
+
+    // The favourite names in their order, each with the keys that switch to
+    // it in the config file in use, where one is.
+    ExitStatus Names() {
+        FavouriteNames& favourites = host_.Favourites();
+        if (favourites.unavailable()) return NoHistory(*favourites.unavailable());
+        std::vector<sof2::NameKey> keys;
+        if (const auto file = FileInUse()) {
+            Notes notes;
+            if (host_.Files().Inspect(*file) == PathKind::Ordinary)
+                ReadLocked(*file, notes, host_.Files(), [&](const LineBuffer& lines) { keys = NameKeysIn(lines); });
+            SayAll(err_, notes);
+        }
+        for (const auto& favourite : favourites.List()) {
+            std::string on;
+            for (const auto& key : keys)
+                if (key.takes == sof2::NameKey::Takes::Favourite && key.id == favourite.id)
+                    on += (on.empty() ? "" : " ") + AnsiToUtf8(key.key);
+            out_ << favourite.id << '\t' << VisibleText(AnsiToUtf8(favourite.name), true) << '\t'
+                 << VisibleText(on, true) << '\n';
+        }
+        return kDone;
     }
 
     // The changes kept for the file, newest first; for a file that is gone
@@ -173,10 +278,7 @@ private:
 
     // What a config line cannot hold is a wrong argument, refused before
     // anything is looked for.
-    ExitStatus Unwritable(const std::string& why) {
-        err_ << "sof2name: " << why << ". Nothing was written.\n";
-        return kUsage;
-    }
+    ExitStatus Unwritable(const std::string& why) { return Refused(Refusal(Outcome::Reason::Unwritable, why)); }
 
     // The viewer's items, as it lists them: the global ones, then the team
     // ones; with --tsv each as its kind, key and message.
@@ -475,11 +577,18 @@ bool WritesTheFile(Command command) {
     case Command::Bind:
     case Command::Unbind:
     case Command::Drop:
-    case Command::Restore: return true;
+    case Command::Restore:
+    case Command::TakeKey:
+    case Command::AddName:
+    case Command::RemoveName:
+    case Command::MoveName:
+    case Command::NameKey:
+    case Command::NamesKey: return true;
     case Command::Binds:
     case Command::History:
     case Command::Waiting:
     case Command::Where:
+    case Command::Names:
     case Command::Help:
     case Command::Version: return false;
     }

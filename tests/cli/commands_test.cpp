@@ -111,9 +111,16 @@ TEST_F(CommandsTest, UsageErrorsGiveTwoAndTheUsageAndWriteNothing) {
         {{"set-name", "a", "b"}, "too many arguments for set-name: 'b'"},
         {{"binds", "x"}, "too many arguments for binds: 'x'"},
         {{"set-name", "a", "--team"}, "--team is for bind only"},
-        {{"set-name", "a", "--replace"}, "--replace is for bind only"},
-        {{"binds", "--force"}, "--force is for set-name, bind, unbind and restore only"},
-        {{"where", "--when-game-quits"}, "--when-game-quits is for set-name, bind, unbind and restore only"},
+        {{"set-name", "a", "--replace"}, "--replace is for bind, take-key, name-key and names-key only"},
+        {{"set-name", "a", "--team"}, "--team is for bind only"},
+        {{"binds", "--force"}, "--force is for set-name, bind, unbind, restore, take-key, name-key and names-key only"},
+        {{"where", "--when-game-quits"},
+         "--when-game-quits is for set-name, bind, unbind, restore, take-key, name-key and names-key only"},
+        {{"add-name", "a", "--force"},
+         "--force is for set-name, bind, unbind, restore, take-key, name-key and names-key only"},
+        {{"take-key"}, "take-key needs KEY"},
+        {{"move-name", "1"}, "move-name needs N and PLACE"},
+        {{"name-key", "1", "F6", "F7"}, "too many arguments for name-key: 'F7'"},
         {{"set-name", "x", "--force", "--when-game-quits"}, "--force and --when-game-quits exclude each other"},
         {{"set-name", "a", "--prefix"}, "--prefix needs a folder"},
         {{"set-name", "a", "--config="}, "--config needs a file"},
@@ -652,6 +659,9 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
               "       sof2name restore N [--force | --when-game-quits]\n"
               "       sof2name waiting | drop N\n"
               "       sof2name where\n"
+              "       sof2name take-key KEY [--replace] [--force | --when-game-quits]\n"
+              "       sof2name names | add-name NAME | remove-name N | move-name N PLACE\n"
+              "       sof2name name-key N KEY | names-key KEY [--replace] [--force | --when-game-quits]\n"
               "  with --config FILE; sof2name --help tells more\n");
     EXPECT_TRUE(host.prefixesUsed.empty());
     EXPECT_EQ(ReadBytes(configFile), "");
