@@ -37,6 +37,16 @@ bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_vie
     return false;
 }
 
+bool BindsCommand(const LineBuffer& lines, std::string_view key, std::string_view command) {
+    const std::string lower = LowerAnsi(std::string(key));
+    bool found = false;
+    lines.ForEachLineHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
+        const auto bind = BindsKey(line, lower) ? BindOf(line) : std::nullopt;
+        found = found || (bind && bind->command == command);
+    });
+    return found;
+}
+
 WaitingChange UnbindChange(const std::filesystem::path& configFile, const std::string& key) {
     return {.configFile = configFile, .verb = kUnbindVerb, .words = {key}, .shown = "unbind " + AnsiToUtf8(key)};
 }
@@ -61,23 +71,33 @@ Outcome Unbind(const UnbindRequest& request, const Answers& answers, const VerbC
     if (auto refused = RequestRefusal(request)) return std::move(*refused);
     const std::string key = Utf8ToAnsiExact(request.key).bytes;
     const auto& message = request.message;
-    if (message) {
+    const auto& command = request.command;
+    if (message || command) {
+        const std::string what =
+            message ? "the message '" + AnsiToUtf8(*message) + "' bound to " + request.key : request.listed;
         if (!answers.removal)
-            return Asking({.about = Question::About::Removal,
-                           .text = "Remove the message '" + AnsiToUtf8(*message) + "' bound to " + request.key +
-                                   "?\r\n\r\nEvery line of sof2mp.cfg that binds " + request.key + " goes."});
+            return Asking(
+                {.about = Question::About::Removal,
+                 .text = "Remove " + what + "?\r\n\r\nEvery line of sof2mp.cfg that binds " + request.key + " goes."});
         if (!*answers.removal) return Refusal(Outcome::Reason::Cancelled, {});
     }
-    if (auto beside = WhenTheGameRuns(
-            context.gameRunning, context.later, answers,
-            message ? RemovalChange(context.configFile, key, *message) : UnbindChange(context.configFile, key)))
+    WaitingChange waiting =
+        message   ? RemovalChange(context.configFile, key, *message)
+        : command ? WaitingChange{.configFile = context.configFile,
+                                  .verb = kRemoveKeyVerb,
+                                  .words = {key, *command},
+                                  .shown = "remove " + request.key + ", which runs " + AnsiToUtf8(*command)}
+                  : UnbindChange(context.configFile, key);
+    if (auto beside = WhenTheGameRuns(context.gameRunning, context.later, answers, std::move(waiting)))
         return std::move(*beside);
     enum class Found { It, NoBind, OtherMessage } found = Found::It;
     auto edit = EditFile(
         context.configFile,
         [&](LineBuffer lines) -> std::optional<Change> {
             // What the player saw, or nothing: the file as it is now is listed again.
-            const bool shown = !message || BindsMessage(lines, key, *message);
+            const bool shown = message   ? BindsMessage(lines, key, *message)
+                               : command ? BindsCommand(lines, key, *command)
+                                         : true;
             auto change = UnbindPass(std::move(lines), key);
             found = !change ? Found::NoBind : shown ? Found::It : Found::OtherMessage;
             if (found != Found::It) return std::nullopt;
@@ -85,23 +105,25 @@ Outcome Unbind(const UnbindRequest& request, const Answers& answers, const VerbC
         },
         context.access, EditOptionsFor(context, answers));
     if (edit.status == EditStatus::Declined) {
+        const std::string was = message ? "the message '" + AnsiToUtf8(*message) + "'" : "what the list showed";
         Outcome declined =
             found == Found::OtherMessage
                 ? Refusal(Outcome::Reason::OtherMessage,
-                          request.key + " no longer binds the message '" + AnsiToUtf8(*message) +
-                              "': sof2mp.cfg has changed since the list was shown (the game rewrites it when a "
+                          request.key + " no longer binds " + was +
+                              ": sof2mp.cfg has changed since the list was shown (the game rewrites it when a "
                               "setting changes and as it quits). Nothing was removed; the list shows the file as it "
                               "is now.")
-            : message ? Refusal(Outcome::Reason::BoundNowhere,
-                                "No line of sof2mp.cfg binds " + request.key +
-                                    ": the message was listed from a line that binds no key, or the file has changed "
-                                    "since")
-                      : Refusal(Outcome::Reason::BoundNowhere, request.key + " is bound by no line of the file");
+            : (message || command)
+                ? Refusal(Outcome::Reason::BoundNowhere,
+                          "No line of sof2mp.cfg binds " + request.key +
+                              ": the message was listed from a line that binds no key, or the file has changed "
+                              "since")
+                : Refusal(Outcome::Reason::BoundNowhere, request.key + " is bound by no line of the file");
         declined.notes = std::move(edit.notes);
         return declined;
     }
     auto outcome = OutcomeOf(std::move(edit));
-    if (outcome.status == Outcome::Status::Done && !message)
+    if (outcome.status == Outcome::Status::Done && !message && !command)
         outcome.confirmations.push_back(request.key + " was unbound");
     return outcome;
 }

@@ -23,12 +23,15 @@ std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key);
 // Whether a line that binds the key gives the viewer an item with this
 // message (ANSI bytes, as the viewer lists it).
 bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_view message);
+// Whether a line binds the key to run the command, as the game reads it.
+bool BindsCommand(const LineBuffer& lines, std::string_view key, std::string_view command);
 
 // The lines that bind a key go: as the command line's unbind (every such
 // line), or as the viewer's remove of a message (while the key binds it).
 // As changes that wait for the game to quit:
 inline constexpr char kUnbindVerb[] = "unbind";
 inline constexpr char kRemoveVerb[] = "remove";
+inline constexpr char kRemoveKeyVerb[] = "remove-key";
 WaitingChange UnbindChange(const std::filesystem::path& configFile, const std::string& key);
 WaitingChange RemovalChange(const std::filesystem::path& configFile, const std::string& key,
                             const std::string& message);
@@ -44,6 +47,11 @@ WaitingChange RemovalChange(const std::filesystem::path& configFile, const std::
 struct UnbindRequest {
     std::string key{};
     std::optional<std::string> message{};
+    // Where the viewer listed a key for what it runs, not for a chat message:
+    // the command it runs (the game's bytes), only while it runs it, and the
+    // list's words for it (UTF-8), which the question names.
+    std::optional<std::string> command{};
+    std::string listed{};
 };
 std::optional<Outcome> RequestRefusal(const UnbindRequest& request);
 Outcome Unbind(const UnbindRequest& request, const Answers& answers, const VerbContext& context);

@@ -71,6 +71,7 @@ std::string WindowWhat(WindowId window) {
     case WindowId::BindValues: return "key names";
     case WindowId::Preview: return "name preview";
     case WindowId::Chooser: return "which installation";
+    case WindowId::Favourites: return "favourite names";
     }
     return kProgramName;
 }

@@ -10,14 +10,15 @@
 #include "forms/control_names.h"
 #include "forms/shell.h"
 #include "forms/window_tables.h"
+#include "names/name_keys.h"
 #include "operations/dialogs.h"
 #include "platform/file_system.h"
 #include "store/line_buffer.h"
 
 namespace sof2 {
 
-// The viewer's two lists of the messages bound in the config file, and
-// their counts above them.
+// The viewer's lists of what the config file binds to keys: the global and
+// the team messages, and the keys that change the name; their counts above.
 class BindViewer {
 public:
     // The file to list, asked for afresh each time; none where there is
@@ -29,10 +30,13 @@ public:
 
     // The lists show the file as it is now, however often they are asked for.
     void List();
-    // What a list shows, as listed last.
+    // What a list of messages shows, as listed last.
     const LineBuffer& Listed(MessageList list) const {
         return list == MessageList::Global ? listed_.global : listed_.team;
     }
+    // The keys that change the name, as listed last, and the words of each.
+    const std::vector<NameKey>& NameKeys() const { return nameKeys_; }
+    const std::vector<std::string>& NameKeyWords() const { return nameKeyWords_; }
 
 private:
     Shell& shell_;
@@ -41,6 +45,8 @@ private:
     FileAccess access_;
     ConfigFile configFile_;
     BoundMessages listed_;
+    std::vector<NameKey> nameKeys_;
+    std::vector<std::string> nameKeyWords_;
 };
 
 }  // namespace sof2

@@ -24,22 +24,39 @@ struct LabelPlace {
     std::string_view name;
 };
 
-enum class MessageList { Global, Team };  // the viewer's two lists
+// The lists the program fills: the viewer's messages, global and team, and
+// its keys that change the name; the favourite names.
+enum class MessageList { Global, Team, NameKeys, Favourites };
 
 inline constexpr BoxPlace kNameBox{WindowId::Main, "mpname"};
 inline constexpr BoxPlace kChoicesBox{WindowId::Chooser, "installs"};
 inline constexpr BoxPlace kKeyNamesBox{WindowId::BindValues, "Text1"};
 inline constexpr BoxPlace kGlobalMessagesBox{WindowId::ViewBinds, "mes"};
 inline constexpr BoxPlace kTeamMessagesBox{WindowId::ViewBinds, "tmes"};
+inline constexpr BoxPlace kNameKeysBox{WindowId::ViewBinds, "nkeys"};
+inline constexpr BoxPlace kFavouritesBox{WindowId::Favourites, "names"};
 
 constexpr BoxPlace MessageListBox(MessageList list) {
-    return list == MessageList::Global ? kGlobalMessagesBox : kTeamMessagesBox;
+    switch (list) {
+    case MessageList::Global: return kGlobalMessagesBox;
+    case MessageList::Team: return kTeamMessagesBox;
+    case MessageList::NameKeys: return kNameKeysBox;
+    case MessageList::Favourites: return kFavouritesBox;
+    }
+    return kGlobalMessagesBox;
 }
+
+// The viewer's lists, whose picked items "remove picked" removes.
+inline constexpr std::array kViewerLists{MessageList::Global, MessageList::Team, MessageList::NameKeys};
 
 // The caption above a box, in the box's window, which names the box to a
 // screen reader; a box without one is named by its window.
-inline constexpr std::array<std::pair<BoxPlace, std::string_view>, 4> kBoxCaptions{
-    {{kNameBox, "p1"}, {kGlobalMessagesBox, "p1"}, {kTeamMessagesBox, "p3"}, {kChoicesBox, "p1"}}};
+inline constexpr std::array<std::pair<BoxPlace, std::string_view>, 6> kBoxCaptions{{{kNameBox, "p1"},
+                                                                                    {kGlobalMessagesBox, "p1"},
+                                                                                    {kTeamMessagesBox, "p3"},
+                                                                                    {kNameKeysBox, "p5"},
+                                                                                    {kChoicesBox, "p1"},
+                                                                                    {kFavouritesBox, "p1"}}};
 
 inline constexpr LabelPlace kSplashStatus{WindowId::LoadUp, "stat"};
 // Shown while the game is not found: where the splash looked, and its offer
@@ -51,6 +68,7 @@ inline constexpr LabelPlace kSplashChooseFolder{WindowId::LoadUp, "choose"};
 using ShadedCaption = std::array<LabelPlace, 2>;
 inline constexpr ShadedCaption kGlobalCountCaption{{{WindowId::ViewBinds, "p1"}, {WindowId::ViewBinds, "p2"}}};
 inline constexpr ShadedCaption kTeamCountCaption{{{WindowId::ViewBinds, "p3"}, {WindowId::ViewBinds, "p4"}}};
+inline constexpr ShadedCaption kNameKeysCountCaption{{{WindowId::ViewBinds, "p5"}, {WindowId::ViewBinds, "p6"}}};
 inline constexpr ShadedCaption kMainTitleStrip{{{WindowId::Main, "Label9"}, {WindowId::Main, "Label10"}}};
 inline constexpr ShadedCaption kPreviewHints{{{WindowId::Preview, "hints"}, {WindowId::Preview, "hintsWhite"}}};
 
@@ -58,5 +76,8 @@ inline constexpr ShadedCaption kPreviewHints{{{WindowId::Preview, "hints"}, {Win
 inline constexpr LabelPlace kFreeForAllStrip{WindowId::Preview, "freeForAll"};
 inline constexpr LabelPlace kTeamStrip{WindowId::Preview, "team"};
 inline constexpr std::array kPreviewStrips{kFreeForAllStrip, kTeamStrip};
+
+// The favourite picked, as the game draws it.
+inline constexpr LabelPlace kFavouriteShown{WindowId::Favourites, "shown"};
 
 }  // namespace sof2

@@ -8,8 +8,9 @@
 namespace sof2 {
 
 // The keys the windows answer beside a box's own editing keys. Menu is the
-// menu key, or Shift+F10; History is F8, which no box takes for itself.
-enum class Key { Tab, BackTab, Enter, Space, Left, Right, Up, Down, Home, End, Escape, Menu, History };
+// menu key, or Shift+F10; History is F8, Favourites F7, which no box takes
+// for itself.
+enum class Key { Tab, BackTab, Enter, Space, Left, Right, Up, Down, Home, End, Escape, Menu, History, Favourites };
 
 // The controls that act, which the keyboard focus visits, in reading order:
 // the boxes and label-buttons, the swatches, the symbols, the frame's buttons.

@@ -74,6 +74,9 @@ KeyAnswer KeyboardFocus::KeyPressed(WindowId window, Key key, bool notFound) {
         if (const Control* strip = MenuStrip(form))
             return {.deed = KeyAnswer::Deed::ShowHistory, .under = ToPixels(strip->rect)};
         return {};
+    case Key::Favourites:
+        if (MenuStrip(form)) return {.deed = KeyAnswer::Deed::ShowFavourites};
+        return {};
     }
     return {};
 }

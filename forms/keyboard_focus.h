@@ -14,7 +14,7 @@ namespace sof2 {
 // What a key asks for beyond a move of the focus, which the focus makes
 // itself.
 struct KeyAnswer {
-    enum class Deed { None, Run, OpenMenu, ShowHistory, EndProgram };
+    enum class Deed { None, Run, OpenMenu, ShowHistory, ShowFavourites, EndProgram };
     Deed deed = Deed::None;
     const Control* control = nullptr;  // Run: the control that acts, as on a click
     std::optional<PixelRect> under{};  // ShowHistory: main's strip, which the list opens under

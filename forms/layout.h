@@ -87,12 +87,22 @@ enum class Action {
     Clear,
     Insert,
     Choose,
+    // The favourite names' window: the name box's text kept, the picked one
+    // into the name box, removed, moved up or down, put on a key, and one key
+    // for all of them in turn.
+    KeepFavourite,
+    TakeFavourite,
+    RemoveFavourite,
+    FavouriteUp,
+    FavouriteDown,
+    FavouriteKey,
+    FavouritesKey,
 };
 
-enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview, Chooser };
+enum class WindowId { LoadUp, Main, ViewBinds, BindValues, Preview, Chooser, Favourites };
 // Every window of the program, in the order of WindowId.
-inline constexpr std::array kWindows = {WindowId::LoadUp,     WindowId::Main,    WindowId::ViewBinds,
-                                        WindowId::BindValues, WindowId::Preview, WindowId::Chooser};
+inline constexpr std::array kWindows = {WindowId::LoadUp,  WindowId::Main,    WindowId::ViewBinds, WindowId::BindValues,
+                                        WindowId::Preview, WindowId::Chooser, WindowId::Favourites};
 inline constexpr std::size_t kWindowCount = kWindows.size();
 
 // One row of a window's control table. For a line, rect runs from

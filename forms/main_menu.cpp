@@ -13,8 +13,10 @@ namespace {
 
 // The windows that main's menu shows again once their own "X" hid them.
 constexpr std::array kShownFromMenu = {WindowId::BindValues, WindowId::Preview};
-// Shown with its key, as a menu shows a shortcut.
+// Shown with their keys, as a menu shows a shortcut.
 constexpr char kHistoryItem[] = "history of changes\tF8";
+constexpr char kFavouritesItem[] = "favourite names\tF7";
+constexpr char kTakeKeyItem[] = "key that takes the name set last...";
 
 }  // namespace
 
@@ -29,11 +31,15 @@ std::optional<MenuPick> ChooseFromMainMenu(Shell& shell, WindowId window, const 
     const auto under = atPointer ? std::nullopt : std::optional(ToPixels(strip->rect));
     std::vector<std::string> items;
     for (const WindowId shown : kShownFromMenu) items.push_back(WindowWhat(shown));
-    items.push_back(kHistoryItem);
+    items.insert(items.end(), {kHistoryItem, kFavouritesItem, kTakeKeyItem});
     const auto picked = shell.ChooseFromMenu(window, items, under);
     if (!picked) return std::nullopt;
-    if (*picked == kShownFromMenu.size()) return MenuPick{.shown = std::nullopt, .under = under};
-    return MenuPick{.shown = kShownFromMenu[*picked], .under = under};
+    if (*picked < kShownFromMenu.size())
+        return MenuPick{.deed = MenuPick::Deed::Show, .shown = kShownFromMenu[*picked], .under = under};
+    constexpr std::array kDeeds = {MenuPick::Deed::History, MenuPick::Deed::Favourites, MenuPick::Deed::TakeKey};
+    const std::size_t deed = *picked - kShownFromMenu.size();
+    if (deed >= kDeeds.size()) return std::nullopt;
+    return MenuPick{.deed = kDeeds[deed], .shown = std::nullopt, .under = under};
 }
 
 }  // namespace sof2

@@ -71,6 +71,9 @@ public:
     virtual void MoveTo(WindowId window, ScreenPoint place) = 0;
     virtual std::vector<PixelRect> Screens() const = 0;
     virtual std::optional<std::size_t> PickedMessage(MessageList list) const = 0;
+    // Picks the row, or none. Whenever the row picked changes, picked by the
+    // player or so, the shell calls WindowController::ListPicked.
+    virtual void PickMessage(MessageList list, std::optional<std::size_t> row) = 0;
 
     // The timer that looks at the game while a change waits for it to quit.
     virtual Timer& GameWatchTimer() = 0;

@@ -13,6 +13,7 @@
 #include "forms/name_box.h"
 #include "forms/window_controller.h"
 #include "name/set_name.h"
+#include "names/name_keys.h"
 #include "names/set_mp_name.h"
 #include "operations/conversation.h"
 #include "operations/restore_version.h"
@@ -88,6 +89,13 @@ void WindowController::RunAction(WindowId window, const Control& control) {
         if (!choice_) return;
         choosing_ = false;
         return shell_.Hide(window);
+    case Action::KeepFavourite:
+    case Action::TakeFavourite:
+    case Action::RemoveFavourite:
+    case Action::FavouriteUp:
+    case Action::FavouriteDown:
+    case Action::FavouriteKey:
+    case Action::FavouritesKey: return FavouriteAction(control.action);
     }
 }
 
@@ -121,17 +129,30 @@ void WindowController::SessionEnds() {
     shell_.EndProgram();
 }
 
-// Each list's picked message goes, each after its own question.
+// The item picked in each list goes, each after its own question: a
+// message with the lines that bind its key, while they bind it; a key that
+// changes the name, while it runs what the list showed.
 void WindowController::RemoveBind() {
     bool picked = false;
-    for (const MessageList list : {MessageList::Global, MessageList::Team}) {
+    for (const MessageList list : kViewerLists) {
         const auto row = shell_.PickedMessage(list);
-        if (!row || *row >= viewer_.Listed(list).size()) continue;
+        const bool keys = list == MessageList::NameKeys;
+        if (!row || *row >= (keys ? viewer_.NameKeys().size() : viewer_.Listed(list).size())) continue;
         picked = true;
-        const ItemBind bind = BindOfItem(viewer_.Listed(list)[*row]);
+        UnbindRequest request;
+        if (keys) {
+            const auto item = NameKeyOfItem(viewer_.NameKeys()[*row]);
+            if (!item) continue;
+            request = {.key = item->key,
+                       .message = std::nullopt,
+                       .command = item->command,
+                       .listed = viewer_.NameKeyWords()[*row]};
+        } else {
+            const ItemBind bind = BindOfItem(viewer_.Listed(list)[*row]);
+            request = {.key = AnsiToUtf8(std::string(bind.key)), .message = std::string(bind.message)};
+        }
         const auto path = ConfigFile();
         if (!path) continue;
-        const UnbindRequest request{.key = AnsiToUtf8(std::string(bind.key)), .message = std::string(bind.message)};
         if (ShowAnew(Run([&](const Answers& answers) { return Unbind(request, answers, Context(*path)); }))) Changed();
     }
     if (!picked) dialogs_.Message("Pick a message in one of the lists first, then remove it.");

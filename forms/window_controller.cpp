@@ -32,6 +32,10 @@ WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCh
       keyboard_(shell, tables_),
       placing_(shell, tables_),
       viewer_(shell, tables_, dialogs, access, [this] { return ConfigFile(); }),
+      // Listed beside the main window's work: a folder not on this system is
+      // said by what the player does, not by the list.
+      favouritesList_(shell, tables_, favourites_, dialogs, access,
+                      [this] { return ConfigFileOnThisSystem(configDir_, paths_).path; }),
       waiting_(history_ ? history_->WaitingBeside() : WaitingStore::Unavailable(access.files, kNoOwnFolder),
                WaitingHooks()) {}
 
@@ -48,6 +52,7 @@ void WindowController::KeyPressed(WindowId window, Key key) {
     case KeyAnswer::Deed::Run: return RunAction(window, *answer.control);
     case KeyAnswer::Deed::OpenMenu: return OpenMenu(window, false);
     case KeyAnswer::Deed::ShowHistory: return ShowHistory(answer.under);
+    case KeyAnswer::Deed::ShowFavourites: return ShowFavourites();
     case KeyAnswer::Deed::EndProgram: return shell_.EndProgram();
     }
 }
@@ -56,7 +61,12 @@ void WindowController::OpenMenu(WindowId window, bool atPointer) {
     const Busy busy(busy_);
     const auto picked = ChooseFromMainMenu(shell_, window, layout(window), atPointer);
     if (!picked) return;
-    if (!picked->shown) return ShowHistory(picked->under);
+    switch (picked->deed) {
+    case MenuPick::Deed::History: return ShowHistory(picked->under);
+    case MenuPick::Deed::Favourites: return ShowFavourites();
+    case MenuPick::Deed::TakeKey: return ChooseTakeKey();
+    case MenuPick::Deed::Show: break;
+    }
     const WindowId shown = *picked->shown;
     if (shown == WindowId::Preview) shell_.Dock(WindowId::Preview, WindowId::Main);
     shell_.Show(shown);
@@ -100,6 +110,10 @@ void WindowController::NameBoxChanged() {
     for (const LabelPlace strip : kPreviewStrips) SetCaption(strip, text);
     const std::string hints = PreviewHints(Utf8ToAnsi(text));
     for (const LabelPlace label : kPreviewHints) SetCaption(label, hints);
+}
+
+void WindowController::ListPicked(const BoxPlace& box) {
+    if (box.window == kFavouritesBox.window && box.name == kFavouritesBox.name) favouritesList_.ShowPicked();
 }
 
 // The lists show the file as it is now, however often they are asked for.

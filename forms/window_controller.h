@@ -10,6 +10,7 @@
 
 #include "forms/bind_viewer.h"
 #include "forms/control_names.h"
+#include "forms/favourites_list.h"
 #include "forms/focus.h"
 #include "forms/keyboard_focus.h"
 #include "forms/layout.h"
@@ -90,6 +91,9 @@ public:
     void ShowMain();
     // The name box's text changed: the preview shows it anew.
     void NameBoxChanged();
+    // The row picked in a list changed: the favourite picked is drawn as the
+    // game draws it.
+    void ListPicked(const BoxPlace& box);
     // A window was moved, by the system or the user: the preview stays
     // docked under main.
     void WindowMoved(WindowId window) { placing_.WindowMoved(window); }
@@ -133,6 +137,11 @@ private:
     WaitingChanges::Hooks WaitingHooks();
     void Exit();
     void ViewBinds();
+    // The favourite names' window, and what its controls do.
+    void ShowFavourites();
+    void FavouriteAction(Action action);
+    // Main's menu: the key that takes the name set last, asked for.
+    void ChooseTakeKey();
     // The viewer lists the file anew where it is shown: after a change.
     void Changed();
     void RemoveBind();
@@ -169,6 +178,7 @@ private:
     KeyboardFocus keyboard_;
     WindowPlacing placing_;
     BindViewer viewer_;
+    FavouritesList favouritesList_;
     WaitingChanges waiting_;
     std::string configDir_;
     NativePathMapper paths_ = SystemNativePath;

@@ -258,28 +258,33 @@ FormLayout MainLayout() {
 FormLayout ViewBindsLayout() {
     const std::string team = "team message";
     const std::string global = "global message";
+    const std::string nameKeys = "name key";
     return {WindowId::ViewBinds,
             "viewbinds",
             6495,
-            2940,
+            4740,
             kBlack,
             {
                 ListBox("tmes", {3270, 660, 3060, 1845}),
                 ListBox("mes", {150, 660, 3060, 1845}),
+                // Added: the keys that change the name in the game, under the messages.
+                ListBox("nkeys", {150, 2835, 6180, 1470}),
                 Area("Label5", {-15, -15, 6465, 390}, Trigger::Press, Action::Drag),
-                Button("Label2", "close", {5070, 2655, 915, 195}, kBlack, Action::Hide),
-                Label("Label1", "close", {5085, 2670, 915, 195}, kWhite, Align::Centred),
-                // Added: removes the message picked in either list.
-                Button("remove", "remove picked message", {150, 2655, 1800, 195}, kBlack, Action::RemoveBind),
-                Label("removeShadow", "remove picked message", {165, 2670, 1800, 195}, kWhite, Align::Centred),
+                Button("Label2", "close", {5070, 4455, 915, 195}, kBlack, Action::Hide),
+                Label("Label1", "close", {5085, 4470, 915, 195}, kWhite, Align::Centred),
+                // Added: removes what was picked in any list.
+                Button("remove", "remove picked message", {150, 4455, 1800, 195}, kBlack, Action::RemoveBind),
+                Label("removeShadow", "remove picked message", {165, 4470, 1800, 195}, kWhite, Align::Centred),
                 Label("p3", team, {3240, 435, 1350, 195}, kBlack, Align::Left),
                 Label("p4", team, {3255, 450, 1350, 195}, kWhite, Align::Left),
                 Label("p1", global, {195, 435, 1710, 195}, kBlack, Align::Left),
                 Label("p2", global, {210, 450, 1350, 195}, kWhite, Align::Left),
+                Label("p5", nameKeys, {195, 2610, 1710, 195}, kBlack, Align::Left),
+                Label("p6", nameKeys, {210, 2625, 1710, 195}, kWhite, Align::Left),
                 Strip("Label9", 137, {30, 15, 6420, 195}, kWindowText, false),
                 Strip("Label10", 137, {45, 30, 6405, 195}, kWhite, true),
-                Panel("Shape34", {0, 0, 6465, 2910}, kWindowText),
-                Panel("Shape35", {-15, 15, 6495, 2910}, kWhite),
+                Panel("Shape34", {0, 0, 6465, 4710}, kWindowText),
+                Panel("Shape35", {-15, 15, 6495, 4710}, kWhite),
             }};
 }
 
@@ -348,6 +353,45 @@ FormLayout ChooserLayout() {
             }};
 }
 
+// Added: the player's favourite names, each picked one shown as the game
+// draws it, and what can be done with it.
+FormLayout FavouritesLayout() {
+    const std::string caption = "favourite names";
+    std::vector<Control> c = {
+        ListBox("names", {105, 540, 5175, 1470}),
+        Button("Label2", "X", {5085, 30, 165, 195}, kBlack, Action::Hide),
+        Label("Label1", "X", {5100, 45, 165, 195}, kWhite, Align::Centred),
+        Strip("Label9", 100, {45, 15, 4920, 195}, kWindowText, true),
+        Strip("Label10", 100, {60, 30, 4920, 195}, kWhite, false),
+        Label("p1", caption, {105, 285, 5160, 195}, kWindowText, Align::Left),
+        Label("p2", caption, {120, 300, 5160, 195}, kWhite, Align::Left),
+        GameText("shown", {105, 2100, 5175, 375}, GameMode::FreeForAll),
+    };
+    c.back().text = kNoFavouritePicked;
+    const struct {
+        const char* name;
+        const char* text;
+        TwipsRect rect;
+        Action action;
+    } buttons[] = {
+        {"keep", "keep the name box's", {105, 2610, 1680, 195}, Action::KeepFavourite},
+        {"take", "into the name box", {1860, 2610, 1680, 195}, Action::TakeFavourite},
+        {"remove", "remove", {3600, 2610, 1680, 195}, Action::RemoveFavourite},
+        {"up", "up", {105, 2940, 810, 195}, Action::FavouriteUp},
+        {"down", "down", {975, 2940, 810, 195}, Action::FavouriteDown},
+        {"key", "put on a key", {1860, 2940, 1680, 195}, Action::FavouriteKey},
+        {"inTurn", "one key for all", {3600, 2940, 1680, 195}, Action::FavouritesKey},
+    };
+    for (const auto& button : buttons) {
+        c.push_back(Button(button.name, button.text, button.rect, kWindowText, button.action));
+        const TwipsRect shade{button.rect.left + 15, button.rect.top + 15, button.rect.width, button.rect.height};
+        c.push_back(Label(std::string(button.name) + "Shadow", button.text, shade, kWhite, Align::Centred));
+    }
+    c.push_back(Panel("Shape34", {0, 0, 5385, 3285}, kWindowText));
+    c.push_back(Panel("Shape35", {15, 15, 5385, 3285}, kWhite));
+    return {WindowId::Favourites, "favourites", 5400, 3300, kBlack, std::move(c)};
+}
+
 FormLayout LayoutOf(WindowId id) {
     switch (id) {
     case WindowId::LoadUp: return LoadUpLayout();
@@ -356,6 +400,7 @@ FormLayout LayoutOf(WindowId id) {
     case WindowId::BindValues: return BindValuesLayout();
     case WindowId::Preview: return PreviewLayout();
     case WindowId::Chooser: return ChooserLayout();
+    case WindowId::Favourites: return FavouritesLayout();
     }
     return MainLayout();
 }

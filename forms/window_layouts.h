@@ -18,6 +18,10 @@ FormLayout BindValuesLayout();
 FormLayout PreviewLayout();
 // Asks which of several installations of the game to use.
 FormLayout ChooserLayout();
+// What the favourites' strip shows while no name is picked: an empty name
+// would be drawn as the game names a player without one.
+inline constexpr char kNoFavouritePicked[] = "pick a name";
+FormLayout FavouritesLayout();
 FormLayout LayoutOf(WindowId id);
 
 // Three spaces and a row of colons: the strip a window is dragged by.

@@ -25,15 +25,25 @@ Outcome NotAKey(std::string why) {
     return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
 }
 
-// The key as the game's bytes; or the refusal.
-std::variant<std::string, Outcome> KeyOf(const std::string& typed) {
-    auto key = KeyForTheFile(typed);
+// The key as the game's bytes: as given, or as typed at the prompt that
+// asks for it (what), or what became of it.
+std::variant<std::string, Outcome> KeyOf(const std::optional<std::string>& given, const Answers& answers,
+                                         const std::string& what) {
+    const auto typed = given ? given : answers.key;
+    if (!typed)
+        return Asking({.about = Question::About::Key,
+                       .text = what + "\r\n\r\nTo bind to the numpad type 'KP_' and the key",
+                       .defaultAnswer = "KP_*"});
+    if (typed->empty()) return Refusal(Outcome::Reason::Cancelled, "aborted bind");
+    auto key = KeyForTheFile(*typed);
     if (key.index() == 1) return NotAKey(std::get<1>(std::move(key)));
     return std::get<0>(std::move(key));
 }
 
-std::optional<Outcome> Refused(const std::string& typed) {
-    auto key = KeyOf(typed);
+// A key given that is none, refused before anything is looked for.
+std::optional<Outcome> Refused(const std::optional<std::string>& given) {
+    if (!given) return std::nullopt;
+    auto key = KeyOf(given, {}, {});
     if (auto* refused = std::get_if<Outcome>(&key)) return std::move(*refused);
     return std::nullopt;
 }
@@ -96,6 +106,8 @@ std::vector<std::string> NameKeyItems(const std::vector<NameKey>& keys, const st
     return items;
 }
 
+std::string NameKeyCountCaption(std::size_t count) { return "name key: " + std::to_string(count); }
+
 std::optional<NameKeyItem> NameKeyOfItem(const NameKey& key) {
     switch (key.takes) {
     case NameKey::Takes::NameSetLast: return NameKeyItem{AnsiToUtf8(key.key), kTakeNowCommand};
@@ -108,7 +120,7 @@ std::optional<NameKeyItem> NameKeyOfItem(const NameKey& key) {
 std::optional<Outcome> RequestRefusal(const TakeKeyRequest& request) { return Refused(request.key); }
 
 Outcome TakeKey(const TakeKeyRequest& request, const Answers& answers, const VerbContext& context) {
-    auto typed = KeyOf(request.key);
+    auto typed = KeyOf(request.key, answers, "key that takes the name set last into the running game:");
     if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
     const std::string key = std::get<std::string>(typed);
     const std::string lower = LowerAnsi(key);
@@ -134,15 +146,15 @@ std::optional<Outcome> RequestRefusal(const FavouriteKeyRequest& request) { retu
 
 Outcome PutFavouriteOnKey(const FavouriteKeyRequest& request, FavouriteNames& favourites, const Answers& answers,
                           const VerbContext& context) {
-    auto typed = KeyOf(request.key);
-    if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
-    const std::string key = std::get<std::string>(typed);
     const auto listed = favourites.List();
     const auto favourite = std::ranges::find(listed, request.id, &Favourite::id);
     if (favourite == listed.end())
         return Refusal(Outcome::Reason::Unwritable,
                        "no favourite name numbered " + std::to_string(request.id) + " is kept",
                        "error: nothing was bound");
+    auto typed = KeyOf(request.key, answers, "key that switches to the name " + AnsiToUtf8(favourite->name) + ":");
+    if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
+    const std::string key = std::get<std::string>(typed);
     if (auto failed = FilesWritten(favourites, listed, context)) return std::move(*failed);
     const std::string name = AnsiToUtf8(favourite->name);
     const std::uint64_t id = request.id;
@@ -158,13 +170,13 @@ std::optional<Outcome> RequestRefusal(const InTurnKeyRequest& request) { return 
 
 Outcome InTurnKey(const InTurnKeyRequest& request, FavouriteNames& favourites, const Answers& answers,
                   const VerbContext& context) {
-    auto typed = KeyOf(request.key);
-    if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
-    const std::string key = std::get<std::string>(typed);
     const auto listed = favourites.List();
     if (listed.empty())
         return Refusal(Outcome::Reason::Unwritable, "there is no favourite name to step through: keep one first",
                        "error: nothing was bound");
+    auto typed = KeyOf(request.key, answers, "key that steps through the favourite names:");
+    if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
+    const std::string key = std::get<std::string>(typed);
     if (auto failed = FilesWritten(favourites, listed, context)) return std::move(*failed);
     const std::string start = InTurnStartLine(listed);
     const std::string setting = std::string("seta ") + kInTurnSetting + " ";

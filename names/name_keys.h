@@ -33,6 +33,9 @@ std::vector<NameKey> NameKeysIn(const LineBuffer& lines);
 // file sets it.
 std::vector<std::string> NameKeyItems(const std::vector<NameKey>& keys, const std::filesystem::path& configFile,
                                       FileSystem& files);
+// The count above the viewer's list of them.
+std::string NameKeyCountCaption(std::size_t count);
+
 // What a listed item runs, for the viewer's remove: the key and the command.
 struct NameKeyItem {
     std::string key;      // UTF-8
@@ -43,8 +46,9 @@ std::optional<NameKeyItem> NameKeyOfItem(const NameKey& key);
 // take-key and main's "key to take the name now": the key runs the file that
 // set mp name writes (exec sof2name), in the place of the lines that bind
 // it, as answered, and of any other key of ours that did so.
+// The key as given (UTF-8), or else asked for (the answers' key).
 struct TakeKeyRequest {
-    std::string key;  // UTF-8
+    std::optional<std::string> key{};
 };
 std::optional<Outcome> RequestRefusal(const TakeKeyRequest& request);
 Outcome TakeKey(const TakeKeyRequest& request, const Answers& answers, const VerbContext& context);
@@ -53,7 +57,7 @@ Outcome TakeKey(const TakeKeyRequest& request, const Answers& answers, const Ver
 // written first, so that the key takes the name from its first press.
 struct FavouriteKeyRequest {
     std::uint64_t id = 0;
-    std::string key;  // UTF-8
+    std::optional<std::string> key{};
 };
 std::optional<Outcome> RequestRefusal(const FavouriteKeyRequest& request);
 Outcome PutFavouriteOnKey(const FavouriteKeyRequest& request, FavouriteNames& favourites, const Answers& answers,
@@ -62,7 +66,7 @@ Outcome PutFavouriteOnKey(const FavouriteKeyRequest& request, FavouriteNames& fa
 // One key that steps through the favourites in their order, round to the
 // first (vstr), with the setting that starts the round.
 struct InTurnKeyRequest {
-    std::string key;  // UTF-8
+    std::optional<std::string> key{};
 };
 std::optional<Outcome> RequestRefusal(const InTurnKeyRequest& request);
 Outcome InTurnKey(const InTurnKeyRequest& request, FavouriteNames& favourites, const Answers& answers,

@@ -70,6 +70,7 @@ std::optional<Key> KeyOf(const QKeyEvent& event) {
     case Qt::Key_Escape: return Key::Escape;
     case Qt::Key_Menu: return Key::Menu;
     case Qt::Key_F8: return Key::History;
+    case Qt::Key_F7: return Key::Favourites;
     case Qt::Key_F10:
         if (event.modifiers() == Qt::ShiftModifier) return Key::Menu;
         break;

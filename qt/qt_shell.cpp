@@ -26,6 +26,10 @@ QtShell::QtShell(Dialogs& dialogs)
     }();
     (void)readersServed;
     for (const WindowId id : kWindows) ConnectWindow(id);
+    for (const MessageList list :
+         {MessageList::Global, MessageList::Team, MessageList::NameKeys, MessageList::Favourites})
+        QObject::connect(messages(list), &QListWidget::itemSelectionChanged,
+                         [this, list] { program_.ListPicked(MessageListBox(list)); });
     QObject::connect(nameBox(), &QLineEdit::textChanged, [this] {
         ShowSymbolsAsPictures();
         program_.NameBoxChanged();
@@ -133,6 +137,16 @@ std::optional<std::size_t> QtShell::PickedMessage(MessageList list) const {
     const auto* box = messages(list);
     if (box->selectedItems().isEmpty()) return std::nullopt;
     return static_cast<std::size_t>(box->row(box->selectedItems().front()));
+}
+
+void QtShell::PickMessage(MessageList list, std::optional<std::size_t> row) {
+    QListWidget* box = messages(list);
+    if (!row) {
+        box->clearSelection();
+        box->setCurrentRow(-1);
+        return;
+    }
+    box->setCurrentRow(static_cast<int>(*row));
 }
 
 void QtShell::AddMessage(MessageList list, const std::string& item) {

@@ -48,6 +48,10 @@ std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, co
         answers.removal = true;
         return Unbind({.key = AnsiToUtf8(words[0]), .message = words[1]}, answers, context);
     }
+    if (change.verb == kRemoveKeyVerb && words.size() == 2) {
+        answers.removal = true;
+        return Unbind({.key = AnsiToUtf8(words[0]), .message = std::nullopt, .command = words[1]}, answers, context);
+    }
     if (change.verb == kRestoreVerb && words.size() == 1)
         if (const auto number = NumberIn<std::uint64_t>(words[0]))
             return RestoreVersion({.number = *number}, answers, context);

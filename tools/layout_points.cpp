@@ -62,6 +62,16 @@ const std::vector<Target>& Targets() {
         {"preview_close", WindowId::Preview, Does(Action::Hide)},
         {"chooser_list", WindowId::Chooser, IsA(Kind::ListBox)},
         {"chooser_use", WindowId::Chooser, Does(Action::Choose)},
+        {"viewer_remove", WindowId::ViewBinds, Does(Action::RemoveBind)},
+        {"viewer_name_keys", WindowId::ViewBinds, Named("nkeys")},
+        {"favourites_list", WindowId::Favourites, IsA(Kind::ListBox)},
+        {"favourites_keep", WindowId::Favourites, Does(Action::KeepFavourite)},
+        {"favourites_take", WindowId::Favourites, Does(Action::TakeFavourite)},
+        {"favourites_remove", WindowId::Favourites, Does(Action::RemoveFavourite)},
+        {"favourites_up", WindowId::Favourites, Does(Action::FavouriteUp)},
+        {"favourites_key", WindowId::Favourites, Does(Action::FavouriteKey)},
+        {"favourites_in_turn", WindowId::Favourites, Does(Action::FavouritesKey)},
+        {"favourites_close", WindowId::Favourites, Does(Action::Hide)},
     };
     return targets;
 }

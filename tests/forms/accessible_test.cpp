@@ -35,6 +35,8 @@ TEST(Accessible, EachWindowReadsItsControlsOnceWithoutTwinsOrColons) {
           {kText, "team message"},
           {Role::List, "global message"},
           {Role::List, "team message"},
+          {kText, "name key"},
+          {Role::List, "name key"},
           {kButton, "remove picked message"},
           {kButton, "close"}}},
         {WindowId::BindValues, {{Role::TextBox, "key names"}, {kButton, "minimise"}, {kButton, "close"}}},
@@ -42,6 +44,18 @@ TEST(Accessible, EachWindowReadsItsControlsOnceWithoutTwinsOrColons) {
          {{kText, "SOF2 is installed more than once. Which installation shall be used?"},
           {Role::List, "SOF2 is installed more than once. Which installation shall be used?"},
           {kButton, "use this one"},
+          {kButton, "close"}}},
+        {WindowId::Favourites,
+         {{kText, "favourite names"},
+          {Role::List, "favourite names"},
+          {kText, "pick a name"},
+          {kButton, "keep the name box's"},
+          {kButton, "into the name box"},
+          {kButton, "remove"},
+          {kButton, "up"},
+          {kButton, "down"},
+          {kButton, "put on a key"},
+          {kButton, "one key for all"},
           {kButton, "close"}}},
     };
     for (const auto& c : cases) {
@@ -91,7 +105,7 @@ TEST(Accessible, NamesFollowTheTextsAsTheyChange) {
     FormLayout viewer = ViewBindsLayout();
     viewer.Named("p1")->text = viewer.Named("p2")->text = "global message: 3";
     EXPECT_EQ(AccessibleName(viewer, *viewer.Named("mes")), "global message: 3") << "a list by its count";
-    EXPECT_EQ(AccessibleControls(viewer).size(), 6u) << "the white twin still left out";
+    EXPECT_EQ(AccessibleControls(viewer).size(), 8u) << "the white twin still left out";
 }
 
 TEST(Accessible, ThePreviewReadsTheNameAsTheGameShowsItAndTheHints) {

@@ -38,7 +38,8 @@ TEST(BoxesBackToFront, TakesTheTablesBoxesFromTheBackRowUp) {
     EXPECT_EQ(Names(BoxesBackToFront(layout)), (std::vector<std::string>{"back", "middle", "front"}));
     EXPECT_TRUE(BoxesBackToFront(LoadUpLayout()).empty());
     EXPECT_EQ(Names(BoxesBackToFront(ViewBindsLayout())),
-              (std::vector<std::string>{std::string(kGlobalMessagesBox.name), std::string(kTeamMessagesBox.name)}));
+              (std::vector<std::string>{std::string(kNameKeysBox.name), std::string(kGlobalMessagesBox.name),
+                                        std::string(kTeamMessagesBox.name)}));
 }
 
 TEST(FoundBox, AMissingBoxThrowsAFoundOneComesBack) {

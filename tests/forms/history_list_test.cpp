@@ -115,7 +115,7 @@ TEST_F(HistoryListTest, TheMenuOffersTheHistoryWithItsKeyAndAnEmptyOneIsSaid) {
     shell.menuPick = 2;
     program.KeyPressed(WindowId::Main, Key::Menu);
     ASSERT_EQ(shell.menus.size(), 1u) << "nothing kept: no list";
-    EXPECT_EQ(shell.menus[0].back(), "history of changes\tF8");
+    EXPECT_EQ(shell.menus[0][2], "history of changes\tF8");
     EXPECT_EQ(dialogs.transcript,
               (std::vector<std::string>{"message: No change of sof2mp.cfg is kept yet. From now on, the file as it was "
                                         "before each change is kept, so that the change can be undone."}));

@@ -69,9 +69,9 @@ TEST(HitTest, PressesGoToTheFrontMostLabelOrPicture) {
         {"viewbinds band bottom row", viewbinds, 3000, 360, "Label5_MouseDown"},
         {"viewbinds below the band", viewbinds, 3000, 380, ""},
         {"viewbinds right of the band", viewbinds, 6450, 100, ""},
-        {"viewbinds close", viewbinds, 5500, 2700, "Label2_Click"},
-        {"viewbinds close white right rim", viewbinds, 5995, 2700, ""},
-        {"viewbinds close white bottom rim", viewbinds, 5500, 2855, ""},
+        {"viewbinds close", viewbinds, 5500, 4500, "Label2_Click"},
+        {"viewbinds close white right rim", viewbinds, 5995, 4500, ""},
+        {"viewbinds close white bottom rim", viewbinds, 5500, 4655, ""},
         {"viewbinds count caption", viewbinds, 3300, 500, ""},
 
         {"bindvalues title strip", bindvalues, 1000, 150, "Label10_MouseDown"},

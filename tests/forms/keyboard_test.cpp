@@ -39,10 +39,11 @@ TEST(FocusOrder, BoxesAndButtonsThenTheSwatchesThenTheSymbolsThenTheFrame) {
         Names order;
     } cases[] = {
         {WindowId::Main, main},
-        {WindowId::ViewBinds, {"mes", "tmes", "remove", "Label2"}},
+        {WindowId::ViewBinds, {"mes", "tmes", "nkeys", "remove", "Label2"}},
         {WindowId::BindValues, {"Text1", "Label3", "Label2"}},
         {WindowId::Preview, {"Label2"}},
         {WindowId::Chooser, {"installs", "Label4", "Label2"}},
+        {WindowId::Favourites, {"names", "keep", "take", "remove", "up", "down", "key", "inTurn", "Label2"}},
         {WindowId::LoadUp, {}},
     };
     for (const auto& c : cases) {
@@ -201,7 +202,8 @@ TEST_F(KeyboardTest, MainsMenuShowsAgainAWindowItsXHid) {
     shell.menuPick.reset();
     program.OpenMenu(WindowId::Main, true);
     ASSERT_EQ(shell.menus.size(), 3u);
-    EXPECT_EQ(shell.menus[0], (Names{"key names", "name preview", "history of changes\tF8"}));
+    EXPECT_EQ(shell.menus[0], (Names{"key names", "name preview", "history of changes\tF8", "favourite names\tF7",
+                                     "key that takes the name set last..."}));
     EXPECT_EQ(shell.log, (Names{"show bindvalues", "dock preview under main", "show preview"}));
     program.KeyPressed(WindowId::ViewBinds, Key::Menu);
     EXPECT_EQ(shell.menus.size(), 3u) << "only main has a menu";

@@ -176,7 +176,7 @@ TEST_F(WindowControllerTest, FrameControlsActOnTheirOwnWindow) {
     Click(WindowId::Main, 1500, 100);
     Click(WindowId::Main, 4150, 100);
     Click(WindowId::ViewBinds, 100, 100);
-    Click(WindowId::ViewBinds, 5500, 2700);
+    Click(WindowId::ViewBinds, 5500, 4500);
     Click(WindowId::BindValues, 1000, 150);
     Click(WindowId::BindValues, 3150, 100);
     EXPECT_EQ(shell.log, (Log{"drag main", "minimise main", "drag viewbinds", "hide viewbinds", "drag bindvalues",

@@ -106,6 +106,7 @@ private:
         case sof2::Key::Escape: return {Qt::Key_Escape, {}};
         case sof2::Key::Menu: return {Qt::Key_Menu, {}};
         case sof2::Key::History: return {Qt::Key_F8, {}};
+        case sof2::Key::Favourites: return {Qt::Key_F7, {}};
         }
         return {Qt::Key_unknown, {}};
     }

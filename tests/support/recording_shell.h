@@ -21,7 +21,7 @@ public:
     std::map<WindowId, int> lefts;
     std::string nameBox = "Text1";
     std::size_t caret = 0;
-    std::vector<std::string> global, team;
+    std::vector<std::string> global, team, nameKeys, favourites;
 
     static std::string Name(WindowId window) {
         switch (window) {
@@ -31,6 +31,7 @@ public:
         case WindowId::BindValues: return "bindvalues";
         case WindowId::Preview: return "preview";
         case WindowId::Chooser: return "chooser";
+        case WindowId::Favourites: return "favourites";
         }
         return {};
     }
@@ -78,18 +79,42 @@ public:
     std::vector<std::string> choices;
     std::optional<std::size_t> selected;
 
-    void ClearMessages(MessageList list) override { (list == MessageList::Global ? global : team).clear(); }
-    void AddMessage(MessageList list, const std::string& item) override {
-        (list == MessageList::Global ? global : team).push_back(item);
+    std::vector<std::string>& Rows(MessageList list) {
+        switch (list) {
+        case MessageList::Global: return global;
+        case MessageList::Team: return team;
+        case MessageList::NameKeys: return nameKeys;
+        case MessageList::Favourites: return favourites;
+        }
+        return global;
     }
+    std::optional<std::size_t>& Picked(MessageList list) {
+        switch (list) {
+        case MessageList::Global: return pickedGlobal;
+        case MessageList::Team: return pickedTeam;
+        case MessageList::NameKeys: return pickedNameKey;
+        case MessageList::Favourites: return pickedFavourite;
+        }
+        return pickedGlobal;
+    }
+    void ClearMessages(MessageList list) override {
+        Rows(list).clear();
+        Picked(list).reset();
+    }
+    void AddMessage(MessageList list, const std::string& item) override { Rows(list).push_back(item); }
     std::optional<std::size_t> PickedMessage(MessageList list) const override {
-        return list == MessageList::Global ? pickedGlobal : pickedTeam;
+        return const_cast<RecordingShell*>(this)->Picked(list);
     }
-    std::optional<std::size_t> pickedGlobal, pickedTeam;
+    // As a toolkit's list does, it tells the program of the row picked.
+    void PickMessage(MessageList list, std::optional<std::size_t> row) override {
+        Picked(list) = row;
+        if (program) program->ListPicked(MessageListBox(list));
+    }
+    std::optional<std::size_t> pickedGlobal, pickedTeam, pickedNameKey, pickedFavourite;
     Timer& GameWatchTimer() override { return gameWatch; }
     FakeTimer gameWatch;
     std::size_t MessageCount(MessageList list) const override {
-        return (list == MessageList::Global ? global : team).size();
+        return const_cast<RecordingShell*>(this)->Rows(list).size();
     }
 
     // Where the keyboard focus went, "main mpname", in order.
