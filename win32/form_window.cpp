@@ -42,6 +42,7 @@ std::optional<Key> KeyOf(WPARAM virtualKey) {
     case VK_ESCAPE: return Key::Escape;
     case VK_APPS: return Key::Menu;
     case VK_F8: return Key::History;
+    case VK_F7: return Key::Favourites;
     }
     return std::nullopt;
 }
@@ -274,6 +275,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE: events_.moved(); break;
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE) events_.textChanged();
+        if (HIWORD(wParam) == LBN_SELCHANGE)
+            for (const Box& box : boxes_)
+                if (box.window == reinterpret_cast<HWND>(lParam)) events_.listPicked(*box.control);
         break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

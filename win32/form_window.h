@@ -28,7 +28,8 @@ public:
     // What the window reports: a control whose action is due, the window's
     // menu asked for, a key that the boxes leave to it (and Tab from them),
     // the focus put in a box, its own move, its coming back from minimised,
-    // a change of its text box's text, and the system's close (Alt+F4, a
+    // a change of its text box's text, a row picked in a list, and the
+    // system's close (Alt+F4, a
     // taskbar's Close), which the window leaves to the program.
     struct Events {
         std::function<void(const Control&)> activated;
@@ -38,6 +39,8 @@ public:
         std::function<void()> moved = [] {};
         std::function<void()> restored = [] {};
         std::function<void()> textChanged = [] {};
+        // The row picked in one of its lists changed, by the player.
+        std::function<void(const Control&)> listPicked = [](const Control&) {};
         std::function<void()> closeRequested = [] {};
         std::function<void()> sessionEnds = [] {};
     };

@@ -36,6 +36,10 @@ FormWindow::Events Win32Shell::EventsOf(WindowId id) {
         .moved = [this, id] { program_.WindowMoved(id); },
         .restored = [this, id] { program_.Restored(id); },
         .textChanged = [this] { NameBoxEdited(); },
+        .listPicked =
+            [this, id](const Control& box) {
+                program_.ListPicked({id, box.name});
+            },
         .closeRequested = [this, id] { program_.CloseRequested(id); },
         .sessionEnds = [this] { program_.SessionEnds(); },
     };
@@ -169,6 +173,12 @@ std::optional<std::size_t> Win32Shell::PickedMessage(MessageList list) const {
 }
 
 void Win32Shell::AddMessage(MessageList list, const std::string& item) { AddRow(Box(MessageListBox(list)), item); }
+
+// A row picked so tells the list nothing, unlike the player's pick.
+void Win32Shell::PickMessage(MessageList list, std::optional<std::size_t> row) {
+    SendMessageW(Box(MessageListBox(list)), LB_SETCURSEL, row ? static_cast<WPARAM>(*row) : static_cast<WPARAM>(-1), 0);
+    program_.ListPicked(MessageListBox(list));
+}
 
 std::size_t Win32Shell::MessageCount(MessageList list) const {
     const LRESULT count = SendMessageW(Box(MessageListBox(list)), LB_GETCOUNT, 0, 0);

@@ -46,6 +46,7 @@ public:
     void ClearMessages(MessageList list) override;
     void AddMessage(MessageList list, const std::string& item) override;
     std::optional<std::size_t> PickedMessage(MessageList list) const override;
+    void PickMessage(MessageList list, std::optional<std::size_t> row) override;
     std::size_t MessageCount(MessageList list) const override;
     void Focus(WindowId window, const Control& control) override;
     std::optional<std::size_t> ChooseFromMenu(WindowId window, const std::vector<std::string>& items,

@@ -142,6 +142,7 @@ private:
         case sof2::Key::Escape: return VK_ESCAPE;
         case sof2::Key::Menu: return VK_APPS;
         case sof2::Key::History: return VK_F8;
+        case sof2::Key::Favourites: return VK_F7;
         }
         return 0;
     }
