@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
 #include "support/config_file_test.h"
 #include "support/game_running.h"
 #include "support/generated_config.h"
 #include "support/line_buffer_compare.h"
+#include "support/memory_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
@@ -345,6 +352,45 @@ TEST_F(BindMessageTest, KeyTypedOutsideAsciiIsWrittenInTheCodePage) {
     dialogs.promptAnswers = {"\u00E9", "n"};
     test::BindMessage(cfg, "gg", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(ReadBytes(cfg), "bind \xE9 \"say gg\"\r\n");
+}
+
+// A file in memory, the windows' bind on it.
+const std::filesystem::path kFile = std::filesystem::path("game") / "sof2mp.cfg";
+constexpr char kOld[] = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+
+// The windows' bind: the team question takes what a player means and asks
+// again for anything else; no answer ever writes a bind without say.
+TEST(HostileInput, TheTeamQuestionInTheWindows) {
+    const std::string key = "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]";
+    const std::string asked = "prompt: Team only? (y/n) [n]";
+    const std::string again =
+        "prompt: Team only? (y/n)\r\n\r\n'x' is no answer here: type y or yes for your team "
+        "only, n or no for everybody. [n]";
+    const std::string team = "message: team message: 'hello' was bound to F9";
+    const std::string global = "message: global message: 'hello' was bound to F9";
+    struct Case {
+        std::deque<std::string> answers;
+        std::optional<std::string> line;
+        std::vector<std::string> transcript;
+    };
+    const Case cases[] = {
+        {{"F9", "Y"}, "bind F9 \"say_team hello\"", {key, asked, team}},
+        {{"F9", "yes"}, "bind F9 \"say_team hello\"", {key, asked, team}},
+        {{"F9", " n "}, "bind F9 \"say hello\"", {key, asked, global}},
+        {{"F9", "x", "n"}, "bind F9 \"say hello\"", {key, asked, again, global}},
+        {{"F9", "x", ""}, std::nullopt, {key, asked, again, "message: aborted bind"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers[1]);
+        test::MemoryFiles files;
+        files.files[kFile] = kOld;
+        test::FakeElevation elevation;
+        test::ScriptedDialogs dialogs;
+        dialogs.promptAnswers = c.answers;
+        test::BindMessage(kFile, "hello", dialogs, test::GameNotRunning, {files, elevation});
+        EXPECT_EQ(files.files.at(kFile), c.line ? std::string(kOld) + *c.line + "\r\n" : std::string(kOld));
+        EXPECT_EQ(dialogs.transcript, c.transcript);
+    }
 }
 
 }  // namespace

@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/visible_text.h"
-#include "forms/window_controller.h"
 #include "launchers/game_keys.h"
 #include "names/take_now.h"
 #include "platform/files.h"
 #include "platform/resolved_path.h"
 #include "startup/first_backup.h"
 #include "startup/installations.h"
+#include "support/commands_on_a_game.h"
 #include "support/fixed_places.h"
-#include "support/game_running.h"
 #include "support/memory_registry.h"
-#include "support/recording_shell.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/test_command_host.h"
 #include "support/unreadable_file.h"
@@ -34,51 +30,7 @@ using test::TempFolder;
 using test::WriteBytes;
 namespace fs = std::filesystem;
 
-constexpr char kConfigDir[] = "C:\\Games\\SOF2\\base\\mp";
-
-using Outcome = test::CommandOutcome;
-
-using TestHost = test::TestCommandHost;
-
-// The game at C:\Games\SOF2 in a folder of the test's, on every system.
-class CommandsTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    fs::path mp = folder / "Games" / "SOF2" / "base" / "mp";
-    fs::path configFile = mp / "sof2mp.cfg";
-    fs::path backupFile = mp / "sof2mp.cfg_old";
-    MemoryRegistry keys;
-    TestHost host;
-
-    void SetUp() override {
-        fs::create_directories(mp);
-        keys.WriteRegString(kFullGameKey, kInstallPathValue, "C:\\Games\\SOF2");
-        host.places = {PlaceOf(keys, folder.path(), "Wine")};
-    }
-
-    // Drive C: of a place is the folder given.
-    static GamePlace PlaceOf(Registry& registry, const fs::path& root, const std::string& launcher) {
-        return {launcher, root, test::Lent(registry), [root](const std::string& text) -> std::optional<fs::path> {
-                    if (!text.starts_with("C:\\")) return std::nullopt;
-                    fs::path path = root;
-                    std::string rest = text.substr(3);
-                    for (std::size_t at; (at = rest.find('\\')) != std::string::npos; rest.erase(0, at + 1))
-                        path /= rest.substr(0, at);
-                    return path / rest;
-                }};
-    }
-
-    Outcome Run(const std::vector<std::string>& words) { return test::RunCommand(host, words); }
-
-    // The command with an output that cannot be written: only standard
-    // error is seen.
-    Outcome RunWithoutOutput(std::vector<std::string> words, std::streambuf& failing) {
-        std::ostream out(&failing);
-        std::ostringstream err;
-        const int status = RunCommandLine(words, host, out, err);
-        return {status, {}, err.str()};
-    }
-};
+using CommandsTest = test::CommandsOnAGame;
 
 // An output whose writes fail, as a closed standard output does.
 class FailingWrites : public std::streambuf {
@@ -427,51 +379,6 @@ TEST_F(CommandsTest, BindWritesTheLineAsTheWindowsDoForNOrY) {
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);
     }
-}
-
-TEST_F(CommandsTest, BindsPrintsTheViewersItemsGlobalThenTeam) {
-    WriteBytes(configFile,
-               "bind F5 \"say_team gg\"\r\n"
-               "bind F6 \"say essay\"\r\n"
-               "bind F7 \"say go team\"\r\n"
-               "bind F8 \"say_Team gg\"\r\n"
-               "bind  F9 \"say hi\"\r\n"
-               "echo say\r\n"
-               "bind KP_* \"say ^1caf\xE9\x01\"\r\n"
-               "seta name \"x\"\r\n");
-    const auto outcome = Run({"binds"});
-
-    test::RecordingShell shell;
-    test::ScriptedDialogs dialogs;
-    WindowController program(shell, dialogs, test::GameNotRunning);
-    shell.program = &program;
-    program.UseInstallation(kConfigDir, host.places[0].toNative);
-    for (const auto& control : program.layout(WindowId::Main).controls)
-        if (control.action == Action::ViewBinds) program.RunAction(WindowId::Main, control);
-    // A terminal gets the game's symbols as escapes, the viewer as glyphs.
-    std::string viewer;
-    for (const auto& item : shell.global) viewer += VisibleText(item, false) + '\n';
-    for (const auto& item : shell.team) viewer += VisibleText(item, false) + '\n';
-
-    EXPECT_EQ(shell.global.size(), 6u);
-    EXPECT_EQ(shell.team.size(), 2u);
-    EXPECT_EQ(outcome.status, kDone);
-    EXPECT_EQ(outcome.out, viewer);
-    EXPECT_EQ(outcome.err, "");
-
-    // For scripts: the same items, each as its kind, key and message.
-    const auto tsv = Run({"binds", "--tsv"});
-    EXPECT_EQ(tsv.status, kDone);
-    std::string joinedAgain;
-    std::istringstream lines(tsv.out);
-    for (std::string line; std::getline(lines, line);) {
-        const auto tab = line.find('\t');
-        const auto secondTab = line.find('\t', tab + 1);
-        ASSERT_NE(secondTab, std::string::npos) << line;
-        joinedAgain += line.substr(0, tab) + ": " + line.substr(secondTab + 1) +
-                       " bind: " + line.substr(tab + 1, secondTab - tab - 1) + '\n';
-    }
-    EXPECT_EQ(joinedAgain, viewer);
 }
 
 // A field never breaks a line of the format, and a terminal never gets a

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Places the system will not let the verbs write, on POSIX: a folder or a
+// link to a missing file in the file's place, a folder that takes no new files.
 #include <gtest/gtest.h>
 
 #include "binds/bind_message.h"

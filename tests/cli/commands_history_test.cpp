@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The history of changes, kept by the windows' operations and the command
-// line alike: what it lists, what it puts back, what the game changed
-// between two of ours, and how much it keeps.
+// The history of changes at the command line: what it lists, what it puts
+// back, what the game changed between two of ours, and how much it keeps.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "binds/bind_message.h"
 #include "cli/commands.h"
-#include "name/set_name.h"
-#include "support/fixed_places.h"
-#include "support/game_running.h"
-#include "support/memory_registry.h"
-#include "support/scripted_dialogs.h"
+#include "support/command_history.h"
 #include "support/temp_folder.h"
 #include "support/test_command_host.h"
-#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -26,94 +18,7 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-// The command line on the system's files, with the test's history.
-class HistoryHost : public test::TestCommandHost {
-public:
-    explicit HistoryHost(ChangeHistory& kept) { history = &kept; }
-};
-
-class HistoryTest : public ::testing::Test {
-protected:
-    test::TempFolder folder;
-    fs::path cfg = folder / "sof2mp.cfg";
-    std::int64_t clock = 1'800'000'000;
-    ChangeHistory history{SystemFiles(), folder / "state", [this] { return clock++; }};
-    HistoryHost host{history};
-
-    test::CommandOutcome Command(const std::vector<std::string>& words) { return test::RunOnFile(host, words, cfg); }
-    void SetNameInTheWindows(const std::string& name) {
-        test::ScriptedDialogs dialogs;
-        test::SetMpName(cfg, name, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
-    }
-    void BindInTheWindows(const std::string& key, const std::string& message, bool replace) {
-        test::ScriptedDialogs dialogs;
-        dialogs.promptAnswers = {key, "y"};
-        if (replace) dialogs.yesNoAnswers = {true};
-        test::BindMessage(cfg, message, dialogs, test::GameNotRunning, SystemFileAccess(), &history);
-    }
-    std::vector<std::string> Words() {
-        std::vector<std::string> words;
-        for (const auto& entry : history.Entries(cfg)) words.push_back(entry.words);
-        return words;
-    }
-};
-
-// Ten changes from both programs, listed newest first; a version put back
-// byte for byte, listed itself and undone in turn.
-TEST_F(HistoryTest, TenChangesAreListedAndAnyCanBeUndone) {
-    // Lone LF ends and a last line without an end: a version is the file's
-    // bytes, not its lines.
-    WriteBytes(cfg, "seta name \"^1Old\"\nbind F5 \"say hi\"");
-    std::vector<std::string> before;
-    const auto change = [&](const std::function<void()>& make) {
-        before.push_back(ReadBytes(cfg));
-        make();
-    };
-    change([&] { SetNameInTheWindows("^2New"); });
-    change([&] { EXPECT_EQ(Command({"bind", "F6", "gg"}).status, kDone); });
-    change([&] { BindInTheWindows("F7", "go", false); });
-    change([&] { EXPECT_EQ(Command({"bind", "F5", "hey", "--replace"}).status, kDone); });
-    change([&] { BindInTheWindows("F6", "rush", true); });
-    change([&] { EXPECT_EQ(Command({"unbind", "F7"}).status, kDone); });
-    change([&] { EXPECT_EQ(Command({"set-name", "Tab\tName"}).status, kDone); });
-    change([&] { SetNameInTheWindows("Third"); });
-    change([&] { EXPECT_EQ(Command({"bind", "--team", "KP_5", "cover"}).status, kDone); });
-    change([&] { EXPECT_EQ(Command({"unbind", "F5"}).status, kDone); });
-
-    const std::vector<std::string> words = {
-        "F5 unbound",
-        "bind KP_5 'cover' (team) added",
-        "name Tab\tName \u2192 Third",
-        "name ^2New \u2192 Tab\tName",
-        "F7 unbound",
-        "bind F6 'rush' (team), F6 replaced",
-        "bind F5 'hey' (global), F5 replaced",
-        "bind F7 'go' (team) added",
-        "bind F6 'gg' (global) added",
-        "name ^1Old \u2192 ^2New",
-    };
-    EXPECT_EQ(Words(), words);
-
-    const auto listed = Command({"history"});
-    EXPECT_EQ(listed.status, kDone);
-    std::istringstream lines(listed.out);
-    std::string first;
-    std::getline(lines, first);
-    EXPECT_TRUE(first.starts_with("10\t")) << first;
-    EXPECT_TRUE(first.ends_with("\tF5 unbound")) << first;
-    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 10);
-
-    const auto restored = Command({"restore", "3"});
-    EXPECT_EQ(restored.status, kDone);
-    EXPECT_EQ(restored.out, "the file is as it was before change 3\n");
-    EXPECT_EQ(ReadBytes(cfg), before[2]);
-    EXPECT_EQ(Words().front(), "restored as before change 3");
-
-    // The restore is a change of its own, and can be undone.
-    EXPECT_EQ(Command({"restore", "11"}).status, kDone);
-    EXPECT_EQ(Command({"restore", "1"}).status, kDone);
-    EXPECT_EQ(ReadBytes(cfg), before[0]);
-}
+using HistoryTest = test::CommandHistoryTest;
 
 // The game rewrites the file between two of our changes: its change is
 // listed, and what we had written before it can be put back.

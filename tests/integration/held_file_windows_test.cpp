@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// Set-name on a file that another process holds: a short hold is waited
+// out, a long one leaves the file whole and says why.
 #include <windows.h>
 
 #include <gtest/gtest.h>

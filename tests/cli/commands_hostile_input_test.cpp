@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a script passes, a player pastes or a second writer does at the same
-// moment, through the command line and the windows' bind, on files in
-// memory: the status, the words and the file's bytes afterwards.
+// moment, through the command line on files in memory: the status, the words
+// and the file's bytes afterwards.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "binds/bind_message.h"
 #include "cli/commands.h"
 #include "support/fixed_places.h"
-#include "support/game_running.h"
 #include "support/memory_files.h"
 #include "support/memory_registry.h"
-#include "support/scripted_dialogs.h"
 #include "support/test_command_host.h"
-#include "support/windows_verbs.h"
 
 namespace sof2 {
 namespace {
@@ -275,41 +271,6 @@ TEST(HostileInput, ALockKeptByAnotherOfOursIsReportedAndNothingWritten) {
                   "\nsof2name: Another sof2name is changing this file and did not finish in time. Try "
                   "again in a moment. (Resource temporarily unavailable)\nsof2name: Nothing was changed.\n");
     EXPECT_EQ(host.files.files.at(kFile), kOld);
-}
-
-// The windows' bind: the team question takes what a player means and asks
-// again for anything else; no answer ever writes a bind without say.
-TEST(HostileInput, TheTeamQuestionInTheWindows) {
-    const std::string key = "prompt: bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key [KP_*]";
-    const std::string asked = "prompt: Team only? (y/n) [n]";
-    const std::string again =
-        "prompt: Team only? (y/n)\r\n\r\n'x' is no answer here: type y or yes for your team "
-        "only, n or no for everybody. [n]";
-    const std::string team = "message: team message: 'hello' was bound to F9";
-    const std::string global = "message: global message: 'hello' was bound to F9";
-    struct Case {
-        std::deque<std::string> answers;
-        std::optional<std::string> line;
-        std::vector<std::string> transcript;
-    };
-    const Case cases[] = {
-        {{"F9", "Y"}, "bind F9 \"say_team hello\"", {key, asked, team}},
-        {{"F9", "yes"}, "bind F9 \"say_team hello\"", {key, asked, team}},
-        {{"F9", " n "}, "bind F9 \"say hello\"", {key, asked, global}},
-        {{"F9", "x", "n"}, "bind F9 \"say hello\"", {key, asked, again, global}},
-        {{"F9", "x", ""}, std::nullopt, {key, asked, again, "message: aborted bind"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answers[1]);
-        test::MemoryFiles files;
-        files.files[kFile] = kOld;
-        test::FakeElevation elevation;
-        test::ScriptedDialogs dialogs;
-        dialogs.promptAnswers = c.answers;
-        test::BindMessage(kFile, "hello", dialogs, test::GameNotRunning, {files, elevation});
-        EXPECT_EQ(files.files.at(kFile), c.line ? std::string(kOld) + *c.line + "\r\n" : std::string(kOld));
-        EXPECT_EQ(dialogs.transcript, c.transcript);
-    }
 }
 
 }  // namespace

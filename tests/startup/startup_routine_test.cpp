@@ -6,22 +6,20 @@
 #include <map>
 
 #include "launchers/game_keys.h"
-#include "name/set_name.h"
 #include "platform/display_folder.h"
 #include "platform/files.h"
 #include "startup/game_folder.h"
 #include "startup/startup_routine.h"
 #include "support/fixed_places.h"
-#include "support/game_running.h"
 #include "support/memory_files.h"
 #include "support/memory_registry.h"
 #include "support/recording_view.h"
 #include "support/refused_replace.h"
 #include "support/scoped_environment.h"
 #include "support/scripted_dialogs.h"
+#include "support/startup_in_a_prefix.h"
 #include "support/temp_folder.h"
 #include "support/unreadable_file.h"
-#include "support/windows_verbs.h"
 #include "wine/native_path_wine.h"
 
 namespace sof2 {
@@ -49,39 +47,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return all;
 }
 
-// The game in a Wine prefix of its own: C:\Games\SOF2 on drive_c.
-class StartupTest : public ::testing::Test {
-protected:
-    TempFolder folder;
-    fs::path prefix = folder / "prefix";
-    fs::path mp = prefix / "drive_c" / "Games" / "SOF2" / "base" / "mp";
-    fs::path configFile = mp / "sof2mp.cfg";
-    fs::path backupFile = mp / "sof2mp.cfg_old";
-    MemoryRegistry registry;
-    MemoryRegistry user;
-    ScriptedDialogs dialogs;
-    RecordingView view;
-    test::FixedPlaces places{{PlaceOf(registry)}};
-    StartupRoutine routine{places, user, dialogs, view};
-
-    // The prefix, its keys and its backup record in keys.
-    GamePlace PlaceOf(Registry& keys) {
-        return {"Wine", prefix, test::Lent(keys),
-                [this](const std::string& text) { return ToNativePathIn(prefix, text); }};
-    }
-
-    // A start of the program, to its first tick, on the game in keys.
-    void StartOn(Registry& keys, RecordingView& startView) {
-        test::FixedPlaces one({PlaceOf(keys)});
-        StartupRoutine(one, user, dialogs, startView).Tick();
-    }
-
-    void SetUp() override {
-        fs::create_directories(mp);
-        fs::create_directories(prefix / "drive_c" / "Games" / "SOF2" / "demo" / "mp");
-        registry.WriteRegString(kFullGame, "InstallPath", "C:\\Games\\SOF2");
-    }
-};
+using StartupTest = test::StartupInAPrefix;
 
 TEST_F(StartupTest, FirstStartBacksUpTheFileAndRecordsIt) {
     WriteBytes(configFile, "seta sensitivity \"5\"\nseta name \"^1Foo\"\rbind F1 \"say hi\"");
@@ -240,22 +206,6 @@ TEST_F(StartupTest, NameBoxGetsTheLastSetaName) {
             c.name ? Join({kHandOver, {"mpname " + *c.name, "stop timer"}}) : Join({kHandOver, {"stop timer"}});
         EXPECT_EQ(std::vector(freshView.calls.begin() + 2, freshView.calls.end()), expected);
     }
-}
-
-// A bind that renames stands inside quotes and must not decide the name shown,
-// or one click on "set mp name" would write what it holds.
-TEST_F(StartupTest, TheNameShownIsTheOneTheNextSaveKeeps) {
-    WriteBytes(configFile, "seta name \"Alice\"\r\nbind F9 \"seta name Bob\"\r\n");
-    registry.WriteRegString(kOwnKey, "MadeBackUp", "Yes");
-    const auto startAndShow = [this] {
-        RecordingView started;
-        StartOn(registry, started);
-        return started.calls.at(started.calls.size() - 2);
-    };
-    EXPECT_EQ(startAndShow(), "mpname Alice");
-    test::SetMpName(configFile, "Carol^1", dialogs, test::GameNotRunning, SystemFileAccess());
-    EXPECT_EQ(ReadBytes(configFile), "seta name \"Carol^1\"\r\nbind F9 \"seta name Bob\"\r\n");
-    EXPECT_EQ(startAndShow(), "mpname Carol^1");
 }
 
 TEST_F(StartupTest, FirstStartWithoutConfigFileLeavesAnEmptyBackup) {
@@ -422,38 +372,6 @@ TEST_F(ChoiceTest, NoAnswerWaitsUntilTheInstallationsChange) {
     routine.Tick();
     EXPECT_EQ(view.calls,
               Join({{asked}, waiting, waiting, {asked + "\n" + Row("Heroic", "heroic")}, FirstStartOn("heroic")}));
-}
-
-TEST(InstallationRows, NameTheEditionTheLauncherAndTheFolder) {
-    const test::ScopedEnvironment home("HOME", "/home/player");
-    struct Case {
-        const char* what;
-        Edition edition;
-        std::string launcher;
-        std::optional<fs::path> folder;
-        std::string row;
-    };
-    const Case cases[] = {
-        {"retail in a prefix of the home folder", Edition::Retail, "Lutris", "/home/player/Games/sof2/drive_c/SOF2",
-         "Retail edition \xE2\x80\x94 Lutris \xE2\x80\x94 ~/Games/sof2/drive_c/SOF2"},
-        {"test release outside the home folder", Edition::TestRelease, "Wine", "/srv/wine/drive_c/SOF2",
-         "MP TEST release \xE2\x80\x94 Wine \xE2\x80\x94 /srv/wine/drive_c/SOF2"},
-        {"GOG edition of Heroic", Edition::Gog, "Heroic", "/home/player/Games/Heroic/SOF2",
-         "GOG edition \xE2\x80\x94 Heroic \xE2\x80\x94 ~/Games/Heroic/SOF2"},
-        {"a folder beside the home folder's name", Edition::Gog, "Heroic", "/home/player2/SOF2",
-         "GOG edition \xE2\x80\x94 Heroic \xE2\x80\x94 /home/player2/SOF2"},
-        {"no launcher: Windows' own registry", Edition::Retail, "", "/srv/SOF2",
-         "Retail edition \xE2\x80\x94 /srv/SOF2"},
-        {"a folder not on this system: the registry's text", Edition::Retail, "Wine", std::nullopt,
-         "Retail edition \xE2\x80\x94 Wine \xE2\x80\x94 \\\\server\\S\xC3\xB6ldner"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        MemoryRegistry keys;
-        const GamePlace place{c.launcher, "/prefix", test::Lent(keys), [&c](const std::string&) { return c.folder; }};
-        const Installation installation{place, {c.edition, "\\\\server\\S\xF6ldner", "unused"}};
-        EXPECT_EQ(RowText(installation), c.row);
-    }
 }
 
 }  // namespace
