@@ -64,13 +64,4 @@ void Require(bool succeeded) {
     if (!succeeded) Stop("a timed step failed");
 }
 
-void FailingDialogs::Message(const std::string& text) { Stop(text); }
-bool FailingDialogs::AskYesNo(const std::string& text) { Stop(text); }
-std::string FailingDialogs::Prompt(const std::string& text, const std::string&) { Stop(text); }
-std::optional<std::size_t> FailingDialogs::Choose(const std::string& text, const std::vector<std::string>&,
-                                                  std::size_t) {
-    Stop(text);
-}
-std::optional<std::filesystem::path> FailingDialogs::ChooseFolder(const std::string& text) { Stop(text); }
-
 }  // namespace sof2::bench

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "operations/dialogs.h"
 #include "store/line_buffer.h"
 
 namespace sof2::bench {
@@ -30,16 +29,5 @@ std::filesystem::path ConfigOfLines(std::size_t lines);
 
 // Stops the run when a step it times did not succeed.
 void Require(bool succeeded);
-
-// Dialogs that stop the run: a benchmarked operation must not ask anything.
-class FailingDialogs : public Dialogs {
-public:
-    void Message(const std::string& text) override;
-    bool AskYesNo(const std::string& text) override;
-    std::string Prompt(const std::string& text, const std::string& defaultAnswer) override;
-    std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& answers,
-                                      std::size_t preferred) override;
-    std::optional<std::filesystem::path> ChooseFolder(const std::string& text) override;
-};
 
 }  // namespace sof2::bench

@@ -12,6 +12,7 @@
 #include "copy_baseline.h"
 #include "name/set_name.h"
 #include "operations/change_history.h"
+#include "operations/notes.h"
 #include "paired.h"
 #include "support/game_running.h"
 #include "support/scripted_dialogs.h"
@@ -85,10 +86,10 @@ BENCHMARK(BM_BindMessageReplaced)->Apply(SetUpPaired);
 
 // The viewer only reads; its lists start empty as on the first click.
 void View(std::size_t lines) {
-    FailingDialogs dialogs;
+    Notes notes;
     BoundMessages lists;
-    if (!AppendBoundMessagesFrom(ConfigOfLines(lines), dialogs, lists, SystemFiles()) || lists.global.empty())
-        std::abort();
+    Require(AppendBoundMessagesFrom(ConfigOfLines(lines), notes, lists, SystemFiles()) && notes.said.empty() &&
+            !lists.global.empty());
     benchmark::DoNotOptimize(lists);
 }
 void BM_AppendBoundMessagesFrom(benchmark::State& state) { Paired(state, View); }

@@ -258,7 +258,7 @@ FormLayout MainLayout() {
 FormLayout ViewBindsLayout() {
     const std::string team = "team message";
     const std::string global = "global message";
-    const std::string nameKeys = "name key";
+    const std::string nameKeys = "keys that change the name";
     return {WindowId::ViewBinds,
             "viewbinds",
             6495,
@@ -279,8 +279,8 @@ FormLayout ViewBindsLayout() {
                 Label("p4", team, {3255, 450, 1350, 195}, kWhite, Align::Left),
                 Label("p1", global, {195, 435, 1710, 195}, kBlack, Align::Left),
                 Label("p2", global, {210, 450, 1350, 195}, kWhite, Align::Left),
-                Label("p5", nameKeys, {195, 2610, 1710, 195}, kBlack, Align::Left),
-                Label("p6", nameKeys, {210, 2625, 1710, 195}, kWhite, Align::Left),
+                Label("p5", nameKeys, {195, 2610, 3060, 195}, kBlack, Align::Left),
+                Label("p6", nameKeys, {210, 2625, 3060, 195}, kWhite, Align::Left),
                 Strip("Label9", 137, {30, 15, 6420, 195}, kWindowText, false),
                 Strip("Label10", 137, {45, 30, 6405, 195}, kWhite, true),
                 Panel("Shape34", {0, 0, 6465, 4710}, kWindowText),

@@ -106,7 +106,7 @@ std::vector<std::string> NameKeyItems(const std::vector<NameKey>& keys, const st
     return items;
 }
 
-std::string NameKeyCountCaption(std::size_t count) { return "name key: " + std::to_string(count); }
+std::string NameKeyCountCaption(std::size_t count) { return "keys that change the name: " + std::to_string(count); }
 
 std::optional<NameKeyItem> NameKeyOfItem(const NameKey& key) {
     switch (key.takes) {

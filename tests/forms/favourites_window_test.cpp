@@ -116,7 +116,7 @@ TEST_F(FavouritesWindowTest, NamesPutOnKeysAreListedByTheViewerAndTakenByTheGame
     Press("Label38");
     EXPECT_EQ(shell.nameKeys,
               (std::vector<std::string>{"name: ^2Two bind: F6", "names in turn bind: F8", "name set last bind: F9"}));
-    EXPECT_EQ(test::CaptionOf(program, kNameKeysCountCaption[0]), "name key: 3");
+    EXPECT_EQ(test::CaptionOf(program, kNameKeysCountCaption[0]), "keys that change the name: 3");
     dialogs.transcript.clear();
     dialogs.yesNoAnswers = {true};
     shell.PickMessage(MessageList::NameKeys, 0);

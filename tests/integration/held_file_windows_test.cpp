@@ -32,7 +32,7 @@ TEST_F(HeldFileTest, AShortHoldIsWaitedOut) {
     test::SetMpName(cfg, "Held^1", dialogs, test::GameNotRunning, SystemFileAccess());
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to Held^1"});
     EXPECT_EQ(ReadBytes(cfg), "seta name \"Held^1\"\r\nbind F5 \"say gg\"\r\n");
-    EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left";
+    EXPECT_EQ(EntriesIn(folder.path()), 2u) << "no temporary file is left: the file and sof2name.cfg";
 }
 
 TEST_F(HeldFileTest, ALongHoldLeavesTheFileWholeAndSaysWhy) {

@@ -221,7 +221,7 @@ TEST(WindowsSaveSteps, AFileThatCannotBePutBackStopsTheEditAndSaysWhereItIs) {
     ASSERT_EQ(dialogs.transcript.size(), 2u);
     EXPECT_EQ(dialogs.transcript[1], "message: multiplayer name set to Next");
     EXPECT_EQ(test::ReadBytes(cfg), "seta name \"Next\"\r\nbind F5 \"say gg\"\r\n");
-    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"sof2mp.cfg", "sof2name.cfg"}));
 }
 
 // Something takes the temporary file while it waits for its replace (a save
@@ -259,7 +259,8 @@ TEST(WindowsSaveSteps, ATemporaryFileTakenBeforeItsReplaceIsNoSuccess) {
 
         test::SetMpName(cfg, "New", dialogs, test::GameNotRunning, {files, elevation});
         EXPECT_EQ(test::ReadBytes(cfg), c.saved ? kNew : kOld);
-        EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
+        EXPECT_EQ(NamesIn(folder.path()).count("sof2mp.cfg"), 1u);
+        EXPECT_EQ(NamesIn(folder.path()).size(), c.saved ? 2u : 1u) << "no temporary file; sof2name.cfg once saved";
         ASSERT_EQ(dialogs.transcript.size(), 1u);
         if (c.saved) {
             EXPECT_EQ(dialogs.transcript[0], "message: multiplayer name set to New");
@@ -295,7 +296,7 @@ TEST(WindowsSaveSteps, AFileHeldWithoutDeleteSharingIsWaitedOut) {
     EXPECT_EQ(dialogs.transcript, std::vector<std::string>{"message: multiplayer name set to New"});
     EXPECT_EQ(test::ReadBytes(cfg), kNew);
     EXPECT_EQ(steps.waited, 36u * (1 + 2 + 3 + 4));
-    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"sof2mp.cfg", "sof2name.cfg"}));
 }
 
 // Another program (the game) writes the file between an edit's read and its
@@ -355,7 +356,10 @@ TEST(WindowsSaveSteps, AWriteByAnotherProgramMeanwhileIsKept) {
         EXPECT_EQ(test::ReadBytes(cfg), c.after);
         ASSERT_EQ(dialogs.transcript.size(), 1u);
         EXPECT_TRUE(dialogs.transcript[0].starts_with(c.said)) << dialogs.transcript[0];
-        EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"sof2mp.cfg"});
+        const bool saved = std::string_view(c.said).starts_with("message: multiplayer name set to");
+        const std::set<std::string> left =
+            saved ? std::set<std::string>{"sof2mp.cfg", "sof2name.cfg"} : std::set<std::string>{"sof2mp.cfg"};
+        EXPECT_EQ(NamesIn(folder.path()), left);
     }
 }
 

@@ -72,8 +72,8 @@ std::vector<ReadCase> ReadCases() {
               {kText, QStringLiteral("team message: 0")},
               {QAccessible::List, QStringLiteral("global message: 1")},
               {QAccessible::List, QStringLiteral("team message: 0")},
-              {kText, QStringLiteral("name key: 0")},
-              {QAccessible::List, QStringLiteral("name key: 0")},
+              {kText, QStringLiteral("keys that change the name: 0")},
+              {QAccessible::List, QStringLiteral("keys that change the name: 0")},
               {kButton, QStringLiteral("remove picked message")},
               {kButton, QStringLiteral("close")}}},
         {"bindvalues", WindowId::BindValues,
@@ -106,7 +106,8 @@ TEST_P(QtAccessibilityReadTest, EveryWindowGivesItsControlsInReadingOrder) {
     shell.AddMessage(MessageList::Global, "global: hi bind: F5");
     for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
     for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
-    for (const LabelPlace label : kNameKeysCountCaption) shell.program().SetCaption(label, "name key: 0");
+    for (const LabelPlace label : kNameKeysCountCaption)
+        shell.program().SetCaption(label, "keys that change the name: 0");
     FormWindow& form = shell.window(c.window);
     form.show();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);

@@ -130,7 +130,9 @@ TEST(CommandsAtOnce, NoCommandLosesAnother) {
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (!entry.path().filename().string().starts_with("out")) left.insert(entry.path().filename().string());
-    EXPECT_EQ(left, std::set<std::string>{"sof2mp.cfg"}) << "no lock, temporary or backup file is left";
+    // Beside the file, the one that takes the name set last into a running game.
+    EXPECT_EQ(left, (std::set<std::string>{"sof2mp.cfg", "sof2name.cfg"}))
+        << "no lock, temporary or backup file is left";
 }
 
 // The game writes the file while a command waits to replace it, holding it

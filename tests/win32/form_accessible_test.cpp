@@ -112,6 +112,8 @@ TEST_F(AccessibilityTest, EveryWindowGivesItsControlsInReadingOrder) {
     shell.AddMessage(MessageList::Global, "global: hi bind: F5");
     for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
     for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
+    for (const LabelPlace label : kNameKeysCountCaption)
+        shell.program().SetCaption(label, "keys that change the name: 0");
     const std::string question = "SOF2 is installed more than once. Which installation shall be used?";
     const struct {
         WindowId window;
@@ -123,6 +125,8 @@ TEST_F(AccessibilityTest, EveryWindowGivesItsControlsInReadingOrder) {
           {kText, "team message: 0"},
           {ROLE_SYSTEM_LIST, "global message: 1"},
           {ROLE_SYSTEM_LIST, "team message: 0"},
+          {kText, "keys that change the name: 0"},
+          {ROLE_SYSTEM_LIST, "keys that change the name: 0"},
           {kButton, "remove picked message"},
           {kButton, "close"}}},
         {WindowId::BindValues, {{ROLE_SYSTEM_TEXT, "key names"}, {kButton, "minimise"}, {kButton, "close"}}},

@@ -59,7 +59,7 @@ TEST_F(Win32ShellTest, WindowsAreCaptionlessOfTheirSize) {
         int width, height;
     } cases[] = {{WindowId::LoadUp, 163, 108},
                  {WindowId::Main, 304, 220},
-                 {WindowId::ViewBinds, 433, 196},
+                 {WindowId::ViewBinds, 433, 316},
                  {WindowId::BindValues, 232, 151}};
     for (const auto& c : cases) {
         SCOPED_TRACE(shell.program().layout(c.window).name);
