@@ -33,12 +33,13 @@ void WindowController::FavouriteAction(Action action) {
         return favouritesList_.List(kept.empty() ? std::nullopt : std::optional(kept.back().id));
     }
     if (action == Action::FavouritesKey) {
+        const auto picked = favouritesList_.Pick();
         if (const auto path = ConfigFile()) {
             const VerbContext context = Context(*path);
             Run([&](const Answers& answers) { return InTurnKey({}, favourites_, answers, context); });
             Changed();
         }
-        return favouritesList_.List();
+        return favouritesList_.List(picked ? std::optional(picked->favourite.id) : std::nullopt);
     }
     const auto picked = favouritesList_.Pick();
     if (!picked) return dialogs_.Message("Pick a name in the list first.");

@@ -111,7 +111,8 @@ int main() {
     std::cout << "\n  },\n  \"rects\": {\n";
     separator = "";
     for (const auto& [name, list] :
-         {std::pair{"global_list", sof2::MessageList::Global}, std::pair{"team_list", sof2::MessageList::Team}}) {
+         {std::pair{"global_list", sof2::MessageList::Global}, std::pair{"team_list", sof2::MessageList::Team},
+          std::pair{"name_keys_list", sof2::MessageList::NameKeys}}) {
         const Control* box = viewer.Named(sof2::MessageListBox(list).name);
         if (!box) return EXIT_FAILURE;
         std::cout << separator << "    \"" << name << "\": {\"window\": \"" << viewer.name << "\", \"twips\": ["

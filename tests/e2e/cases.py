@@ -17,7 +17,8 @@ import traceback
 from captions import caption_sizes, unlike_sizes
 from desktop import Timeout, wait_for
 from looks import differences, settled_pixels
-from player import (BINDVALUES, CHOOSER, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer, config_dir_in,
+from player import (BINDVALUES, CHOOSER, FAVOURITES, INSTALL_PATH, MAIN, PREVIEW, SPLASH, VIEWBINDS, QtPlayer,
+                    config_dir_in,
                     crlf_lines, install_game_in, point, read_bytes, write_bytes)
 from viewer_lists import settled_ink
 from wine_player import WinePlayer
@@ -40,6 +41,13 @@ VIEWER_PANEL = point("viewer_panel")
 PREVIEW_CLOSE = point("preview_close")
 CHOOSER_FIRST_ROW = point("chooser_list")
 CHOOSER_USE = point("chooser_use")
+VIEWER_REMOVE = point("viewer_remove")
+VIEWER_NAME_KEYS = point("viewer_name_keys")
+FAVOURITES_KEEP = point("favourites_keep")
+FAVOURITES_REMOVE = point("favourites_remove")
+FAVOURITES_KEY = point("favourites_key")
+FAVOURITES_IN_TURN = point("favourites_in_turn")
+FAVOURITES_CLOSE = point("favourites_close")
 
 CASES = {}
 WINE_ONLY = set()
@@ -788,7 +796,9 @@ def command_line_writes_as_the_windows_do(p):
     p.start_game()
     run(3, "set-name", "Bar", out="", err="sof2name: SOF2 is running: it rewrites sof2mp.cfg")
     expect_bytes(p.config_file, written)
-    run(0, "set-name", "Bar", "--force", out="multiplayer name set to Bar\n")
+    run(0, "set-name", "Bar", "--force",
+        out="multiplayer name set to Bar\n\nThe name can be taken into the running game now: type exec sof2name in "
+            "its console, or choose a key that takes it.\n")
     p.stop_game()
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say_team gg"', b'bind F6 "say go go"'))
     expect_bytes(p.backup_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"'))
@@ -801,6 +811,64 @@ def command_line_writes_as_the_windows_do(p):
     expect(p.shell(example) == 0, f"the help's example failed: {example}")
     expect_bytes(p.config_file,
                  crlf_lines(b'seta name "^1Clan^7Player"', b'bind F5 "say gg"', b'bind F6 "say go go"'))
+
+
+@case
+def favourite_names_go_on_keys_and_come_off(p):
+    """Names kept in the favourites' window (F7), one put on a key and one key
+    for all; the viewer lists those keys beside the chat keys and removes one
+    as it removes a message; the files the game runs are on disk as it runs
+    them."""
+    config = crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"')
+    main = start_with_name(p, config, "^1One")
+    p.desktop.keys("F7")
+    favourites = p.wait_window(FAVOURITES, "the favourite names")
+    p.click(favourites, FAVOURITES_KEEP)
+    p.answer("Return")              # kept as favourite name 1
+    p.click(main, CLEAR)
+    p.click(main, NAME_BOX)
+    p.desktop.type("Two")
+    p.desktop.activate(favourites)
+    p.click(favourites, FAVOURITES_KEEP)
+    p.answer("Return")              # kept as favourite name 2, and picked
+    p.click(favourites, FAVOURITES_KEY)
+    p.answer("Return", text="F6")   # the key for "Two"
+    p.answer("Return")              # F6 now switches to it
+    p.click(favourites, FAVOURITES_IN_TURN)
+    p.answer("Return", text="F8")   # one key for all
+    p.answer("Return")              # F8 now steps through the 2
+    time.sleep(1)
+    p.desktop.screenshot(os.path.join(p.artefacts, f"favourites-{type(p).__name__.lower()}.png"))
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"', b'bind F6 "exec sof2name/2"',
+                                           b'bind F8 "vstr sof2name_next"', b'seta sof2name_next "exec sof2name/1"'))
+    expect_bytes(os.path.join(p.config_dir, "sof2name", "1.cfg"),
+                 crlf_lines(b'seta name "^1One"', b'seta sof2name_next "exec sof2name/2"'))
+    expect_bytes(os.path.join(p.config_dir, "sof2name", "2.cfg"),
+                 crlf_lines(b'seta name "Two"', b'seta sof2name_next "exec sof2name/1"'))
+    status, listed, said = p.command("names")
+    expect(status == 0 and listed == "1\t^1One\t\n2\tTwo\tF6\n", f"names: {status} {listed!r} {said!r}")
+
+    # The viewer lists the keys that change the name under the chat keys.
+    p.click(favourites, FAVOURITES_CLOSE)
+    p.wait_gone(FAVOURITES, "the favourite names")
+    p.click(main, VIEW_ALL)
+    viewer = p.wait_window(VIEWBINDS, "the viewer")
+    ink = settled_ink(p.desktop, viewer)
+    expect(ink["nkeys"] > 0 and ink["mes"] > 0, f"the viewer's lists drawn so: {ink}")
+    p.desktop.screenshot(os.path.join(p.artefacts, f"viewer-name-keys-{type(p).__name__.lower()}.png"))
+    p.click(viewer, VIEWER_NAME_KEYS)   # the first: F6
+    p.click(viewer, VIEWER_REMOVE)
+    p.answer("y")                   # remove it: yes
+    expect_bytes(p.config_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"', b'bind F8 "vstr sof2name_next"',
+                                           b'seta sof2name_next "exec sof2name/1"'))
+    fewer = settled_ink(p.desktop, viewer)
+    expect(fewer["nkeys"] < ink["nkeys"], f"{ink['nkeys']} dark pixels of name keys, then {fewer['nkeys']}")
+    # A favourite removed from the list.
+    status, _, said = p.command("remove-name", "1")
+    expect(status == 0, f"remove-name: {said}")
+    status, listed, _ = p.command("names")
+    expect(listed == "2\tTwo\t\n", f"names after the removal: {listed!r}")
+    p.assert_running()
 
 
 @wine_case

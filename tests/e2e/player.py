@@ -30,10 +30,11 @@ def point(name):
     return twips(*LAYOUT["points"][name]["twips"])
 
 
-# Window sizes in pixels tell the program's six windows apart.
-SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER = (
-    tuple(LAYOUT["windows"][name]) for name in ("LoadUp", "main", "viewbinds", "bindvalues", "preview", "chooser"))
-FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER}
+# Window sizes in pixels tell the program's seven windows apart.
+SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER, FAVOURITES = (
+    tuple(LAYOUT["windows"][name])
+    for name in ("LoadUp", "main", "viewbinds", "bindvalues", "preview", "chooser", "favourites"))
+FORM_SIZES = {SPLASH, MAIN, VIEWBINDS, BINDVALUES, PREVIEW, CHOOSER, FAVOURITES}
 
 # Where the game's installer puts it, as the registry names it.
 INSTALL_PATH = "C:\\Games\\SOF2"

@@ -8,7 +8,8 @@ from desktop import wait_for
 from player import LAYOUT, twips
 
 # The lists, in twips, from the layout; their borders are left out.
-LISTS = {"mes": LAYOUT["rects"]["global_list"]["twips"], "tmes": LAYOUT["rects"]["team_list"]["twips"]}
+LISTS = {"mes": LAYOUT["rects"]["global_list"]["twips"], "tmes": LAYOUT["rects"]["team_list"]["twips"],
+         "nkeys": LAYOUT["rects"]["name_keys_list"]["twips"]}
 BORDER = 2
 
 
