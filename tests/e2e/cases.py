@@ -898,7 +898,8 @@ def held_file_is_waited_for_or_said(p, args):
         expect(holder.poll() is None, "the hold ended before the message")
     expect_bytes(p.config_file, config)
     left = sorted(os.listdir(os.path.dirname(p.config_file)))
-    expect(left == ["sof2mp.cfg", "sof2mp.cfg_old"], f"files left beside the file: {left}")
+    # No temporary file; the one that takes the name set last into the game.
+    expect(left == ["sof2mp.cfg", "sof2mp.cfg_old", "sof2name.cfg"], f"files left beside the file: {left}")
     p.click(main, SET_MP_NAME)
     p.answer("Return")
     expect_bytes(p.config_file, crlf_lines(b'seta name "Bar"', b'bind F5 "say hi"'))
