@@ -25,7 +25,8 @@ CAPTIONS = {
         "title strip": (45, 30, 6435, 240),
         "global message: 0": (165, 420, 3200, 645),
         "team message: 0": (3225, 420, 6300, 645),
-        "close": (4950, 2580, 6150, 2880),
+        "keys that change the name: 0": (165, 2595, 6300, 2820),
+        "close": (4950, 4380, 6150, 4680),
     },
     "bindvalues": {
         "title strip": (15, 30, 3120, 285),
