@@ -555,13 +555,19 @@ def qt_main_pixels(args, config):
 
 
 def compare_main_with_qt(p, args, scale):
-    """main of the Windows program against the Qt program's, scaled."""
+    """main of the Windows program against the Qt program's, scaled. The
+    preview goes by its Esc: on a small screen at a large scale the system
+    pushes it over main, and a click on its "X" would leave the mouse over
+    main's symbols, whose tip would then show in main's picture."""
     config = crlf_lines(b'seta name "x"')
     p.install_game(config)
     p.start()
     main = p.wait_main()
-    close_preview(p)
+    preview = p.wait_window(PREVIEW, "the preview")
     p.desktop.pointer_away()
+    p.desktop.activate(preview)
+    p.desktop.keys("Escape")
+    p.wait_gone(PREVIEW, "the preview")
     shown = settled_pixels(p.desktop, main)
     wrong = differences(shown, qt_main_pixels(args, config), scale=scale)
     print(f"{wrong} pixels differ among the texts and the name box")
