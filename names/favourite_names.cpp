@@ -4,16 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "operations/numbered_lines.h"
 #include "operations/tab_fields.h"
 #include "text/number_text.h"
 
 namespace sof2 {
-namespace {
-
-constexpr char kNext[] = "next";
-
-}  // namespace
-
 FavouriteNames::FavouriteNames(FileSystem& files, std::filesystem::path ownFolder)
     : files_(files), folder_(std::move(ownFolder)) {}
 
@@ -26,32 +21,23 @@ FavouriteNames FavouriteNames::Unavailable(FileSystem& files, std::string why) {
 FavouriteNames::Kept FavouriteNames::Read() {
     Kept kept;
     if (unavailable_) return kept;
-    const auto read = files_.Read(File());
-    if (!read.ok) return kept;
-    ForEachLine(read.bytes, [&](std::string_view line) {
-        auto fields = FieldsOf(line);
-        if (fields.size() != 2) return;
-        const auto number = NumberIn<std::uint64_t>(fields[1]);
-        if (fields[0] == kNext) {
-            if (number) kept.next = *number;
-        } else if (const auto id = NumberIn<std::uint64_t>(fields[0])) {
-            kept.names.push_back({*id, std::move(fields[1])});
-        }
-    });
+    const NumberedLines list = ReadNumberedLines(files_, File());
+    kept.next = list.next;
+    for (const auto& record : list.records) {
+        auto fields = FieldsOf(record);
+        const auto id = fields.size() == 2 ? NumberIn<std::uint64_t>(fields[0]) : std::nullopt;
+        if (id) kept.names.push_back({*id, std::move(fields[1])});
+    }
     // A number is never given twice, whatever the file says.
     for (const auto& favourite : kept.names) kept.next = std::max(kept.next, favourite.id + 1);
     return kept;
 }
 
 std::optional<std::string> FavouriteNames::Write(const Kept& kept) {
-    if (auto why = files_.MakePrivateFolder(folder_)) return DisplayPath(folder_) + ": " + *why;
-    std::string text = std::string(kNext) + '\t' + std::to_string(kept.next) + '\n';
+    NumberedLines list{.next = kept.next, .records = {}};
     for (const auto& favourite : kept.names)
-        text += std::to_string(favourite.id) + '\t' + EscapedField(favourite.name) + '\n';
-    const std::string_view whole = text;
-    const auto saved = files_.Replace(File(), {&whole, 1}, {.ownerOnly = true});
-    if (saved.status == ReplaceStatus::Replaced) return std::nullopt;
-    return DisplayPath(File()) + ": " + (saved.reason.empty() ? std::string("it could not be written") : saved.reason);
+        list.records.push_back(std::to_string(favourite.id) + '\t' + EscapedField(favourite.name));
+    return WriteNumberedLines(files_, folder_, File(), list);
 }
 
 template <class Change>

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "operations/numbered_lines.h"
 #include "operations/tab_fields.h"
 #include "text/number_text.h"
 
 namespace sof2 {
 namespace {
-
-constexpr char kNext[] = "next";
 
 std::string PathText(const std::filesystem::path& path) {
     const auto text = path.u8string();
@@ -25,7 +24,7 @@ std::string LineOf(const WaitingChange& change) {
                        (change.withoutHistory ? "1" : "0") + '\t' + EscapedField(change.verb) + '\t' +
                        EscapedField(PathText(change.configFile)) + '\t' + EscapedField(change.shown);
     for (const auto& word : change.words) line += '\t' + EscapedField(word);
-    return line + '\n';
+    return line;
 }
 
 std::optional<WaitingChange> ChangeOf(std::string_view line) {
@@ -53,29 +52,19 @@ WaitingStore WaitingStore::Unavailable(FileSystem& files, std::string why) {
 WaitingStore::Kept WaitingStore::Read() {
     Kept kept;
     if (unavailable_) return kept;
-    const auto read = files_.Read(File());
-    if (!read.ok) return kept;
-    ForEachLine(read.bytes, [&](std::string_view line) {
-        const auto fields = FirstFields(line, 2);
-        if (!fields.empty() && fields[0] == kNext) {
-            kept.next = NumberIn<std::uint64_t>(fields[1]).value_or(kept.next);
-        } else if (auto change = ChangeOf(line)) {
-            kept.changes.push_back(std::move(*change));
-        }
-    });
+    const NumberedLines list = ReadNumberedLines(files_, File());
+    kept.next = list.next;
+    for (const auto& record : list.records)
+        if (auto change = ChangeOf(record)) kept.changes.push_back(std::move(*change));
     // A number is never given twice, whatever the file says.
     for (const auto& change : kept.changes) kept.next = std::max(kept.next, change.number + 1);
     return kept;
 }
 
 std::optional<std::string> WaitingStore::Write(const Kept& kept) {
-    if (auto why = files_.MakePrivateFolder(folder_)) return DisplayPath(folder_) + ": " + *why;
-    std::string text = std::string(kNext) + '\t' + std::to_string(kept.next) + '\n';
-    for (const auto& change : kept.changes) text += LineOf(change);
-    const std::string_view whole = text;
-    const auto saved = files_.Replace(File(), {&whole, 1}, {.ownerOnly = true});
-    if (saved.status == ReplaceStatus::Replaced) return std::nullopt;
-    return DisplayPath(File()) + ": " + (saved.reason.empty() ? std::string("it could not be written") : saved.reason);
+    NumberedLines list{.next = kept.next, .records = {}};
+    for (const auto& change : kept.changes) list.records.push_back(LineOf(change));
+    return WriteNumberedLines(files_, folder_, File(), list);
 }
 
 std::vector<WaitingChange> WaitingStore::List() { return Read().changes; }
