@@ -9,7 +9,9 @@
 
 #include "binds/bind_line.h"
 #include "binds/bind_message.h"
+#include "binds/message_rules.h"
 #include "support/config_file_test.h"
+#include "support/game_console.h"
 #include "support/game_running.h"
 #include "support/generated_config.h"
 #include "support/line_buffer_compare.h"
@@ -391,6 +393,43 @@ TEST(HostileInput, TheTeamQuestionInTheWindows) {
         EXPECT_EQ(files.files.at(kFile), c.line ? std::string(kOld) + *c.line + "\r\n" : std::string(kOld));
         EXPECT_EQ(dialogs.transcript, c.transcript);
     }
+}
+
+// What a bound message makes the game do, read off the model of its
+// console: the message said, and nothing run that the player did not type;
+// what would make a line run more is refused, and nothing is written.
+TEST(BindMessageInTheGame, TheKeySaysTheMessageAndRunsNothingElse) {
+    const std::filesystem::path file = std::filesystem::path("mp") / "sof2mp.cfg";
+    test::MemoryFiles files;
+    test::FakeElevation elevation;
+    files.files[file] = "seta name \"Me\"\r\n";
+    const VerbContext context{.configFile = file, .access = {files, elevation}, .gameRunning = test::GameNotRunning};
+    const auto bind = [&](const std::string& key, const std::string& message, Chat chat) {
+        return BindMessage({.message = message, .key = key, .chat = chat}, {}, context);
+    };
+    const std::string spoken = "^1gg ^7ez $name";
+    EXPECT_EQ(bind("F5", spoken, Chat::Global).status, Outcome::Status::Done);
+    // As the hint warns, "//" starts a comment: what follows is not said.
+    EXPECT_EQ(bind("F8", "well // played", Chat::Global).status, Outcome::Status::Done);
+    EXPECT_EQ(bind("F6", "go go", Chat::Team).status, Outcome::Status::Done);
+    const std::string before = files.files[file];
+    EXPECT_EQ(CheckMessage("well // played").size(), 1u) << "the hint that warned of it";
+    for (const std::string& hostile :
+         std::vector<std::string>{"a\";quit;\"", "a\nquit", "a\rquit", std::string(1011, 'x') + "quit"}) {
+        SCOPED_TRACE(hostile.substr(0, 20));
+        EXPECT_EQ(bind("F7", hostile, Chat::Global).reason, Outcome::Reason::Unwritable);
+    }
+    EXPECT_EQ(files.files[file], before);
+
+    test::GameConsole game(files, file.parent_path());
+    game.Start();
+    game.Press("F5");
+    game.Press("F6");
+    game.Press("F7");
+    game.Press("F8");
+    EXPECT_EQ(game.said, (std::vector<std::string>{spoken, "go go", "well"}));
+    EXPECT_EQ(game.ran, (std::vector<std::string>{"exec", "seta", "bind", "bind", "bind", "say", "say_team", "say"}));
+    EXPECT_EQ(game.Name(), "Me");
 }
 
 }  // namespace
