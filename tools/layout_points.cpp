@@ -64,6 +64,7 @@ const std::vector<Target>& Targets() {
         {"chooser_use", WindowId::Chooser, Does(Action::Choose)},
         {"viewer_remove", WindowId::ViewBinds, Does(Action::RemoveBind)},
         {"viewer_name_keys", WindowId::ViewBinds, Named("nkeys")},
+        {"viewer_global_list", WindowId::ViewBinds, Named("mes")},
         {"favourites_list", WindowId::Favourites, IsA(Kind::ListBox)},
         {"favourites_keep", WindowId::Favourites, Does(Action::KeepFavourite)},
         {"favourites_take", WindowId::Favourites, Does(Action::TakeFavourite)},

@@ -309,7 +309,7 @@ LRESULT CALLBACK FormWindow::BoxProcedure(HWND window, UINT message, WPARAM wPar
 LRESULT FormWindow::HandleBox(Box& box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_F8 && wParam != VK_APPS) break;
+        if (wParam != VK_TAB && wParam != VK_ESCAPE && wParam != VK_F8 && wParam != VK_F7 && wParam != VK_APPS) break;
         events_.key(*KeyOf(wParam));
         return 0;
     case WM_KEYUP:

@@ -43,6 +43,7 @@ CHOOSER_FIRST_ROW = point("chooser_list")
 CHOOSER_USE = point("chooser_use")
 VIEWER_REMOVE = point("viewer_remove")
 VIEWER_NAME_KEYS = point("viewer_name_keys")
+VIEWER_GLOBAL_LIST = point("viewer_global_list")
 FAVOURITES_KEEP = point("favourites_keep")
 FAVOURITES_REMOVE = point("favourites_remove")
 FAVOURITES_KEY = point("favourites_key")
@@ -867,8 +868,11 @@ def favourite_names_go_on_keys_and_come_off(p):
     p.answer("y")                   # remove it: yes
     expect_bytes(p.config_file, crlf_lines(b'seta name "Foo"', b'bind F5 "say hi"', b'bind F8 "vstr sof2name_next"',
                                            b'seta sof2name_next "exec sof2name/1"'))
+    # The list shows one key the fewer; the focus, whose mark is ink too,
+    # back in the list of global messages, where it was as the list was read.
+    p.click(viewer, VIEWER_GLOBAL_LIST)
     fewer = settled_ink(p.desktop, viewer)
-    expect(fewer["nkeys"] < ink["nkeys"], f"{ink['nkeys']} dark pixels of name keys, then {fewer['nkeys']}")
+    expect(0 < fewer["nkeys"] < ink["nkeys"], f"{ink['nkeys']} dark pixels of name keys, then {fewer['nkeys']}")
     # A favourite removed from the list.
     status, _, said = p.command("remove-name", "1")
     expect(status == 0, f"remove-name: {said}")

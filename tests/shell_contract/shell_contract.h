@@ -197,6 +197,19 @@ TYPED_TEST_P(ShellContract, TheKeyboardReachesThePalettesAndActsAsAClick) {
     EXPECT_TRUE(w.NameBoxHasFocus());
 }
 
+// F7 and F8 are the window's, wherever its focus is: the name box leaves
+// them to it.
+TYPED_TEST_P(ShellContract, F7FromTheNameBoxOpensTheFavouriteNames) {
+    auto& w = this->windows;
+    w.program().ShowMain();
+    const Control& nameBox = *w.program().layout(WindowId::Main).Named(kNameBox.name);
+    w.shell().Focus(WindowId::Main, nameBox);
+    w.program().BoxFocused(WindowId::Main, nameBox);
+    ASSERT_TRUE(w.NameBoxHasFocus());
+    w.Key(WindowId::Main, Key::Favourites);
+    EXPECT_TRUE(w.Visible(WindowId::Favourites));
+}
+
 TYPED_TEST_P(ShellContract, EscapeHidesAWindowAsItsCloseDoesAndTheMenuShowsItAgain) {
     auto& w = this->windows;
     w.program().ShowMain();
@@ -396,7 +409,7 @@ TYPED_TEST_P(ShellContract, UnreadableFileIsReportedAndNothingWritten) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ShellContract, ExitSlidesTheShownWindowsInOrderThenEnds,
-                            SlideOutStepsLeftWithoutHandlingEventsThenHides,
+                            F7FromTheNameBoxOpensTheFavouriteNames, SlideOutStepsLeftWithoutHandlingEventsThenHides,
                             TheSystemsCloseDoesWhatTheWindowsOwnCloseDoes,
                             MainShowsTheReferenceOnlyTheFirstTimeAndDocksThePreview,
                             MainIsInTheTaskBarAndTheOthersGoAndComeBackWithIt, StripsDragTheirWindowOnAPressOfAnyButton,
