@@ -16,6 +16,7 @@ struct CommandWord {
 
 constexpr std::array kCommands = {
     CommandWord{"set-name", Command::SetName, 1, "NAME"},
+    CommandWord{"name", Command::Name, 0, ""},
     CommandWord{"bind", Command::Bind, 2, "KEY and MESSAGE"},
     CommandWord{"unbind", Command::Unbind, 1, "KEY"},
     CommandWord{"binds", Command::Binds, 0, ""},
@@ -188,6 +189,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
 
 std::string UsageText(CommandSystem system) {
     return "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
+           "       sof2name name\n"
            "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
            "       sof2name unbind KEY [--force | --when-game-quits]\n"
            "       sof2name binds [--tsv]\n"
@@ -209,6 +211,8 @@ std::string HelpText(CommandSystem system) {
            "\n"
            "Without a command, sof2name opens its windows. Commands:\n"
            "  set-name NAME       write NAME as the multiplayer name (the \"seta name\" line)\n"
+           "  name                print the name the file holds, control characters as names prints\n"
+           "                      them\n"
            "  bind KEY MESSAGE    bind MESSAGE to KEY as a global chat message\n"
            "    --team            ... as a team chat message\n"
            "    --replace         replace every line that binds KEY already, in its place\n"

@@ -12,6 +12,7 @@ namespace sof2 {
 
 enum class Command {
     SetName,
+    Name,
     Bind,
     Unbind,
     Binds,

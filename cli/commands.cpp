@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/visible_text.h"
 #include "name/name_hints.h"
+#include "name/name_line.h"
 #include "name/set_name.h"
 #include "names/favourite_verbs.h"
 #include "names/name_keys.h"
@@ -75,6 +76,7 @@ struct Target {
 bool UsesTheFile(Command command) {
     switch (command) {
     case Command::SetName:
+    case Command::Name:
     case Command::Bind:
     case Command::Unbind:
     case Command::Binds:
@@ -109,6 +111,7 @@ public:
         case Command::Help: out_ << HelpText(host_.System()); return kDone;
         case Command::Version: out_ << "sof2name " SOF2_VERSION "\n"; return kDone;
         case Command::SetName: return SetName();
+        case Command::Name: return Name();
         case Command::Bind: return Bind();
         case Command::Unbind: return Unbind();
         case Command::Binds: return Binds();
@@ -134,6 +137,25 @@ private:
         return RunVerb(RequestRefusal(request), [&](const Answers& answers, const VerbContext& context) {
             return sof2::SetName(request, answers, context);
         });
+    }
+
+    // The name of the file's last name line, as names prints a name; a file
+    // without one is a failure, as an empty name is a name.
+    ExitStatus Name() {
+        Target target;
+        if (const auto status = Locate(false, target); status != kDone) return status;
+        Notes notes;
+        std::optional<std::string> name;
+        const bool read = ReadLocked(target.configFile, notes, host_.Files(),
+                                     [&](const LineBuffer& lines) { name = ScanName(lines); });
+        SayAll(err_, notes);
+        if (!read) return kFailed;
+        if (!name) {
+            Say(err_, "the file sets no name: no line of it is a \"seta name\" line");
+            return kFailed;
+        }
+        out_ << VisibleText(AnsiToUtf8(*name), true) << '\n';
+        return kDone;
     }
 
     ExitStatus Bind() {
@@ -584,6 +606,7 @@ bool WritesTheFile(Command command) {
     case Command::MoveName:
     case Command::NameKey:
     case Command::NamesKey: return true;
+    case Command::Name:
     case Command::Binds:
     case Command::History:
     case Command::Waiting:

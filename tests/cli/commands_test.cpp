@@ -158,6 +158,7 @@ TEST_F(CommandsTest, AListThatCannotBePrintedFailsAChangeMadeIsDone) {
     host.history = &history;
     const Case cases[] = {
         {{"binds"}, kFailed, file, unprinted},
+        {{"name"}, kFailed, file, unprinted},
         {{"where"}, kFailed, file, unprinted},
         {{"--help"}, kFailed, file, unprinted},
         {{"--version"}, kFailed, file, unprinted},
@@ -402,11 +403,47 @@ TEST_F(CommandsTest, BindsForScriptsTellsKeyAndMessageApart) {
               "global: \\x1b]0;owned\\x07 C:\\x \\x01\\x1f\\x7f\\x81 bind: F7\nteam: x\\ty bind: F6\n");
 }
 
+// The name as the game takes it from the file: the last name line outside
+// quotes, printed so that a script gets it back exactly and a terminal runs
+// no byte of it.
+TEST_F(CommandsTest, NamePrintsTheNameTheFileHoldsAndNothingIsWritten) {
+    struct Case {
+        const char* why;
+        std::string file;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string none = "sof2name: the file sets no name: no line of it is a \"seta name\" line\n";
+    const Case cases[] = {
+        {"a name", "seta name \"^1Clan^7Player\"\r\n", kDone, "^1Clan^7Player\n", ""},
+        {"the last of two", "seta name \"First\"\nseta name \"Second\"\n", kDone, "Second\n", ""},
+        {"not a bind's words", "seta name \"Me\"\nbind F5 \"seta name Other\"\n", kDone, "Me\n", ""},
+        {"symbols, a backslash and the code page",
+         "seta name \"\x01x\\y\x1B]0;t\x07"
+         "caf\xE9\"\n",
+         kDone, "\\x01x\\\\y\\x1b]0;t\\x07caf\xC3\xA9\n", ""},
+        {"an empty name", "seta name \"\"\n", kDone, "\n", ""},
+        {"no name line", "bind F5 \"seta name Other\"\n", kFailed, "", none},
+        {"an empty file", "", kFailed, "", none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteBytes(configFile, c.file);
+        const auto outcome = Run({"name"});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(ReadBytes(configFile), c.file);
+    }
+    EXPECT_FALSE(fs::exists(backupFile));
+}
+
 TEST_F(CommandsTest, AFileThatCannotBeReadGivesOneAndTheWindowsWords) {
     struct Case {
         std::vector<std::string> words;
     };
-    const Case cases[] = {{{"set-name", "New"}}, {{"bind", "F5", "gg"}}, {{"binds"}}};
+    const Case cases[] = {{{"set-name", "New"}}, {{"bind", "F5", "gg"}}, {{"binds"}}, {{"name"}}};
     {
         const test::UnreadableFile unreadable(configFile);
         for (const auto& c : cases) {
@@ -559,6 +596,7 @@ TEST_F(CommandsTest, PrefixIsHandedToTheSystemOrRefusedWhereThereAreNone) {
     EXPECT_EQ(outcome.err,
               "sof2name: --prefix is for Wine prefixes, and there are none here\n"
               "usage: sof2name set-name NAME [--force | --when-game-quits]\n"
+              "       sof2name name\n"
               "       sof2name bind KEY MESSAGE [--team] [--replace] [--force | --when-game-quits]\n"
               "       sof2name unbind KEY [--force | --when-game-quits]\n"
               "       sof2name binds [--tsv]\n"
