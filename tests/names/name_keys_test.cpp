@@ -13,25 +13,15 @@
 #include "names/set_mp_name.h"
 #include "names/take_now.h"
 #include "support/game_console.h"
-#include "support/memory_files.h"
+#include "support/verbs_on_a_file.h"
 
 namespace sof2 {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kFile = fs::path("mp") / "sof2mp.cfg";
-
-class NameKeysTest : public ::testing::Test {
+class NameKeysTest : public test::VerbsOnAFile {
 protected:
-    void SetUp() override { files.files[kFile] = "seta name \"Old\"\r\nbind TAB \"+scores\"\r\n"; }
+    NameKeysTest() : VerbsOnAFile("seta name \"Old\"\r\nbind TAB \"+scores\"\r\n") {}
 
-    VerbContext Context() {
-        return {.configFile = kFile, .access = {files, elevation}, .gameRunning = [this] { return running; }};
-    }
-    FavouriteListContext List() {
-        return {.favourites = favourites, .access = {files, elevation}, .configFile = kFile};
-    }
     void Done(const Outcome& outcome) {
         EXPECT_EQ(outcome.status, Outcome::Status::Done)
             << (outcome.notes.said.empty() ? outcome.why : outcome.notes.said[0]);
@@ -47,11 +37,6 @@ protected:
         game.Start();
         return game;
     }
-
-    test::MemoryFiles files;
-    test::FakeElevation elevation;
-    FavouriteNames favourites{files, "own"};
-    bool running = false;
 };
 
 TEST_F(NameKeysTest, OnePressOfTheChosenKeyTakesTheNameSetWhileTheGameRuns) {

@@ -13,35 +13,19 @@
 #include "names/name_keys.h"
 #include "names/set_mp_name.h"
 #include "operations/restore_version.h"
-#include "support/memory_files.h"
+#include "support/verbs_on_a_file.h"
 
 namespace sof2 {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kFile = fs::path("mp") / "sof2mp.cfg";
-
-class VerbWordsTest : public ::testing::Test {
+class VerbWordsTest : public test::VerbsOnAFile {
 protected:
+    VerbWordsTest() : VerbsOnAFile("seta name \"Old\"\r\nbind F5 \"say hi\"\r\n") {}
+
     void SetUp() override {
-        files.files[kFile] = "seta name \"Old\"\r\nbind F5 \"say hi\"\r\n";
+        VerbsOnAFile::SetUp();
         ASSERT_TRUE(std::holds_alternative<Favourite>(favourites.Add("^1Fav")));
     }
-    VerbContext Context() {
-        return {.configFile = kFile, .access = {files, elevation}, .history = &history, .gameRunning = [this] {
-                    return running;
-                }};
-    }
-    FavouriteListContext List() {
-        return {.favourites = favourites, .access = {files, elevation}, .configFile = kFile};
-    }
-
-    test::MemoryFiles files;
-    test::FakeElevation elevation;
-    ChangeHistory history{files, "own", [] { return std::int64_t{0}; }};
-    FavouriteNames favourites{files, "own"};
-    bool running = false;
 };
 
 TEST_F(VerbWordsTest, EachVerbConfirmsInItsOwnWords) {
