@@ -28,8 +28,6 @@ FavouriteNames::Kept FavouriteNames::Read() {
         const auto id = fields.size() == 2 ? NumberIn<std::uint64_t>(fields[0]) : std::nullopt;
         if (id) kept.names.push_back({*id, std::move(fields[1])});
     }
-    // A number is never given twice, whatever the file says.
-    for (const auto& favourite : kept.names) kept.next = std::max(kept.next, favourite.id + 1);
     return kept;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "operations/numbered_lines.h"
 
+#include <algorithm>
+
 #include "operations/tab_fields.h"
 #include "text/number_text.h"
 
@@ -22,6 +24,10 @@ NumberedLines ReadNumberedLines(FileSystem& files, const std::filesystem::path& 
         else if (!line.empty())
             list.records.emplace_back(line);
     });
+    // A number is never given twice, whatever the file says.
+    for (const std::string_view record : list.records)
+        if (const auto number = NumberIn<std::uint64_t>(record.substr(0, record.find('\t'))))
+            list.next = std::max(list.next, *number + 1);
     return list;
 }
 

@@ -12,8 +12,9 @@
 namespace sof2 {
 
 // A list of the program's own, in its own folder: a record a line (tab
-// fields, tab_fields.h), and on a line of its own the next number to give,
-// so that a number is never given twice; the file is its user's alone.
+// fields, tab_fields.h, its number first), and on a line of its own the next
+// number to give, so that a number is never given twice; the file is its
+// user's alone.
 struct NumberedLines {
     std::uint64_t next = 1;
     std::vector<std::string> records;

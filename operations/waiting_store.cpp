@@ -56,8 +56,6 @@ WaitingStore::Kept WaitingStore::Read() {
     kept.next = list.next;
     for (const auto& record : list.records)
         if (auto change = ChangeOf(record)) kept.changes.push_back(std::move(*change));
-    // A number is never given twice, whatever the file says.
-    for (const auto& change : kept.changes) kept.next = std::max(kept.next, change.number + 1);
     return kept;
 }
 
