@@ -13,6 +13,7 @@
 #include "support/qt_click.h"
 #include "support/qt_gtest.h"
 #include "support/scripted_dialogs.h"
+#include "support/windows_to_read.h"
 
 namespace sof2 {
 namespace {
@@ -102,12 +103,7 @@ TEST_P(QtAccessibilityReadTest, EveryWindowGivesItsControlsInReadingOrder) {
     const ReadCase& c = GetParam();
     test::ScriptedDialogs dialogs;
     QtShell shell(dialogs);
-    shell.SetNameBoxText("^1Bob^7\x1C");
-    shell.AddMessage(MessageList::Global, "global: hi bind: F5");
-    for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
-    for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
-    for (const LabelPlace label : kNameKeysCountCaption)
-        shell.program().SetCaption(label, "keys that change the name: 0");
+    test::FillToRead(shell, shell.program());
     FormWindow& form = shell.window(c.window);
     form.show();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&form);

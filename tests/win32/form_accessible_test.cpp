@@ -13,6 +13,7 @@
 #include "forms/palettes.h"
 #include "support/scripted_dialogs.h"
 #include "support/win32_input.h"
+#include "support/windows_to_read.h"
 #include "text/wide_text.h"
 #include "win32/win32_shell.h"
 
@@ -108,12 +109,7 @@ protected:
 TEST_F(AccessibilityTest, EveryWindowGivesItsControlsInReadingOrder) {
     test::ScriptedDialogs dialogs;
     Win32Shell shell(dialogs);
-    shell.SetNameBoxText("^1Bob^7\x1C");
-    shell.AddMessage(MessageList::Global, "global: hi bind: F5");
-    for (const LabelPlace label : kGlobalCountCaption) shell.program().SetCaption(label, "global message: 1");
-    for (const LabelPlace label : kTeamCountCaption) shell.program().SetCaption(label, "team message: 0");
-    for (const LabelPlace label : kNameKeysCountCaption)
-        shell.program().SetCaption(label, "keys that change the name: 0");
+    test::FillToRead(shell, shell.program());
     const std::string question = "SOF2 is installed more than once. Which installation shall be used?";
     const struct {
         WindowId window;
