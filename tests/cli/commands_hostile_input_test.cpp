@@ -47,6 +47,8 @@ std::string CutAt(const char* what, std::size_t bytes) {
            " bytes long, and the game runs at most 1023 bytes of a line as one command: the rest would run as "
            "console commands. Nothing was written.\n";
 }
+const std::string kNoSuchFile = "sof2name: error: could not read the file\nsof2name: " + kShown +
+                                "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n";
 // `bind KP_END "say ` and the closing quote: 18 bytes around the message.
 const std::string kLongestMessage(1023 - 18, 'x');
 // `seta name "` and the closing quote: 12 bytes around the name.
@@ -184,25 +186,10 @@ TEST(HostileInput, TheCommandLineRefusesWhatTheFileCannotHoldAndWritesOnlyWhatIt
          std::nullopt,
          kFailed,
          "",
-         "sof2name: error: could not read the file\nsof2name: " + kShown +
-             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
+         kNoSuchFile,
          std::nullopt},
-        {"the same for a bind",
-         {"bind", "F5", "gg"},
-         std::nullopt,
-         kFailed,
-         "",
-         "sof2name: error: could not read the file\nsof2name: " + kShown +
-             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
-         std::nullopt},
-        {"and for a list, never an empty one",
-         {"binds"},
-         std::nullopt,
-         kFailed,
-         "",
-         "sof2name: error: could not read the file\nsof2name: " + kShown +
-             "\nsof2name: There is no such file.\nsof2name: Nothing was changed.\n",
-         std::nullopt},
+        {"the same for a bind", {"bind", "F5", "gg"}, std::nullopt, kFailed, "", kNoSuchFile, std::nullopt},
+        {"and for a list, never an empty one", {"binds"}, std::nullopt, kFailed, "", kNoSuchFile, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
