@@ -58,6 +58,10 @@ bool BindsKey(std::string_view line, std::string_view lowerKey) {
     return SameLetters(Word(line), "bind") && SameLetters(Word(line), lowerKey);
 }
 
+std::string BindLineOf(std::string_view key, std::string_view command) {
+    return "bind " + std::string(key) + " \"" + std::string(command) + '"';
+}
+
 std::optional<BindOfLine> BindOf(std::string_view line) {
     if (!SameLetters(Word(line), "bind")) return std::nullopt;
     BindOfLine bind{.key = std::string(Word(line)), .command = {}};

@@ -22,6 +22,10 @@ struct BindOfLine {
 };
 std::optional<BindOfLine> BindOf(std::string_view line);
 
+// The line that binds key (ANSI bytes) to command, which holds no double
+// quote: `bind KEY "command"`.
+std::string BindLineOf(std::string_view key, std::string_view command);
+
 // Why key (ANSI bytes) is no key the game knows, or none when it is one: a
 // key is one printable character other than a double quote or a semicolon,
 // or one of the game's key names, letter case ignored (F1, KP_5, MOUSE2,

@@ -17,7 +17,7 @@ namespace {
 const char* ChatPrefix(Chat chat) { return chat == Chat::Team ? "say_team " : "say "; }
 
 std::string BindLine(const BindRequest& request) {
-    return "bind " + request.key + " \"" + ChatPrefix(request.chat) + request.message + '"';
+    return BindLineOf(request.key, ChatPrefix(request.chat) + request.message);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -43,6 +43,12 @@ Question TeamQuestion(const std::optional<std::string>& last) {
         asked.text +=
             "\r\n\r\n'" + *last + "' is no answer here: type y or yes for your team only, n or no for everybody.";
     return asked;
+}
+
+// The bind as the history and the waiting list show it.
+std::string BindShown(const BindRequest& request) {
+    return "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
+           (request.chat == Chat::Team ? "team" : "global") + ")";
 }
 
 }  // namespace
@@ -74,8 +80,7 @@ std::string BoundConfirmation(const BindRequest& request) {
 }
 
 std::string BindWords(const BindRequest& request, std::size_t replaced) {
-    const std::string bind = "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
-                             (request.chat == Chat::Team ? "team" : "global") + ")";
+    const std::string bind = BindShown(request);
     return replaced == 0 ? bind + " added" : bind + ", " + AnsiToUtf8(request.key) + " replaced";
 }
 
@@ -84,8 +89,7 @@ WaitingChange BindChange(const std::filesystem::path& configFile, const BindRequ
             .verb = kBindVerb,
             .words = {request.key, request.chat == Chat::Team ? "team" : "global", request.message,
                       std::string(ReplaceWord(replace))},
-            .shown = "bind " + AnsiToUtf8(request.key) + " '" + AnsiToUtf8(request.message) + "' (" +
-                     (request.chat == Chat::Team ? "team" : "global") + ")"};
+            .shown = BindShown(request)};
 }
 
 std::optional<std::pair<BindRequest, ReplaceBound>> BindOfChange(const WaitingChange& change) {

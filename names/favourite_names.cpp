@@ -62,17 +62,14 @@ std::variant<Favourite, std::string> FavouriteNames::Add(std::string name) {
     return added;
 }
 
-namespace {
-
-std::optional<std::string> NotListed(std::uint64_t id) {
+std::string NoFavouriteNumbered(std::uint64_t id) {
     return "no favourite name numbered " + std::to_string(id) + " is kept";
 }
 
-}  // namespace
-
 std::optional<std::string> FavouriteNames::Remove(std::uint64_t id) {
     return Changed([&](Kept& kept) -> std::optional<std::string> {
-        if (std::erase_if(kept.names, [&](const Favourite& each) { return each.id == id; }) == 0) return NotListed(id);
+        if (std::erase_if(kept.names, [&](const Favourite& each) { return each.id == id; }) == 0)
+            return NoFavouriteNumbered(id);
         return std::nullopt;
     });
 }
@@ -80,7 +77,7 @@ std::optional<std::string> FavouriteNames::Remove(std::uint64_t id) {
 std::optional<std::string> FavouriteNames::Move(std::uint64_t id, std::size_t to) {
     return Changed([&](Kept& kept) -> std::optional<std::string> {
         const auto at = std::ranges::find(kept.names, id, &Favourite::id);
-        if (at == kept.names.end()) return NotListed(id);
+        if (at == kept.names.end()) return NoFavouriteNumbered(id);
         Favourite moved = std::move(*at);
         kept.names.erase(at);
         kept.names.insert(kept.names.begin() + static_cast<std::ptrdiff_t>(std::min(to, kept.names.size())),

@@ -62,6 +62,9 @@ private:
     std::optional<std::string> unavailable_;
 };
 
+// Why a number is not one the list holds, as the player reads it.
+std::string NoFavouriteNumbered(std::uint64_t id);
+
 // The list in the program's own folder that the history keeps its versions
 // in; one that keeps nothing, and says why, where the history has none.
 FavouriteNames FavouritesBeside(const ChangeHistory& history, FileSystem& files);

@@ -57,16 +57,14 @@ Outcome AddFavourite(const std::string& name, const FavouriteListContext& contex
 
 Outcome RemoveFavourite(std::uint64_t id, const FavouriteListContext& context) {
     const auto favourite = Listed(context.favourites, id);
-    if (!favourite)
-        return Refusal(Outcome::Reason::Unwritable, "no favourite name numbered " + std::to_string(id) + " is kept");
+    if (!favourite) return Refusal(Outcome::Reason::Unwritable, NoFavouriteNumbered(id));
     if (auto why = context.favourites.Remove(id)) return NotChanged(std::move(*why));
     return Done(Numbered(*favourite) + ", is no longer kept", context);
 }
 
 Outcome MoveFavourite(std::uint64_t id, std::size_t to, const FavouriteListContext& context) {
     const auto favourite = Listed(context.favourites, id);
-    if (!favourite)
-        return Refusal(Outcome::Reason::Unwritable, "no favourite name numbered " + std::to_string(id) + " is kept");
+    if (!favourite) return Refusal(Outcome::Reason::Unwritable, NoFavouriteNumbered(id));
     if (to == 0) return Refusal(Outcome::Reason::Unwritable, "places are counted from 1");
     if (auto why = context.favourites.Move(id, to - 1)) return NotChanged(std::move(*why));
     return Done(Numbered(*favourite) + ", is " + std::to_string(std::min(to, context.favourites.List().size())) +

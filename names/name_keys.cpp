@@ -17,10 +17,6 @@ namespace {
 
 constexpr char kFavouriteCommandStart[] = "exec sof2name/";
 
-std::string BindLineOf(const std::string& key, const std::string& command) {
-    return "bind " + key + " \"" + command + '"';
-}
-
 Outcome NotAKey(std::string why) {
     return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
 }
@@ -149,9 +145,7 @@ Outcome PutFavouriteOnKey(const FavouriteKeyRequest& request, FavouriteNames& fa
     const auto listed = favourites.List();
     const auto favourite = std::ranges::find(listed, request.id, &Favourite::id);
     if (favourite == listed.end())
-        return Refusal(Outcome::Reason::Unwritable,
-                       "no favourite name numbered " + std::to_string(request.id) + " is kept",
-                       "error: nothing was bound");
+        return Refusal(Outcome::Reason::Unwritable, NoFavouriteNumbered(request.id), "error: nothing was bound");
     auto typed = KeyOf(request.key, answers, "key that switches to the name " + AnsiToUtf8(favourite->name) + ":");
     if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
     const std::string key = std::get<std::string>(typed);
