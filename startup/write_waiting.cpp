@@ -29,6 +29,12 @@ std::optional<ReplaceBound> KeptReplace(const std::vector<std::string>& words, s
     return ReplaceOfWord(words.back());
 }
 
+// An answer kept with the change stands; where it was to be asked, the
+// answer is the one given now, when the verb asks again.
+void Keep(ReplaceBound replace, Answers& answers) {
+    if (const auto answer = AnswerOfKept(replace)) answers.replaceBound = answer;
+}
+
 std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, const VerbContext& context,
                                FavouriteNames& favourites) {
     const auto& words = change.words;
@@ -37,7 +43,7 @@ std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, co
         return SetName({.name = AnsiToUtf8(words[0])}, answers, context);
     if (const auto bind = BindOfChange(change)) {
         const auto& [request, replace] = *bind;
-        if (const auto answer = AnswerOfKept(replace)) answers.replaceBound = answer;
+        Keep(replace, answers);
         return BindMessage(
             {.message = AnsiToUtf8(request.message), .key = AnsiToUtf8(request.key), .chat = request.chat}, answers,
             context);
@@ -57,18 +63,18 @@ std::optional<Outcome> Written(const WaitingChange& change, Answers& answers, co
             return RestoreVersion({.number = *number}, answers, context);
     if (change.verb == kTakeKeyVerb)
         if (const auto replace = KeptReplace(words, 2)) {
-            answers.replaceBound = AnswerOfKept(*replace);
+            Keep(*replace, answers);
             return TakeKey({.key = AnsiToUtf8(words[0])}, answers, context);
         }
     if (change.verb == kFavouriteKeyVerb)
         if (const auto replace = KeptReplace(words, 3); replace && NumberIn<std::uint64_t>(words[1])) {
-            answers.replaceBound = AnswerOfKept(*replace);
+            Keep(*replace, answers);
             return PutFavouriteOnKey({.id = *NumberIn<std::uint64_t>(words[1]), .key = AnsiToUtf8(words[0])},
                                      favourites, answers, context);
         }
     if (change.verb == kInTurnKeyVerb)
         if (const auto replace = KeptReplace(words, 2)) {
-            answers.replaceBound = AnswerOfKept(*replace);
+            Keep(*replace, answers);
             return InTurnKey({.key = AnsiToUtf8(words[0])}, favourites, answers, context);
         }
     return std::nullopt;

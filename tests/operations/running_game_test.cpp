@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "operations/running_game.h"
+#include "support/kept_changes.h"
 
 namespace sof2 {
 namespace {
 
-// Keeps what it is given, or refuses with why.
-class KeptChanges : public LaterWrites {
-public:
-    std::optional<std::string> Add(WaitingChange change) override {
-        if (refusal) return refusal;
-        kept.push_back(std::move(change));
-        return std::nullopt;
-    }
-    std::vector<WaitingChange> kept;
-    std::optional<std::string> refusal;
-};
+using test::KeptChanges;
 
 const WaitingChange kChange{.configFile = "sof2mp.cfg", .verb = "set-name", .words = {"New"}, .shown = "name New"};
 

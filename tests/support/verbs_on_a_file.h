@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "names/favourite_names.h"
+#include "names/favourite_verbs.h"
 #include "operations/change_history.h"
 #include "operations/verb.h"
 #include "support/memory_files.h"
