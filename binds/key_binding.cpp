@@ -20,9 +20,10 @@ Outcome Aborted() { return Refusal(Outcome::Reason::Cancelled, "aborted bind"); 
 
 }  // namespace
 
-std::variant<std::string, std::string> KeyForTheFile(std::string_view typed) {
+std::variant<std::string, std::string> KeyForTheFile(std::string_view typed,
+                                                     std::optional<std::string> (*whyNot)(std::string_view)) {
     const auto key = Utf8ToAnsiExact(typed);
-    if (const auto why = key.ok() ? WhyNotAKey(key.bytes) : WhyNotAKey(typed))
+    if (const auto why = key.ok() ? whyNot(key.bytes) : whyNot(typed))
         return std::variant<std::string, std::string>(std::in_place_index<1>,
                                                       "'" + std::string(typed) + "' is not a key: " + *why);
     return std::variant<std::string, std::string>(std::in_place_index<0>, key.bytes);

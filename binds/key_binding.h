@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "binds/bind_line.h"
 #include "operations/answers.h"
 #include "operations/outcome.h"
 #include "operations/verb.h"
@@ -18,8 +19,10 @@
 namespace sof2 {
 
 // The key typed (UTF-8) as the game's bytes, or why it is no key the game
-// knows ("'KP5' is not a key: did you mean KP_5?").
-std::variant<std::string, std::string> KeyForTheFile(std::string_view typed);
+// knows ("'KP5' is not a key: did you mean KP_5?"); whyNot tells which
+// keys are taken (WhyNotAKeyWord: also the names that a file may bind).
+std::variant<std::string, std::string> KeyForTheFile(
+    std::string_view typed, std::optional<std::string> (*whyNot)(std::string_view) = WhyNotAKey);
 
 // A bind line to put in for a key, whatever the key runs.
 struct KeyBinding {

@@ -5,12 +5,27 @@
 #include <utility>
 
 #include "binds/bind_line.h"
+#include "binds/key_binding.h"
 #include "binds/viewer_scan.h"
 #include "operations/edit_step.h"
 #include "text/ansi_lower.h"
 #include "text/code_page.h"
 
 namespace sof2 {
+
+namespace {
+
+// The lines that bind key, letter case ignored.
+LineBuffer LinesBinding(const LineBuffer& lines, std::string_view key) {
+    const std::string lower = LowerAnsi(std::string(key));
+    LineBuffer binding;
+    lines.ForEachLineHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
+        if (BindsKey(line, lower)) binding.push_back(line);
+    });
+    return binding;
+}
+
+}  // namespace
 
 std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key) {
     const std::string lower = LowerAnsi(std::string(key));
@@ -25,12 +40,7 @@ std::optional<Change> UnbindPass(LineBuffer lines, std::string_view key) {
 }
 
 bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_view message) {
-    const std::string lower = LowerAnsi(std::string(key));
-    LineBuffer binding;
-    lines.ForEachLineHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
-        if (BindsKey(line, lower)) binding.push_back(line);
-    });
-    const BoundMessages items = ScanBoundMessages(binding);
+    const BoundMessages items = ScanBoundMessages(LinesBinding(lines, key));
     for (const LineBuffer* list : {&items.global, &items.team})
         for (const auto item : *list)
             if (BindOfItem(item).message == message) return true;
@@ -38,13 +48,9 @@ bool BindsMessage(const LineBuffer& lines, std::string_view key, std::string_vie
 }
 
 bool BindsCommand(const LineBuffer& lines, std::string_view key, std::string_view command) {
-    const std::string lower = LowerAnsi(std::string(key));
-    bool found = false;
-    lines.ForEachLineHolding(PatternSearch(lower, AnsiLowerTable()), [&](std::string_view line) {
-        const auto bind = BindsKey(line, lower) ? BindOf(line) : std::nullopt;
-        found = found || (bind && bind->command == command);
-    });
-    return found;
+    for (const auto line : LinesBinding(lines, key))
+        if (const auto bind = BindOf(line); bind && bind->command == command) return true;
+    return false;
 }
 
 WaitingChange UnbindChange(const std::filesystem::path& configFile, const std::string& key) {
@@ -60,11 +66,9 @@ WaitingChange RemovalChange(const std::filesystem::path& configFile, const std::
 }
 
 std::optional<Outcome> RequestRefusal(const UnbindRequest& request) {
-    const auto exact = Utf8ToAnsiExact(request.key);
-    const auto why = exact.ok() ? WhyNotAKeyWord(exact.bytes) : WhyNotAKeyWord(request.key);
-    if (!why) return std::nullopt;
-    return Refusal(Outcome::Reason::Unwritable, "'" + request.key + "' is not a key: " + *why,
-                   "error: nothing was unbound");
+    auto key = KeyForTheFile(request.key, WhyNotAKeyWord);
+    if (key.index() == 0) return std::nullopt;
+    return Refusal(Outcome::Reason::Unwritable, std::get<1>(std::move(key)), "error: nothing was unbound");
 }
 
 Outcome Unbind(const UnbindRequest& request, const Answers& answers, const VerbContext& context) {
