@@ -12,9 +12,7 @@ namespace sof2 {
 namespace {
 
 Outcome NotChanged(std::string why) {
-    Outcome failed{.status = Outcome::Status::Failed};
-    failed.notes.Say("error: the favourite names were not changed: " + std::move(why) + ".");
-    return failed;
+    return Failure("error: the favourite names were not changed: " + std::move(why) + ".");
 }
 
 // Done, with the files written again where a config file is in use.

@@ -23,6 +23,12 @@ Outcome Asking(Question question, Notes notes) {
     return {.status = Outcome::Status::NeedsAnswer, .notes = std::move(notes), .question = std::move(question)};
 }
 
+Outcome Failure(std::string said) {
+    Outcome failed{.status = Outcome::Status::Failed};
+    failed.notes.Say(std::move(said));
+    return failed;
+}
+
 bool ShowAnew(const Outcome& outcome) {
     return outcome.status == Outcome::Status::Done || outcome.reason == Outcome::Reason::BoundNowhere ||
            outcome.reason == Outcome::Reason::OtherMessage;

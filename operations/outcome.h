@@ -56,6 +56,9 @@ Outcome Refusal(Outcome::Reason reason, std::string why, std::string heading = {
 // An outcome that asks first.
 Outcome Asking(Question question, Notes notes = {});
 
+// A failure, with what is said of it.
+Outcome Failure(std::string said);
+
 // Whether what shows the file is to show it anew: the change is in it, or
 // it was found other than it was shown.
 bool ShowAnew(const Outcome& outcome);

@@ -25,11 +25,7 @@ std::optional<std::string> NoHistoryFolder(const ChangeHistory* history) {
 
 Outcome RestoreVersion(const RestoreRequest& request, const Answers& answers, const VerbContext& context) {
     const std::string number = std::to_string(request.number);
-    if (const auto none = NoHistoryFolder(context.history)) {
-        Outcome failed{.status = Outcome::Status::Failed};
-        failed.notes.Say(*none);
-        return failed;
-    }
+    if (const auto none = NoHistoryFolder(context.history)) return Failure(*none);
     auto version = context.history->VersionBefore(context.configFile, request.number);
     if (!version)
         return Refusal(Outcome::Reason::Unwritable, "the history holds no change " + number + " of this file",

@@ -35,12 +35,9 @@ std::optional<Outcome> WhenTheGameRuns(const GameRunningCheck& gameRunning, Late
     if (*answers.besideTheGame == BesideTheGame::Not || !later)
         return Refusal(Outcome::Reason::GameRuns, std::string(kRunning) + "this change may be lost");
     waiting.withoutHistory = answers.withoutHistory == true;
-    if (const auto why = later->Add(std::move(waiting))) {
-        Outcome failed{.status = Outcome::Status::Failed};
-        failed.notes.Say("The change cannot wait for SOF2 to quit: it could not be kept (" + *why +
-                         ").\r\n\r\nNothing was written.");
-        return failed;
-    }
+    if (const auto why = later->Add(std::move(waiting)))
+        return Failure("The change cannot wait for SOF2 to quit: it could not be kept (" + *why +
+                       ").\r\n\r\nNothing was written.");
     return Outcome{.status = Outcome::Status::Waits,
                    .confirmations = {"The change waits for SOF2 to quit. It is written as soon as SOF2 has quit and "
                                      "written its own settings; should this program end first, at its next start "

@@ -90,10 +90,8 @@ Outcome WriteWaiting(const WaitingChange& change, Answers answers, VerbContext c
     auto outcome = Written(change, answers, context, favourites);
     // Words the file cannot hold came from the list on disk, not from a player.
     if (outcome && outcome->reason != Outcome::Reason::Unwritable) return std::move(*outcome);
-    Outcome failed{.status = Outcome::Status::Failed};
-    failed.notes.Say("A change that waited for SOF2 to quit could not be read back (" + change.shown +
-                     "). Nothing was written for it.");
-    return failed;
+    return Failure("A change that waited for SOF2 to quit could not be read back (" + change.shown +
+                   "). Nothing was written for it.");
 }
 
 std::size_t WriteAllWaiting(WaitingStore& store, const GameRunningCheck& gameRunning,
