@@ -247,15 +247,12 @@ private:
         std::vector<sof2::NameKey> keys;
         if (const auto file = FileInUse()) {
             Notes notes;
-            if (host_.Files().Inspect(*file) == PathKind::Ordinary)
-                ReadLocked(*file, notes, host_.Files(), [&](const LineBuffer& lines) { keys = NameKeysIn(lines); });
+            keys = NameKeysOfFile(*file, notes, host_.Files());
             SayAll(err_, notes);
         }
         for (const auto& favourite : favourites.List()) {
             std::string on;
-            for (const auto& key : keys)
-                if (key.takes == sof2::NameKey::Takes::Favourite && key.id == favourite.id)
-                    on += (on.empty() ? "" : " ") + AnsiToUtf8(key.key);
+            for (const auto& key : KeysSwitchingTo(keys, favourite.id)) on += (on.empty() ? "" : " ") + key;
             out_ << favourite.id << '\t' << VisibleText(AnsiToUtf8(favourite.name), true) << '\t'
                  << VisibleText(on, true) << '\n';
         }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "forms/favourites_list.h"
 
-#include <algorithm>
 #include <string>
 
 #include "forms/control_names.h"
 #include "forms/window_layouts.h"
 #include "names/name_keys.h"
 #include "operations/conversation.h"
-#include "operations/edit_step.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -16,9 +14,9 @@ namespace sof2 {
 void FavouritesList::List(std::optional<std::uint64_t> pick) {
     listed_ = favourites_.List();
     std::vector<NameKey> keys;
-    if (const auto path = configFile_(); path && access_.files.Inspect(*path) == PathKind::Ordinary) {
+    if (const auto path = configFile_()) {
         Notes notes;
-        ReadLocked(*path, notes, access_.files, [&](const LineBuffer& lines) { keys = NameKeysIn(lines); });
+        keys = NameKeysOfFile(*path, notes, access_.files);
         Tell(notes, dialogs_, access_.elevation);
     }
     shell_.ClearMessages(MessageList::Favourites);
@@ -26,9 +24,7 @@ void FavouritesList::List(std::optional<std::uint64_t> pick) {
     for (std::size_t i = 0; i < listed_.size(); ++i) {
         const Favourite& favourite = listed_[i];
         std::string on;
-        for (const auto& key : keys)
-            if (key.takes == NameKey::Takes::Favourite && key.id == favourite.id)
-                on += (on.empty() ? "   on " : ", ") + AnsiToUtf8(key.key);
+        for (const auto& key : KeysSwitchingTo(keys, favourite.id)) on += (on.empty() ? "   on " : ", ") + key;
         shell_.AddMessage(MessageList::Favourites,
                           std::to_string(favourite.id) + "   " + AnsiToUtf8(favourite.name) + on);
         if (pick == favourite.id) row = i;

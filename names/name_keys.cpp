@@ -8,6 +8,7 @@
 #include "binds/key_binding.h"
 #include "names/favourite_files.h"
 #include "names/take_now.h"
+#include "operations/edit_step.h"
 #include "text/ansi_lower.h"
 #include "text/code_page.h"
 #include "text/number_text.h"
@@ -81,6 +82,20 @@ std::vector<NameKey> NameKeysIn(const LineBuffer& lines) {
         if (id && FavouriteCommand(*id) == bind->command) keys.push_back({bind->key, NameKey::Takes::Favourite, *id});
     });
     return keys;
+}
+
+std::vector<NameKey> NameKeysOfFile(const std::filesystem::path& configFile, Notes& notes, FileSystem& files) {
+    std::vector<NameKey> keys;
+    if (files.Inspect(configFile) == PathKind::Ordinary)
+        ReadLocked(configFile, notes, files, [&](const LineBuffer& lines) { keys = NameKeysIn(lines); });
+    return keys;
+}
+
+std::vector<std::string> KeysSwitchingTo(const std::vector<NameKey>& keys, std::uint64_t id) {
+    std::vector<std::string> on;
+    for (const auto& key : keys)
+        if (key.takes == NameKey::Takes::Favourite && key.id == id) on.push_back(AnsiToUtf8(key.key));
+    return on;
 }
 
 std::vector<std::string> NameKeyItems(const std::vector<NameKey>& keys, const std::filesystem::path& configFile,

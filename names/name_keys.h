@@ -27,6 +27,11 @@ struct NameKey {
 
 // The keys that lines bind to the program's own files, in file order.
 std::vector<NameKey> NameKeysIn(const LineBuffer& lines);
+// The same of the config file, where it is an ordinary file; none else,
+// and what its read told.
+std::vector<NameKey> NameKeysOfFile(const std::filesystem::path& configFile, Notes& notes, FileSystem& files);
+// The keys among them that switch to favourite id, UTF-8, in file order.
+std::vector<std::string> KeysSwitchingTo(const std::vector<NameKey>& keys, std::uint64_t id);
 
 // The keys, as the viewer lists them, UTF-8: "name set last bind: F9",
 // "name: ^1Foo bind: F6", "names in turn bind: F8"; a favourite's name as its
