@@ -5,7 +5,6 @@
 #include "forms/window_controller.h"
 #include "names/favourite_verbs.h"
 #include "names/name_keys.h"
-#include "startup/game_location.h"
 #include "text/code_page.h"
 
 namespace sof2 {
@@ -25,8 +24,7 @@ void WindowController::ChooseTakeKey() {
 }
 
 void WindowController::FavouriteAction(Action action) {
-    const FavouriteListContext list{
-        .favourites = favourites_, .access = access_, .configFile = ConfigFileOnThisSystem(configDir_, paths_).path};
+    const FavouriteListContext list{.favourites = favourites_, .access = access_, .configFile = ConfigFileHere()};
     if (action == Action::KeepFavourite) {
         Run([&](const Answers&) { return AddFavourite(shell_.NameBoxText(), list); });
         const auto kept = favourites_.List();

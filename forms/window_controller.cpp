@@ -34,8 +34,7 @@ WindowController::WindowController(Shell& shell, Dialogs& dialogs, GameRunningCh
       viewer_(shell, tables_, dialogs, access, [this] { return ConfigFile(); }),
       // Listed beside the main window's work: a folder not on this system is
       // said by what the player does, not by the list.
-      favouritesList_(shell, tables_, favourites_, dialogs, access,
-                      [this] { return ConfigFileOnThisSystem(configDir_, paths_).path; }),
+      favouritesList_(shell, tables_, favourites_, dialogs, access, [this] { return ConfigFileHere(); }),
       waiting_(history_ ? history_->WaitingBeside() : WaitingStore::Unavailable(access.files, kNoOwnFolder),
                WaitingHooks()) {}
 
@@ -129,7 +128,7 @@ void WindowController::Changed() {
 }
 
 std::optional<FileStamp> WindowController::ConfigFileStamp() {
-    const auto path = ConfigFileOnThisSystem(configDir_, paths_).path;
+    const auto path = ConfigFileHere();
     if (!path) return std::nullopt;
     return access_.files.Read(*path).stamp;
 }
@@ -151,6 +150,10 @@ std::optional<std::filesystem::path> WindowController::ConfigFile() {
     auto file = ConfigFileOnThisSystem(configDir_, paths_);
     if (!file.path) dialogs_.Message(file.notOnThisSystem);
     return std::move(file.path);
+}
+
+std::optional<std::filesystem::path> WindowController::ConfigFileHere() const {
+    return ConfigFileOnThisSystem(configDir_, paths_).path;
 }
 
 }  // namespace sof2

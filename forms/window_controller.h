@@ -156,6 +156,8 @@ private:
     // or at the mouse pointer; a restore picked there is one more edit.
     void ShowHistory(std::optional<PixelRect> under);
     std::optional<std::filesystem::path> ConfigFile();
+    // The same, saying nothing where it is not on this system.
+    std::optional<std::filesystem::path> ConfigFileHere() const;
 
     // Counts the handlers under way: a question of theirs runs the event
     // loop, and no waiting change may start its edit inside it.
