@@ -28,12 +28,6 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameLetters(std::string_view a, std::string_view lower) { return LowerAnsi(std::string(a)) == lower; }
 
-Outcome Aborted() { return Refusal(Outcome::Reason::Cancelled, "aborted bind"); }
-
-Outcome Unbindable(std::string why) {
-    return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
-}
-
 constexpr char kTeamQuestion[] = "Team only? (y/n)";
 
 // The team question, asked again until it is an answer.
@@ -107,24 +101,18 @@ namespace {
 // to answer first.
 std::variant<BindRequest, Outcome> Prepared(const BindMessageRequest& request, const Answers& answers) {
     auto text = ValueForQuotes(request.message, "message");
-    if (!text.ok()) return Unbindable(text.refusal);
-    const auto typedKey = request.key ? request.key : answers.key;
-    if (!typedKey)
-        return Asking({.about = Question::About::Key,
-                       .text = "bind to:\r\n\r\nTo bind to the numpad type 'KP_' and the key",
-                       .defaultAnswer = "KP_*"});
-    if (typedKey->empty()) return Aborted();
-    auto key = KeyForTheFile(*typedKey);
-    if (key.index() == 1) return Unbindable(std::get<1>(std::move(key)));
+    if (!text.ok()) return BindRefused(text.refusal);
+    auto key = KeyAsked(request.key, answers, "bind to:");
+    if (auto* asked = std::get_if<Outcome>(&key)) return std::move(*asked);
     auto chat = request.chat;
     if (!chat) {
         if (!answers.team) return Asking(TeamQuestion(std::nullopt));
-        if (answers.team->empty()) return Aborted();
+        if (answers.team->empty()) return BindAborted();
         chat = ChatFromAnswer(*answers.team);
         if (!chat) return Asking(TeamQuestion(answers.team));
     }
-    BindRequest bind{std::get<0>(std::move(key)), *chat, std::move(text.bytes)};
-    if (const auto tooLong = BindLineTooLong(bind)) return Unbindable(*tooLong);
+    BindRequest bind{std::get<std::string>(std::move(key)), *chat, std::move(text.bytes)};
+    if (const auto tooLong = BindLineTooLong(bind)) return BindRefused(*tooLong);
     return bind;
 }
 

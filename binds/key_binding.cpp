@@ -16,9 +16,13 @@ namespace {
 constexpr std::array<std::pair<ReplaceBound, std::string_view>, 3> kReplaceWords = {
     {{ReplaceBound::Ask, "ask"}, {ReplaceBound::Yes, "replace"}, {ReplaceBound::No, "keep"}}};
 
-Outcome Aborted() { return Refusal(Outcome::Reason::Cancelled, "aborted bind"); }
-
 }  // namespace
+
+Outcome BindAborted() { return Refusal(Outcome::Reason::Cancelled, "aborted bind"); }
+
+Outcome BindRefused(std::string why) {
+    return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
+}
 
 std::variant<std::string, std::string> KeyForTheFile(std::string_view typed,
                                                      std::optional<std::string> (*whyNot)(std::string_view)) {
@@ -27,6 +31,19 @@ std::variant<std::string, std::string> KeyForTheFile(std::string_view typed,
         return std::variant<std::string, std::string>(std::in_place_index<1>,
                                                       "'" + std::string(typed) + "' is not a key: " + *why);
     return std::variant<std::string, std::string>(std::in_place_index<0>, key.bytes);
+}
+
+std::variant<std::string, Outcome> KeyAsked(const std::optional<std::string>& given, const Answers& answers,
+                                            const std::string& prompt) {
+    const auto typed = given ? given : answers.key;
+    if (!typed)
+        return Asking({.about = Question::About::Key,
+                       .text = prompt + "\r\n\r\nTo bind to the numpad type 'KP_' and the key",
+                       .defaultAnswer = "KP_*"});
+    if (typed->empty()) return BindAborted();
+    auto key = KeyForTheFile(*typed);
+    if (key.index() == 1) return BindRefused(std::get<1>(std::move(key)));
+    return std::get<0>(std::move(key));
 }
 
 BindOutcome BindingPass(LineBuffer lines, const KeyBinding& binding, bool replaceAgreed) {
@@ -106,7 +123,7 @@ KeyBound PutKeyBinding(const KeyBinding& binding, WaitingChange waiting, const A
                                          .times = passed.bound,
                                          .lines = passed.boundLines})
                            : replace->about
-                               ? Aborted()
+                               ? BindAborted()
                                : Refusal(Outcome::Reason::KeyBound, BoundAlready(binding.key, passed.boundLines));
         declined.notes = std::move(edit.notes);
         return {.outcome = std::move(declined)};

@@ -24,6 +24,16 @@ namespace sof2 {
 std::variant<std::string, std::string> KeyForTheFile(
     std::string_view typed, std::optional<std::string> (*whyNot)(std::string_view) = WhyNotAKey);
 
+// A bind the player cancelled, and one refused for why.
+Outcome BindAborted();
+Outcome BindRefused(std::string why);
+
+// The key as given (UTF-8), or else as typed at the prompt that asks for it
+// (the answers' key; prompt is its first line), as the game's bytes; or
+// what became of it: the prompt to answer, a cancel, or why it is no key.
+std::variant<std::string, Outcome> KeyAsked(const std::optional<std::string>& given, const Answers& answers,
+                                            const std::string& prompt);
+
 // A bind line to put in for a key, whatever the key runs.
 struct KeyBinding {
     std::string key;   // the game's bytes, a key it knows

@@ -18,29 +18,10 @@ namespace {
 
 constexpr char kFavouriteCommandStart[] = "exec sof2name/";
 
-Outcome NotAKey(std::string why) {
-    return Refusal(Outcome::Reason::Unwritable, std::move(why), "error: nothing was bound");
-}
-
-// The key as the game's bytes: as given, or as typed at the prompt that
-// asks for it (what), or what became of it.
-std::variant<std::string, Outcome> KeyOf(const std::optional<std::string>& given, const Answers& answers,
-                                         const std::string& what) {
-    const auto typed = given ? given : answers.key;
-    if (!typed)
-        return Asking({.about = Question::About::Key,
-                       .text = what + "\r\n\r\nTo bind to the numpad type 'KP_' and the key",
-                       .defaultAnswer = "KP_*"});
-    if (typed->empty()) return Refusal(Outcome::Reason::Cancelled, "aborted bind");
-    auto key = KeyForTheFile(*typed);
-    if (key.index() == 1) return NotAKey(std::get<1>(std::move(key)));
-    return std::get<0>(std::move(key));
-}
-
 // A key given that is none, refused before anything is looked for.
 std::optional<Outcome> Refused(const std::optional<std::string>& given) {
     if (!given) return std::nullopt;
-    auto key = KeyOf(given, {}, {});
+    auto key = KeyAsked(given, {}, {});
     if (auto* refused = std::get_if<Outcome>(&key)) return std::move(*refused);
     return std::nullopt;
 }
@@ -131,7 +112,7 @@ std::optional<NameKeyItem> NameKeyOfItem(const NameKey& key) {
 std::optional<Outcome> RequestRefusal(const TakeKeyRequest& request) { return Refused(request.key); }
 
 Outcome TakeKey(const TakeKeyRequest& request, const Answers& answers, const VerbContext& context) {
-    auto typed = KeyOf(request.key, answers, "key that takes the name set last into the running game:");
+    auto typed = KeyAsked(request.key, answers, "key that takes the name set last into the running game:");
     if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
     const std::string key = std::get<std::string>(typed);
     const std::string lower = LowerAnsi(key);
@@ -159,9 +140,8 @@ Outcome PutFavouriteOnKey(const FavouriteKeyRequest& request, FavouriteNames& fa
                           const VerbContext& context) {
     const auto listed = favourites.List();
     const auto favourite = std::ranges::find(listed, request.id, &Favourite::id);
-    if (favourite == listed.end())
-        return Refusal(Outcome::Reason::Unwritable, NoFavouriteNumbered(request.id), "error: nothing was bound");
-    auto typed = KeyOf(request.key, answers, "key that switches to the name " + AnsiToUtf8(favourite->name) + ":");
+    if (favourite == listed.end()) return BindRefused(NoFavouriteNumbered(request.id));
+    auto typed = KeyAsked(request.key, answers, "key that switches to the name " + AnsiToUtf8(favourite->name) + ":");
     if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
     const std::string key = std::get<std::string>(typed);
     if (auto failed = FilesWritten(favourites, listed, context)) return std::move(*failed);
@@ -180,10 +160,8 @@ std::optional<Outcome> RequestRefusal(const InTurnKeyRequest& request) { return 
 Outcome InTurnKey(const InTurnKeyRequest& request, FavouriteNames& favourites, const Answers& answers,
                   const VerbContext& context) {
     const auto listed = favourites.List();
-    if (listed.empty())
-        return Refusal(Outcome::Reason::Unwritable, "there is no favourite name to step through: keep one first",
-                       "error: nothing was bound");
-    auto typed = KeyOf(request.key, answers, "key that steps through the favourite names:");
+    if (listed.empty()) return BindRefused("there is no favourite name to step through: keep one first");
+    auto typed = KeyAsked(request.key, answers, "key that steps through the favourite names:");
     if (auto* refused = std::get_if<Outcome>(&typed)) return std::move(*refused);
     const std::string key = std::get<std::string>(typed);
     if (auto failed = FilesWritten(favourites, listed, context)) return std::move(*failed);
